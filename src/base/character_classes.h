@@ -1,0 +1,141 @@
+// The fixed classes of the characters in a paragraph's text, and the maps between character codes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+// A set of character codes or command numbers; membership is a plain index.
+class zeichenmenge {
+public:
+    constexpr zeichenmenge() = default;
+    constexpr zeichenmenge(std::initializer_list<int> codes) {
+        for (const int code : codes)
+            enthalten_[static_cast<std::uint8_t>(code)] = true;
+    }
+    constexpr explicit zeichenmenge(std::string_view zeichen) {
+        for (const char c : zeichen)
+            enthalten_[static_cast<std::uint8_t>(c)] = true;
+    }
+    // Both ends included; empty when bis < von.
+    static constexpr zeichenmenge bereich(int von, int bis) {
+        zeichenmenge menge;
+        for (int code = von; code <= bis; ++code)
+            menge.enthalten_[static_cast<std::uint8_t>(code)] = true;
+        return menge;
+    }
+
+    // Takes a character, a number or an enumerator.
+    constexpr bool operator[](auto code) const { return enthalten_[static_cast<std::uint8_t>(code)]; }
+
+    friend constexpr zeichenmenge operator+(zeichenmenge menge, const zeichenmenge& dazu) {
+        for (std::size_t i = 0; i < menge.enthalten_.size(); ++i)
+            menge.enthalten_[i] = menge.enthalten_[i] || dazu.enthalten_[i];
+        return menge;
+    }
+    friend constexpr zeichenmenge operator-(zeichenmenge menge, const zeichenmenge& weg) {
+        for (std::size_t i = 0; i < menge.enthalten_.size(); ++i)
+            menge.enthalten_[i] = menge.enthalten_[i] && !weg.enthalten_[i];
+        return menge;
+    }
+
+private:
+    std::array<bool, 256> enthalten_{};
+};
+
+constexpr bool IN_(const auto& wert, const auto&... kandidaten) {
+    return ((wert == kandidaten) || ...);
+}
+
+constexpr bool ist_ziffer_mit_sonderzeichen(char c, char sonder) {
+    return (c >= '0' && c <= '9') || c == sonder;
+}
+
+// The codes below 32 that a paragraph's text or a laid-out line can hold.
+namespace Steuerzeichen {
+inline constexpr char feld = 0;  // a field's placeholder
+inline constexpr char hartes_minus = 1;
+inline constexpr char hartes_blank = 2;
+inline constexpr char trennstrich = 5;  // soft hyphen
+inline constexpr char formel = 6;       // only in a laid-out line
+inline constexpr char tab = 9;
+inline constexpr char zeilenumbruch = 10;
+inline constexpr char verborgener_text = 11;  // only in a laid-out line
+inline constexpr char seitenumbruch = 12;
+inline constexpr char absatzende = 13;
+inline constexpr char system_seitenumbruch = 14;
+inline constexpr char system_leerseite = 15;
+inline constexpr char system_spaltenumbruch = 16;
+inline constexpr char spaltenumbruch = 17;
+inline constexpr char esc = 27;
+inline constexpr char blank_marke = 28;  // drawn by hand for fonts without a middle dot
+inline constexpr char zellenende_marke = 29;  // likewise, without a multiplication sign
+}  // namespace Steuerzeichen
+
+inline constexpr zeichenmenge g_array_ascii_formel_operatoren{std::string_view("+-*/<=>")};
+inline constexpr zeichenmenge g_array_alle_operatoren_mit_grossem_abstand{std::string_view("+-/<=>")};
+inline constexpr zeichenmenge g_array_ist_kursivbuchstabe_mathe =
+    zeichenmenge::bereich('a', 'z') + zeichenmenge::bereich('A', 'Z') + zeichenmenge::bereich(139, 166);
+inline constexpr zeichenmenge g_array_satzendezeichen{std::string_view(".!?")};
+
+inline constexpr zeichenmenge g_array_seiten_umbrueche{
+    Steuerzeichen::seitenumbruch, Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite,
+    Steuerzeichen::system_spaltenumbruch, Steuerzeichen::spaltenumbruch};
+inline constexpr zeichenmenge g_array_zeilen_terminatoren =
+    g_array_seiten_umbrueche + zeichenmenge{Steuerzeichen::zeilenumbruch, Steuerzeichen::absatzende};
+inline constexpr zeichenmenge g_array_blankzeichen{Steuerzeichen::tab, Steuerzeichen::verborgener_text, ' '};
+// A line may break after these.
+inline constexpr zeichenmenge g_array_umbruch_minuszeichen{'-', Steuerzeichen::trennstrich};
+// These end the text that a tab aligns.
+inline constexpr zeichenmenge g_array_tabunit_trennzeichen =
+    g_array_zeilen_terminatoren + zeichenmenge{Steuerzeichen::tab};
+// At the end of a line, these take no part in its alignment.
+inline constexpr zeichenmenge g_array_extensionszeichen = g_array_zeilen_terminatoren + g_array_blankzeichen;
+
+inline constexpr zeichenmenge g_array_wortzeichen =
+    zeichenmenge{Steuerzeichen::hartes_minus, Steuerzeichen::hartes_blank, Steuerzeichen::trennstrich, '_', 138, 140, 156, 159} +
+    zeichenmenge::bereich('0', '9') + zeichenmenge::bereich('A', 'Z') + zeichenmenge::bereich('a', 'z') +
+    (zeichenmenge::bereich(192, 255) - zeichenmenge{215, 247, 248, 253});
+
+// Plain-text import replaces these; 26 is Ctrl+Z.
+inline constexpr zeichenmenge g_array_verbotene_ascii_zeichen{Steuerzeichen::esc, Steuerzeichen::feld, 26};
+// 21 is the section sign of DOS text.
+inline constexpr zeichenmenge g_array_ascii_control =
+    zeichenmenge::bereich(0, 31) - zeichenmenge{Steuerzeichen::hartes_minus, Steuerzeichen::hartes_blank,
+                                                Steuerzeichen::tab, Steuerzeichen::zeilenumbruch, 21};
+
+// Line display draws a mark for these.
+inline constexpr zeichenmenge g_zeichen_show =
+    g_array_seiten_umbrueche +
+    zeichenmenge{Steuerzeichen::hartes_minus, Steuerzeichen::hartes_blank, Steuerzeichen::trennstrich, Steuerzeichen::tab,
+                 Steuerzeichen::zeilenumbruch, Steuerzeichen::verborgener_text, Steuerzeichen::blank_marke,
+                 Steuerzeichen::zellenende_marke};
+// Line layout needs more than a width of these.
+inline constexpr zeichenmenge g_zeichen_form_in =
+    g_array_umbruch_minuszeichen + zeichenmenge{Steuerzeichen::feld, Steuerzeichen::tab, Steuerzeichen::esc, ' '};
+
+// The tab kinds that position text: all but the bar.
+inline constexpr zeichenmenge g_array_echte_tabs = zeichenmenge::bereich(0, 3);
+// The document kinds that hold headers and footers.
+inline constexpr zeichenmenge g_array_kopftext_dokumente = zeichenmenge::bereich(1, 4);
+
+// The character that is measured and drawn for each code.
+inline constexpr std::array<char, 256> g_map = [] {
+    using namespace Steuerzeichen;
+    constexpr char absatzmarke = static_cast<char>(182);
+    constexpr zeichenmenge unsichtbar = g_zeichen_show + zeichenmenge{formel};
+    std::array<char, 256> karte{};
+    for (std::size_t code = 0; code < karte.size(); ++code)
+        karte[code] = unsichtbar[code] ? ' ' : static_cast<char>(code);
+    karte[hartes_minus] = karte[trennstrich] = '-';
+    karte[absatzende] = karte[31] = absatzmarke;
+    return karte;
+}();
+
+// From the character code of the old version to CP1252; not the same as code page 850.
+extern const std::array<char, 256> g_array_oem_to_ansi_morvek;
+char zq_oem_to_ansi_morvek(char c);
+
+// From the old coding of the formula font to the Symbol font.
+char mathe_ez_to_symbol(char c);
