@@ -38,7 +38,7 @@ bool schrift_vorhanden(std::string_view name);
 // The sizes that the size lists offer, each shown with a leading blank.
 inline constexpr int c_schriftgroessen[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-enum class t_zeichentabelle_anwendung { text = 0, grafik = 1, formel = 2, chemie = 3 };
+enum class t_zeichentabelle_anwendung { text = 1, formel = 2, chemie = 3 };
 
 // True when the fonts that an editor needs are installed; otherwise a box names the missing ones.
 bool teste_schriftmenge(t_zeichentabelle_anwendung anwendung);

@@ -1,0 +1,10 @@
+// Draws the line that format_line has just laid out, on the screen or on a page.
+#pragma once
+
+#include "base/types.h"
+#include "layout/show.h"
+
+void show_line(t_show anzeige);
+
+// While a block is printed: starts a new page when `hoehe` more does not fit on this one.
+void do_it_evtl_vorschub_bei_blockdruck(i32 hoehe);
