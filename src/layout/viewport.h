@@ -1,0 +1,31 @@
+// Which part of the current document its window shows: visible area, horizontal
+// scroll base and the zoom that fits the text width.
+#pragma once
+
+#include "layout/show.h"
+#include "platform/integers.h"
+
+// The base was set on purpose, so the next caret placement does not scroll
+// sideways to the cursor.
+inline bool g_x_base_changed_by_ex = false;
+
+// Takes the visible area from the size of the document's window at its present
+// zoom.
+void EvSize_setze_raender(bool zentrieren);
+
+i32 Textspiegel_zoll();
+
+// The zoom (10 to 400 percent) at which the text fills the window less 48
+// pixels.
+int Berechne_zoomwert_fuer_seitenbreite(bool speichern);
+
+// After the zoom, the text width or the window changed: computes the page-width
+// zoom if the view follows it, hands the zoom to the drawing layer, measures
+// the window and centres. Draws nothing.
+void passe_zoom_und_raender_an();
+
+// Centres the text, keeping 24 pixels of margin in view.
+void Set_x_base_zoom_depending();
+
+// Scrolls sideways; with `t_show` 0 the window is redrawn.
+void ex_change_x_base(i32 base_zoll, t_show anzeige);
