@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "base/types.h"
+#include "document/document.h"
 
-// The field read last: its payload, cut to 255 characters, and the text it shows.
+// The field read last: its payload, cut to 255 characters, and the text it
+// shows.
 inline std::string g_systemtext;
 inline std::string g_systemtext_eff;
 
@@ -16,38 +18,36 @@ inline std::string g_systemtext_eff;
 inline bool g_war_fussnote_im_absatz = false;
 inline bool g_war_counter_im_absatz = false;
 
-// Reads the field on whose opening code the cursor stands, and leaves the cursor behind it.
+// Reads the field on whose opening code the cursor stands, and leaves the
+// cursor behind it.
 void Systemtext_nach_hinten_lesen();
 
-// The text for a field's kind letter and payload, on the current line. A damaged payload gives the kind's placeholder.
+// The text for a field's kind letter and payload, on the current line. A
+// damaged payload gives the kind's placeholder.
 std::string erstelle_effektiven_systemtext(char art, std::string_view nutzlast);
 
-struct t_fussnoten_parameter {
-    std::string zeitstempel;  // 16 characters that identify the footnote's text
-    int spalte = 1;
-    std::string marke;  // at most 8 characters
-    bool automatisch = true;
-};
-
 // Nothing for a damaged payload.
-std::optional<t_fussnoten_parameter> separiere_fussnoten_parameter(std::string_view nutzlast);
+std::optional<t_fussnoten_parameter>
+separiere_fussnoten_parameter(std::string_view nutzlast);
 
 struct t_counter_parameter {
-    i32 hauptnummer = 0;
-    i32 unternummer = 0;
-    int tiefe = 0;  // digits behind the point, 0 to 3
-    std::string text;
+  i32 hauptnummer = 0;
+  i32 unternummer = 0;
+  int tiefe = 0; // digits behind the point, 0 to 3
+  std::string text;
 };
 
 // Nothing for a damaged payload, or a counter that is not numbered yet.
-std::optional<t_counter_parameter> trenne_counter_parameter(std::string_view nutzlast);
+std::optional<t_counter_parameter>
+trenne_counter_parameter(std::string_view nutzlast);
 
 struct t_verweisdaten {
-    std::string text;  // at most 64 characters
-    std::string seite;
+  std::string text; // at most 64 characters
+  std::string seite;
 };
 
-// For an entry of the reference table, counted from 1; a sub-document uses its parent's. The cursor stays.
+// For an entry of the reference table, counted from 1; a sub-document uses its
+// parent's. The cursor stays.
 t_verweisdaten liefere_verweisdaten(int index);
 
 // The page of the page table that holds the cursor.
@@ -56,8 +56,8 @@ i32 ermittle_aktuelle_seitennummer();
 std::string Liefere_seitenstring();
 
 struct t_selektor {
-    std::string name;  // upper case
-    std::string wert;
+  std::string name; // upper case
+  std::string wert;
 };
 
 // The fields of the serial letter being made; nothing at other times.
@@ -68,5 +68,6 @@ std::string ermittle_brieftext(std::string_view name);
 // Whether the formula fonts were checked since a document began loading.
 inline bool g_warnungsmeldung_FED_ausgegeben = false;
 
-// Measures the current paragraph's formulas again and rewrites their headers; for older documents.
+// Measures the current paragraph's formulas again and rewrites their headers;
+// for older documents.
 void Scanne_absatz_auf_formeln_und_passe_an();

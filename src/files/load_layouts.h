@@ -1,0 +1,13 @@
+// Taking over the base layouts of another document.
+#pragma once
+
+#include "platform/integers.h"
+#include "platform/path.h"
+
+// The user's command: layouts of the same name are replaced, and the window is
+// redrawn.
+void ex_lade_absatzlayout(const Pfad &name);
+
+// Adds those base layouts of a block file's image that the current document
+// lacks.
+void ergaenze_basislayouts_aus(Bytesicht blockdatei);
