@@ -18,7 +18,8 @@ int striche_je_einheit(t_masseinheit einheit) {
 }
 
 int strichlaenge(int strich, int je_einheit) {
-    if (strich % je_einheit == 0) return TRuler::skalenbreite - 6;
+    if (strich % je_einheit == 0)
+        return TRuler::skalenbreite - 6;
     return 2 * strich % je_einheit == 0 ? 7 : 4;
 }
 
@@ -69,7 +70,8 @@ void TRuler::zeichne_skala(QPainter& maler) const {
     const int je_einheit = striche_je_einheit(einheit);
     const auto ort = [&](int strich) { return pixel(einheit_nach_intern(double(strich) / je_einheit, einheit)); };
     const int erster = (trunc32(intern_nach_einheit(ursprung_zoll_, einheit)) - 1) * je_einheit;
-    if (ort(erster + 2) - ort(erster) <= 2) return;
+    if (ort(erster + 2) - ort(erster) <= 2)
+        return;
 
     QFont schrift = font();
     schrift.setPixelSize(c_schrift_pixel);
@@ -83,9 +85,10 @@ void TRuler::zeichne_skala(QPainter& maler) const {
         const bool mit_zahl = strich % zahlenabstand == 0;
         const int tiefe = std::min(strichlaenge(strich, je_einheit), mit_zahl ? skalenbreite : 7);
         fuelle(ort(strich), skalenbreite - 1 - tiefe, 1, tiefe, strichfarbe);
-        if (!mit_zahl) continue;
-        const QPoint fuss = waagerecht ? QPoint(ort(strich) + 3, c_schrift_pixel + 3)
-                                       : QPoint(2, ort(strich) + c_schrift_pixel + 2);
+        if (!mit_zahl)
+            continue;
+        const QPoint fuss =
+            waagerecht ? QPoint(ort(strich) + 3, c_schrift_pixel + 3) : QPoint(2, ort(strich) + c_schrift_pixel + 2);
         maler.drawText(fuss, QString::number(strich / je_einheit));
     }
 }
