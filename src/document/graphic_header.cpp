@@ -1,25 +1,38 @@
 #include "document/graphic_header.h"
 
 #include "base/date_time.h"
+#include "document/paragraph.h"
+
+namespace {
+
+std::optional<t_systemgrafik_header> lies_kopfblock(Bytesicht block) try {
+  return dekodiere<t_systemgrafik_header>(block);
+} catch (const Formatfehler &) {
+  return std::nullopt;
+}
+
+} // namespace
 
 t_systemgrafik_header neuer_grafikkopf(t_art_der_graphik art) {
-    t_systemgrafik_header kopf;
-    kopf.zeitstempel = liefere_systemzeit_packed();
-    kopf.art = art;
-    kopf.version = t_systemgrafik_header::aktuelle_version;
-    return kopf;
+  t_systemgrafik_header kopf;
+  kopf.zeitstempel = liefere_systemzeit_packed();
+  kopf.art = art;
+  kopf.version = t_systemgrafik_header::aktuelle_version;
+  return kopf;
 }
 
-std::optional<t_systemgrafik_header> lies_grafikkopf(const t_graphikkette& kette) try {
-    if (kette.empty())
-        return std::nullopt;
-    return dekodiere<t_systemgrafik_header>(kette.front());
-} catch (const Formatfehler&) {
-    return std::nullopt;
+std::optional<t_systemgrafik_header>
+lies_grafikkopf(const t_graphikkette &kette) {
+  return kette.empty() ? std::nullopt : lies_kopfblock(kette.front());
 }
 
-void erneuere_zeitstempel(t_graphikkette& kette) {
-    constexpr std::ptrdiff_t position = 13;
-    if (lies_grafikkopf(kette))
-        std::ranges::copy(kodiere(liefere_systemzeit_packed()), kette.front().begin() + position);
+std::optional<t_systemgrafik_header> lies_grafikkopf(const t_para *kette) {
+  return kette ? lies_kopfblock(als_bytes(kette->text())) : std::nullopt;
+}
+
+t_graphikkette kopiere_graphikkette(const t_para *kette) {
+  t_graphikkette bloecke;
+  for (const Bytesicht block : lies_graphikkette(kette))
+    bloecke.emplace_back(block.begin(), block.end());
+  return bloecke;
 }
