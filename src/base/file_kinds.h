@@ -1,0 +1,32 @@
+// What a file is, judged by its contents or its name.
+#pragma once
+
+#include "platform/integers.h"
+#include "platform/path.h"
+
+// The formats "with line breaks" and those from `grafik` on are chosen in the file dialog, never detected.
+enum class t_dateiformate : u8 {
+    dos_text,
+    dos_text_mit_umbruch,
+    win_text,
+    win_text_mit_umbruch,
+    morvek,
+    word_dos,
+    write,
+    grafik,
+};
+
+// Plain text is told apart by its umlauts; on a tie it is DOS text.
+t_dateiformate dateiformat(Bytesicht inhalt);
+t_dateiformate dateiformat(const Pfad& datei);
+
+// How often the German umlauts occur in their DOS codes.
+int dos_punkte(Bytesicht inhalt);
+
+// "NEU_...": a new document that has no name of its own yet.
+bool ist_interner_name(const Pfad& datei);
+
+Pfad backup_name(const Pfad& datei);
+
+// Keeps the present contents of the file under its backup name. The file itself stays until it is replaced.
+void erstelle_backup(const Pfad& datei);

@@ -1,0 +1,45 @@
+// Message boxes, sounds and the small progress window, as the desktop shows them. Callers use base/messages.h and
+// base/progress_box.h; tests put their own Boxen in place.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/integers.h"
+
+enum class t_erwarte_fehlerantworten : u8 { ja_nein_abbruch, ok, ja_nein, ok_abbruch };
+enum class t_fehlerantwort : u8 { ja, nein, abbruch, ok };
+
+// A window without caption that says what a long operation is doing. It shows from its first zeige().
+class Fortschrittsfenster {
+public:
+    virtual ~Fortschrittsfenster() = default;
+    virtual void zeige(std::string_view text, std::string_view zaehler) = 0;
+};
+
+class Boxen {
+public:
+    virtual ~Boxen() = default;
+    virtual t_fehlerantwort zeige_box(std::string_view titel, std::string_view text, t_erwarte_fehlerantworten art) = 0;
+    virtual void piepe() = 0;
+    virtual std::unique_ptr<Fortschrittsfenster> neues_fortschrittsfenster() = 0;
+    // Must not return.
+    virtual void beende_prozess(int status) = 0;
+};
+
+Boxen& boxen();
+
+// Null brings the desktop's boxes back.
+void ersetze_boxen(Boxen* ersatz);
+
+// Handles all waiting events.
+void KooperateYield();
+
+// Shows the waiting cursor for as long as it lives.
+class Sanduhr {
+public:
+    Sanduhr();
+    ~Sanduhr();
+    Sanduhr(const Sanduhr&) = delete;
+    Sanduhr& operator=(const Sanduhr&) = delete;
+};
