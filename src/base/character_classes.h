@@ -2,51 +2,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
-// A set of character codes or command numbers; membership is a plain index.
-class zeichenmenge {
-public:
-    constexpr zeichenmenge() = default;
-    constexpr zeichenmenge(std::initializer_list<int> codes) {
-        for (const int code : codes)
-            enthalten_[static_cast<std::uint8_t>(code)] = true;
-    }
-    constexpr explicit zeichenmenge(std::string_view zeichen) {
-        for (const char c : zeichen)
-            enthalten_[static_cast<std::uint8_t>(c)] = true;
-    }
-    // Both ends included; empty when bis < von.
-    static constexpr zeichenmenge bereich(int von, int bis) {
-        zeichenmenge menge;
-        for (int code = von; code <= bis; ++code)
-            menge.enthalten_[static_cast<std::uint8_t>(code)] = true;
-        return menge;
-    }
-
-    // Takes a character, a number or an enumerator.
-    constexpr bool operator[](auto code) const { return enthalten_[static_cast<std::uint8_t>(code)]; }
-
-    friend constexpr zeichenmenge operator+(zeichenmenge menge, const zeichenmenge& dazu) {
-        for (std::size_t i = 0; i < menge.enthalten_.size(); ++i)
-            menge.enthalten_[i] = menge.enthalten_[i] || dazu.enthalten_[i];
-        return menge;
-    }
-    friend constexpr zeichenmenge operator-(zeichenmenge menge, const zeichenmenge& weg) {
-        for (std::size_t i = 0; i < menge.enthalten_.size(); ++i)
-            menge.enthalten_[i] = menge.enthalten_[i] && !weg.enthalten_[i];
-        return menge;
-    }
-
-private:
-    std::array<bool, 256> enthalten_{};
-};
-
-constexpr bool IN_(const auto& wert, const auto&... kandidaten) {
-    return ((wert == kandidaten) || ...);
-}
+#include "base/characters.h"
 
 constexpr bool ist_ziffer_mit_sonderzeichen(char c, char sonder) {
     return (c >= '0' && c <= '9') || c == sonder;
@@ -73,11 +31,11 @@ inline constexpr char blank_marke = 28;  // drawn by hand for fonts without a mi
 inline constexpr char zellenende_marke = 29;  // likewise, without a multiplication sign
 }  // namespace Steuerzeichen
 
-inline constexpr zeichenmenge g_array_ascii_formel_operatoren{std::string_view("+-*/<=>")};
-inline constexpr zeichenmenge g_array_alle_operatoren_mit_grossem_abstand{std::string_view("+-/<=>")};
+inline constexpr zeichenmenge g_array_ascii_formel_operatoren("+-*/<=>");
+inline constexpr zeichenmenge g_array_alle_operatoren_mit_grossem_abstand("+-/<=>");
 inline constexpr zeichenmenge g_array_ist_kursivbuchstabe_mathe =
     zeichenmenge::bereich('a', 'z') + zeichenmenge::bereich('A', 'Z') + zeichenmenge::bereich(139, 166);
-inline constexpr zeichenmenge g_array_satzendezeichen{std::string_view(".!?")};
+inline constexpr zeichenmenge g_array_satzendezeichen(".!?");
 
 inline constexpr zeichenmenge g_array_seiten_umbrueche{
     Steuerzeichen::seitenumbruch, Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite,
@@ -93,17 +51,12 @@ inline constexpr zeichenmenge g_array_tabunit_trennzeichen =
 // At the end of a line, these take no part in its alignment.
 inline constexpr zeichenmenge g_array_extensionszeichen = g_array_zeilen_terminatoren + g_array_blankzeichen;
 
-inline constexpr zeichenmenge g_array_wortzeichen =
-    zeichenmenge{Steuerzeichen::hartes_minus, Steuerzeichen::hartes_blank, Steuerzeichen::trennstrich, '_', 138, 140, 156, 159} +
-    zeichenmenge::bereich('0', '9') + zeichenmenge::bereich('A', 'Z') + zeichenmenge::bereich('a', 'z') +
-    (zeichenmenge::bereich(192, 255) - zeichenmenge{215, 247, 248, 253});
-
 // Plain-text import replaces these; 26 is Ctrl+Z.
-inline constexpr zeichenmenge g_array_verbotene_ascii_zeichen{Steuerzeichen::esc, Steuerzeichen::feld, 26};
+inline constexpr zeichenmenge g_array_verbotene_ascii_zeichen{Steuerzeichen::esc, Steuerzeichen::feld, char{26}};
 // 21 is the section sign of DOS text.
 inline constexpr zeichenmenge g_array_ascii_control =
     zeichenmenge::bereich(0, 31) - zeichenmenge{Steuerzeichen::hartes_minus, Steuerzeichen::hartes_blank,
-                                                Steuerzeichen::tab, Steuerzeichen::zeilenumbruch, 21};
+                                                Steuerzeichen::tab, Steuerzeichen::zeilenumbruch, char{21}};
 
 // Line display draws a mark for these.
 inline constexpr zeichenmenge g_zeichen_show =

@@ -2,11 +2,11 @@
 // start-up installs them; without them, formulas and graphics keep their room and stay blank.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "layout/formula_header.h"
 #include "platform/image.h"
+#include "platform/integers.h"
 
 class TGdi;
 
@@ -21,7 +21,7 @@ public:
     virtual ~Formelanzeige() = default;
     virtual Messung messe(std::string_view tokens, int groesse) = 0;
     // Draws with the top left corner at (x, y), in the current colour of `gdi`, which is also GDI during the call.
-    virtual void zeichne(TGdi& gdi, std::string_view tokens, int groesse, std::int32_t x, std::int32_t y) = 0;
+    virtual void zeichne(TGdi& gdi, std::string_view tokens, int groesse, i32 x, i32 y) = 0;
 };
 
 // Always about the graphic of the current document's cursor paragraph.

@@ -6,25 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "base/types.h"
 #include "document/document.h"
-
-// The field read last: its payload, cut to 255 characters, and the text it
-// shows.
-inline std::string g_systemtext;
-inline std::string g_systemtext_eff;
+#include "document/fields.h"
 
 // Set when such a field is read; cleared before each paragraph is formatted.
 inline bool g_war_fussnote_im_absatz = false;
 inline bool g_war_counter_im_absatz = false;
 
-// Reads the field on whose opening code the cursor stands, and leaves the
-// cursor behind it.
-void Systemtext_nach_hinten_lesen();
-
-// The text for a field's kind letter and payload, on the current line. A
+// The text that a field shows on the current line. A
 // damaged payload gives the kind's placeholder.
-std::string erstelle_effektiven_systemtext(char art, std::string_view nutzlast);
+std::string erstelle_effektiven_systemtext(t_system_tbs art, std::string_view nutzlast);
 
 // Nothing for a damaged payload.
 std::optional<t_fussnoten_parameter>

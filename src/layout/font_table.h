@@ -2,17 +2,17 @@
 // computed from its name, so the computation is part of the file format.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/font_numbers.h"
+#include "platform/integers.h"
 
 struct t_unikater_font {
     std::string name;  // at most 32 characters
-    std::int32_t nummer = 0;
+    i32 nummer = 0;
 };
 
 // Builds the family table, with the formula fonts of the program directory, and empties the metrics cache.
@@ -27,12 +27,12 @@ std::span<const t_unikater_font> g_unikate_fonts();
 const t_unikater_font& ersatz_schrift();
 
 // The number of an installed family; case counts.
-std::optional<std::int32_t> suche_unikate_nummer(std::string_view name);
+std::optional<i32> suche_unikate_nummer(std::string_view name);
 // The same, with the substitute font's number for a family that is not installed.
-std::int32_t ermittle_unikate_nummer_aus_namen(std::string_view name);
+i32 ermittle_unikate_nummer_aus_namen(std::string_view name);
 // "F-" and the number for a family that is not installed.
-std::string ermittle_namen_aus_unikater_nummer(std::int32_t nummer);
-bool schrift_vorhanden(std::int32_t nummer);
+std::string ermittle_namen_aus_unikater_nummer(i32 nummer);
+bool schrift_vorhanden(i32 nummer);
 bool schrift_vorhanden(std::string_view name);
 
 // The sizes that the size lists offer, each shown with a leading blank.

@@ -3,19 +3,20 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/integers.h"
 
 inline constexpr std::size_t c_formel_header_laenge = 33;
 
 // Internal units.
 struct t_formel_entry {
-    std::int32_t basis = 0;  // from the top to the baseline
-    std::int32_t hoehe = 0;
-    std::int32_t breite = 0;
-    std::int16_t groesse = 0;  // points
+    i32 basis = 0;  // from the top to the baseline
+    i32 hoehe = 0;
+    i32 breite = 0;
+    i16 groesse = 0;  // points
     bool operator==(const t_formel_entry&) const = default;
 };
 

@@ -1,13 +1,14 @@
 // The three font sizes of a formula, in points.
 #pragma once
 
-#include <cstdint>
+#include "platform/integers.h"
 
-inline std::uint16_t g_f_normal = 10;
-inline std::uint16_t g_klein = 8;
-inline std::uint16_t g_ganz_klein = 6;
 
-void definiere_formelsize(std::uint16_t normal);
+inline u16 g_f_normal = 10;
+inline u16 g_klein = 8;
+inline u16 g_ganz_klein = 6;
+
+void definiere_formelsize(u16 normal);
 
 // Steps a size down one level; the smallest, and a size that is none of the three, stay.
-void kleiner(std::uint16_t& groesse);
+void kleiner(u16& groesse);

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "base/types.h"
+#include "platform/integers.h"
 #include "document/character_layout.h"
 
 inline constexpr int c_max_zeichen_pro_zeile = 300;

@@ -1,7 +1,7 @@
 // Draws the line that format_line has just laid out, on the screen or on a page.
 #pragma once
 
-#include "base/types.h"
+#include "platform/integers.h"
 #include "layout/show.h"
 
 void show_line(t_show anzeige);

@@ -1,7 +1,7 @@
 // Lays out one line of the current paragraph into g_zeile: breaks, tabs, fields, the flow around a graphic, alignment.
 #pragma once
 
-#include "base/types.h"
+#include "platform/integers.h"
 #include "layout/line.h"
 
 // No text comes closer to the paper's edge than half a centimetre.
@@ -12,9 +12,6 @@ inline i32 g_max_x_zoll_in_para = 0;
 inline i32 g_linker_einzug_min_absolut_zoll = 0;
 inline i32 g_linker_einzug_max_absolut_zoll = 0;
 inline i32 g_rechter_einzug_absolut_zoll = 0;
-
-// Record the character layouts at the block's ends although no block is defined yet.
-inline bool g_zn_gueltig_setzen = false;
 
 // The contents or the keyword index is being built: hidden text is laid out, and graphics take no room.
 inline bool g_stichwort_inhaltsverzeichnis_aktiv = false;

@@ -1,15 +1,15 @@
 // The program's printer, and the paper size that page geometry takes from it.
 #pragma once
 
-#include <cstdint>
 
 #include "platform/printer.h"
+#include "platform/integers.h"
 
 Drucker& g_PrinterObjekt();
 
-// Sets g_printer. True when a known paper code or a user size settled it.
+// Sets g_printer. False, and A4, for a paper without a known code or a size.
 bool ermittle_seitengroesse(const Papierformat& papier);
 
-constexpr std::int32_t himetric_to_zoll(std::int32_t himetric) {
-    return static_cast<std::int32_t>(std::int64_t{himetric} * 10800 / 2540);
+constexpr i32 himetric_to_zoll(i32 himetric) {
+    return static_cast<i32>(i64{himetric} * 10800 / 2540);
 }

@@ -1,7 +1,7 @@
 // Formats the current paragraph line by line, leaving its records in line.h, and answers questions about them.
 #pragma once
 
-#include "base/types.h"
+#include "platform/integers.h"
 #include "layout/line.h"
 #include "layout/show.h"
 

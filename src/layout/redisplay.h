@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "base/types.h"
+#include "platform/integers.h"
 #include "layout/paragraph_format.h"
 #include "layout/screen.h"
 

@@ -1,7 +1,7 @@
 // Drawing into the current document's window. For a document without one, all of this does nothing.
 #pragma once
 
-#include "base/types.h"
+#include "platform/integers.h"
 
 class TDC;
 

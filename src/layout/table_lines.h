@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "base/types.h"
+#include "platform/integers.h"
 #include "layout/show.h"
 
 struct t_para;

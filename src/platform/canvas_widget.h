@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/canvas.h"
+#include "platform/qt_drawing.h"
 
 class LeinwandWidget : public QWidget {
 public:
@@ -35,7 +36,3 @@ private:
     QBasicTimer blinken_;
     int blinkphase_ = 0;  // the caret shows in even phases
 };
-
-inline Punkt von_qt(QPoint punkt) {
-    return {punkt.x(), punkt.y()};
-}

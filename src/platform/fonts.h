@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class Pfad;
 class QRawFont;
 
 // Sorted by name. "Times New Roman", "Arial", "Courier New" and "Symbol" are listed whenever a substitute with their
@@ -17,7 +17,7 @@ class QRawFont;
 std::vector<std::string> installierte_schriftfamilien();
 
 // Makes the families of a font file available to this process. False when it is no font.
-bool lade_schriftdatei(const std::filesystem::path& datei);
+bool lade_schriftdatei(const Pfad& datei);
 
 // All lengths are fractions of the font size.
 struct Schriftmasse {

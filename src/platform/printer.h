@@ -1,12 +1,12 @@
 // The chosen printer with its settings, and print jobs on it. Without any printer it is a PDF file on A4.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/device_context.h"
+#include "platform/path.h"
 
 class QPrinter;
 
@@ -26,18 +26,17 @@ public:
     std::string name() const;
     Papierformat papier() const;
     bool druckt_in_datei() const;
-    std::filesystem::path datei() const;
-    void setze_datei(const std::filesystem::path& datei);
+    Pfad datei() const;
+    void setze_datei(const Pfad& datei);
 
     // For the print and set-up dialogs.
     QPrinter& qt() const;
 
 private:
-    mutable std::unique_ptr<QPrinter> drucker_;
+    std::unique_ptr<QPrinter> drucker_;
 };
 
 // One job has one orientation. It prints each page it is given once: copies and page ranges are the caller's.
-// A job that is destroyed without `beende` is cancelled.
 class Druckauftrag {
 public:
     Druckauftrag(Drucker& drucker, std::string_view name, bool querformat);
@@ -47,7 +46,7 @@ public:
     // The new page's context, in twips from the paper's top left corner; null when the job or the page cannot be
     // started. It is valid until the next page begins or the job ends.
     TDC* beginne_seite();
-    // Hands the job over; false when that failed.
+    // Hands the job over; false when that failed. The destructor does so too, without telling.
     bool beende();
 
 private:
