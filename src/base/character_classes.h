@@ -27,7 +27,7 @@ inline constexpr char system_leerseite = 15;
 inline constexpr char system_spaltenumbruch = 16;
 inline constexpr char spaltenumbruch = 17;
 inline constexpr char esc = 27;
-inline constexpr char blank_marke = 28;  // drawn by hand for fonts without a middle dot
+inline constexpr char blank_marke = 28;       // drawn by hand for fonts without a middle dot
 inline constexpr char zellenende_marke = 29;  // likewise, without a multiplication sign
 }  // namespace Steuerzeichen
 
@@ -60,10 +60,10 @@ inline constexpr zeichenmenge g_array_ascii_control =
 
 // Line display draws a mark for these.
 inline constexpr zeichenmenge g_zeichen_show =
-    g_array_seiten_umbrueche +
-    zeichenmenge{Steuerzeichen::hartes_minus, Steuerzeichen::hartes_blank, Steuerzeichen::trennstrich, Steuerzeichen::tab,
-                 Steuerzeichen::zeilenumbruch, Steuerzeichen::verborgener_text, Steuerzeichen::blank_marke,
-                 Steuerzeichen::zellenende_marke};
+    g_array_seiten_umbrueche + zeichenmenge{Steuerzeichen::hartes_minus,  Steuerzeichen::hartes_blank,
+                                            Steuerzeichen::trennstrich,   Steuerzeichen::tab,
+                                            Steuerzeichen::zeilenumbruch, Steuerzeichen::verborgener_text,
+                                            Steuerzeichen::blank_marke,   Steuerzeichen::zellenende_marke};
 // Line layout needs more than a width of these.
 inline constexpr zeichenmenge g_zeichen_form_in =
     g_array_umbruch_minuszeichen + zeichenmenge{Steuerzeichen::feld, Steuerzeichen::tab, Steuerzeichen::esc, ' '};

@@ -18,23 +18,21 @@ inline bool g_war_counter_im_absatz = false;
 std::string erstelle_effektiven_systemtext(t_system_tbs art, std::string_view nutzlast);
 
 // Nothing for a damaged payload.
-std::optional<t_fussnoten_parameter>
-separiere_fussnoten_parameter(std::string_view nutzlast);
+std::optional<t_fussnoten_parameter> separiere_fussnoten_parameter(std::string_view nutzlast);
 
 struct t_counter_parameter {
-  i32 hauptnummer = 0;
-  i32 unternummer = 0;
-  int tiefe = 0; // digits behind the point, 0 to 3
-  std::string text;
+    i32 hauptnummer = 0;
+    i32 unternummer = 0;
+    int tiefe = 0;  // digits behind the point, 0 to 3
+    std::string text;
 };
 
 // Nothing for a damaged payload, or a counter that is not numbered yet.
-std::optional<t_counter_parameter>
-trenne_counter_parameter(std::string_view nutzlast);
+std::optional<t_counter_parameter> trenne_counter_parameter(std::string_view nutzlast);
 
 struct t_verweisdaten {
-  std::string text; // at most 64 characters
-  std::string seite;
+    std::string text;  // at most 64 characters
+    std::string seite;
 };
 
 // For an entry of the reference table, counted from 1; a sub-document uses its
@@ -47,8 +45,8 @@ i32 ermittle_aktuelle_seitennummer();
 std::string Liefere_seitenstring();
 
 struct t_selektor {
-  std::string name; // upper case
-  std::string wert;
+    std::string name;  // upper case
+    std::string wert;
 };
 
 // The fields of the serial letter being made; nothing at other times.

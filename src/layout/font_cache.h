@@ -30,7 +30,7 @@ struct t_font_desc_entry {
     i32 durchstrich_dicke = 0;
     i32 durchstrich_lage = 0;  // above the baseline
     i32 unterstrich_dicke = 0;
-    i32 unterstrich_lage = 0;  // above the baseline, so normally negative
+    i32 unterstrich_lage = 0;                // above the baseline, so normally negative
     std::array<t_zeichenmass, 256> zeichen;  // of the character that g_map shows for each code
 
     // What stands for a cell end, an optional hyphen and a blank when formatting marks are shown.

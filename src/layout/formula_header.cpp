@@ -52,7 +52,8 @@ std::optional<t_formelfeld> lies_formelfeld(std::string_view absatztext, int pos
         code = naechster_code(absatztext, code.ende());
     if (!code.bytes.starts_with(c_formelcode) || code.bytes.size() < 2 * c_formelcode.size() + c_formel_header_laenge)
         return std::nullopt;
-    const std::string_view nutzlast = code.bytes.substr(c_formelcode.size(), code.bytes.size() - 2 * c_formelcode.size());
+    const std::string_view nutzlast =
+        code.bytes.substr(c_formelcode.size(), code.bytes.size() - 2 * c_formelcode.size());
     return t_formelfeld{liefere_formel_header(nutzlast), code.pos + static_cast<int>(c_formelcode.size()),
                         nutzlast.substr(c_formel_header_laenge)};
 }

@@ -3,7 +3,6 @@
 
 #include "platform/integers.h"
 
-
 inline u16 g_f_normal = 10;
 inline u16 g_klein = 8;
 inline u16 g_ganz_klein = 6;

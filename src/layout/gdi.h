@@ -141,7 +141,7 @@ private:
 
     TDC* dc_ = nullptr;
     Farbe farbe_ = c_schwarz;
-    Fontwahl fontwahl_;                     // outlives the emptying of the font cache
+    Fontwahl fontwahl_;           // outlives the emptying of the font cache
     mutable u16 font_index_ = 0;  // where it was last found
 };
 

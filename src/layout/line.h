@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/integers.h"
 #include "document/character_layout.h"
+#include "platform/integers.h"
 
 inline constexpr int c_max_zeichen_pro_zeile = 300;
 inline constexpr int c_max_zeilen_pro_absatz = 2048;

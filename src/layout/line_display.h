@@ -1,8 +1,8 @@
 // Draws the line that format_line has just laid out, on the screen or on a page.
 #pragma once
 
-#include "platform/integers.h"
 #include "layout/show.h"
+#include "platform/integers.h"
 
 void show_line(t_show anzeige);
 

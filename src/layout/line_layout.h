@@ -1,8 +1,8 @@
 // Lays out one line of the current paragraph into g_zeile: breaks, tabs, fields, the flow around a graphic, alignment.
 #pragma once
 
-#include "platform/integers.h"
 #include "layout/line.h"
+#include "platform/integers.h"
 
 // No text comes closer to the paper's edge than half a centimetre.
 inline constexpr i32 c_mindestfreiraum_rand_zoll = 2126;

@@ -43,7 +43,8 @@ Drucker& g_PrinterObjekt() {
 }
 
 bool ermittle_seitengroesse(const Papierformat& papier) {
-    if (const Papier* bekannt = std::ranges::find(c_papiere, papier.code, &Papier::code); bekannt != std::end(c_papiere)) {
+    if (const Papier* bekannt = std::ranges::find(c_papiere, papier.code, &Papier::code);
+        bekannt != std::end(c_papiere)) {
         g_printer = {.papierhoehe_zoll = bekannt->hoehe_zoll, .papierbreite_zoll = bekannt->breite_zoll};
         return true;
     }

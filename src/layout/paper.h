@@ -1,9 +1,8 @@
 // The program's printer, and the paper size that page geometry takes from it.
 #pragma once
 
-
-#include "platform/printer.h"
 #include "platform/integers.h"
+#include "platform/printer.h"
 
 Drucker& g_PrinterObjekt();
 

@@ -1,9 +1,9 @@
 // Formats the current paragraph line by line, leaving its records in line.h, and answers questions about them.
 #pragma once
 
-#include "platform/integers.h"
 #include "layout/line.h"
 #include "layout/show.h"
+#include "platform/integers.h"
 
 // The first line behind the break lines that open the paragraph, and the last line that is no break line.
 inline int g_erste_zeile_nach_seitentrenner = 1;

@@ -3,9 +3,9 @@
 
 #include <limits>
 
-#include "platform/integers.h"
 #include "layout/paragraph_format.h"
 #include "layout/screen.h"
+#include "platform/integers.h"
 
 inline constexpr i32 c_bis_zum_ende = std::numeric_limits<i32>::max();
 

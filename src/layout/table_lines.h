@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/integers.h"
 #include "layout/show.h"
+#include "platform/integers.h"
 
 struct t_para;
 

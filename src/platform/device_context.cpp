@@ -180,8 +180,9 @@ struct TDC::Daten {
             --ende;
 
         if (stift.art == Strichart::voll) {
-            fuelle(waagrecht ? QRectF(anfang, quer, ende - anfang, breite) : QRectF(quer, anfang, breite, ende - anfang),
-                   zu_qt(stift.farbe));
+            fuelle(
+                waagrecht ? QRectF(anfang, quer, ende - anfang, breite) : QRectF(quer, anfang, breite, ende - anfang),
+                zu_qt(stift.farbe));
             return;
         }
         const double mitte = quer + breite / 2.0;
@@ -423,8 +424,10 @@ void TDC::bild(Rechteck ziel, const Bild& bild, Rechteck quelle) {
     maler.setRenderHint(QPainter::SmoothPixmapTransform, bildschirm);
     // The painter only interpolates, which drops thin lines when it shrinks a picture a lot.
     if (bildschirm && pixel.width() * 2 < ausschnitt.width() && pixel.height() * 2 < ausschnitt.height())
-        maler.drawImage(flaeche, bild.qt().copy(ausschnitt).scaled(pixel.toSize().expandedTo({1, 1}),
-                                                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        maler.drawImage(
+            flaeche, bild.qt()
+                         .copy(ausschnitt)
+                         .scaled(pixel.toSize().expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else
         maler.drawImage(flaeche, bild.qt(), ausschnitt);
     daten_->melde(flaeche);

@@ -150,7 +150,8 @@ const Schrift& Schrift::hole(std::string_view familie, bool fett, bool kursiv) {
     static auto& geladen = *new std::map<std::tuple<std::string, bool, bool>, Schrift, std::less<>>;
     auto gefunden = geladen.find(std::tuple(familie, fett, kursiv));
     if (gefunden == geladen.end())
-        gefunden = geladen.emplace(std::tuple(std::string(familie), fett, kursiv), Schrift(familie, fett, kursiv)).first;
+        gefunden =
+            geladen.emplace(std::tuple(std::string(familie), fett, kursiv), Schrift(familie, fett, kursiv)).first;
     return gefunden->second;
 }
 

@@ -44,7 +44,8 @@ Bild Bild::aus_rgb(int breite, int hoehe, std::span<const std::uint32_t> pixel) 
 
 Bild Bild::aus_zeilen(int breite, int hoehe, int bits_pro_pixel, int zeilenlaenge, std::span<const std::uint8_t> zeilen,
                       std::span<const Farbe> palette) {
-    const bool tiefe_bekannt = bits_pro_pixel == 1 || bits_pro_pixel == 4 || bits_pro_pixel == 8 || bits_pro_pixel == 24;
+    const bool tiefe_bekannt =
+        bits_pro_pixel == 1 || bits_pro_pixel == 4 || bits_pro_pixel == 8 || bits_pro_pixel == 24;
     if (!tiefe_bekannt || breite <= 0 || hoehe <= 0 || zeilenlaenge < (std::int64_t{breite} * bits_pro_pixel + 7) / 8 ||
         zeilen.size() / zeilenlaenge < static_cast<std::size_t>(hoehe))
         return {};
@@ -89,8 +90,9 @@ std::size_t Bild::bytes() const {
 Farbe Bild::pixel(int x, int y) const {
     if (!qt().valid(x, y))
         return c_weiss;
-    const QRgb rgb = qt().pixelFormat().premultiplied() == QPixelFormat::Premultiplied ? qUnpremultiply(qt().pixel(x, y))
-                                                                                       : qt().pixel(x, y);
+    const QRgb rgb = qt().pixelFormat().premultiplied() == QPixelFormat::Premultiplied
+                         ? qUnpremultiply(qt().pixel(x, y))
+                         : qt().pixel(x, y);
     const auto auf_weiss = [alpha = qAlpha(rgb)](int c) {
         return static_cast<std::uint8_t>(255 - (255 - c) * alpha / 255);
     };

@@ -31,7 +31,8 @@ std::string zeichne_als_svg(int breite, int hoehe, const Zeichnung& zeichnung) {
 }
 
 Bild zeichne_als_bild(int breite, int hoehe, const Zeichnung& zeichnung) {
-    const double massstab = std::min(c_bild_dpi / c_himetric_pro_zoll, c_groesste_bildseite / std::max({1, breite, hoehe}));
+    const double massstab =
+        std::min(c_bild_dpi / c_himetric_pro_zoll, c_groesste_bildseite / std::max({1, breite, hoehe}));
     QImage bild((QSizeF(breite, hoehe) * massstab).toSize().expandedTo({1, 1}), QImage::Format_RGB32);
     const int pixel_pro_meter = qRound(massstab * 100'000);
     bild.setDotsPerMeterX(pixel_pro_meter);

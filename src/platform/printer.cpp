@@ -106,5 +106,6 @@ bool Druckauftrag::beende() {
     if (!daten_->maler.isActive())
         return true;
     const QPrinter& drucker = daten_->drucker;
-    return daten_->maler.end() && drucker.printerState() != QPrinter::Error && !ist_abgeschnitten(drucker.outputFileName());
+    return daten_->maler.end() && drucker.printerState() != QPrinter::Error &&
+           !ist_abgeschnitten(drucker.outputFileName());
 }
