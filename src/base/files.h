@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/raw_file.h"
 
 // The whole file, or its first `hoechstens` bytes.
 Bytes lies_datei(const Pfad& datei, std::size_t hoechstens = SIZE_MAX);
@@ -42,16 +43,11 @@ int Files_to_open();
 // An open file of records, for the few that are read or changed in place. Counts and positions are in records.
 class file {
 public:
-    file() = default;
-    file(file&& andere) noexcept;
-    file& operator=(file&& andere) noexcept;
-    ~file();
-
     void reset(const Pfad& datei, std::size_t satzgroesse = 1);          // to read
     void rewrite(const Pfad& datei, std::size_t satzgroesse = 1);        // creates or empties it
     void reset_rewrite(const Pfad& datei, std::size_t satzgroesse = 1);  // to read and write
     void close();
-    bool offen() const { return m_deskriptor >= 0; }
+    bool offen() const { return m_datei.offen(); }
 
     // Up to `anzahl` whole records; fewer at the end of the file.
     Bytes blockread(std::size_t anzahl);
@@ -64,11 +60,11 @@ public:
     bool eof() const { return filepos() >= filesize(); }
 
 private:
-    void oeffne(const Pfad& datei, std::size_t satzgroesse, int modus);
-    int deskriptor() const;
+    void oeffne(const Pfad& datei, std::size_t satzgroesse, Zugriff zugriff);
+    const Rohdatei& offene() const;
 
     Pfad m_pfad;
-    int m_deskriptor = -1;
+    Rohdatei m_datei;
     std::size_t m_satzgroesse = 1;
     i64 m_position = 0;  // in bytes
 };

@@ -2,8 +2,7 @@
 // program leaves behind blocks nobody. Where no lock file can be made, the protected file is used without one.
 #pragma once
 
-#include "platform/integers.h"
-#include "platform/path.h"
+#include "platform/raw_file.h"
 
 enum class t_lock_kind : u8 {
     dauerhaft,  // while a document or database is open
@@ -14,7 +13,7 @@ enum class t_lock_kind : u8 {
 class Dateisperre {
 public:
     Dateisperre() = default;
-    Dateisperre(Dateisperre&& andere) noexcept;
+    Dateisperre(Dateisperre&&) noexcept = default;
     Dateisperre& operator=(Dateisperre&& andere) noexcept;
     ~Dateisperre() { gib_frei(); }
 
@@ -22,12 +21,12 @@ public:
     bool nimm(const Pfad& sperrdatei);
     void gib_frei();
 
-    bool gehalten() const { return m_deskriptor >= 0; }
+    bool gehalten() const { return m_datei.offen(); }
     const Pfad& sperrdatei() const { return m_sperrdatei; }
 
 private:
     Pfad m_sperrdatei;
-    int m_deskriptor = -1;
+    Rohdatei m_datei;
 };
 
 Pfad f_erzeuge_lock_fn(const Pfad& datei, t_lock_kind art);

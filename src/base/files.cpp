@@ -1,0 +1,212 @@
+#include "base/files.h"
+
+#include <cerrno>
+
+#include "base/date_time.h"
+#include "base/fatal.h"
+#include "base/file_kinds.h"
+#include "base/guards.h"
+#include "base/locks.h"
+#include "base/messages/base.h"
+#include "base/retry.h"
+
+namespace {
+
+int lies_ganz(const Pfad& datei, std::size_t hoechstens, Bytes& inhalt) {
+    Rohdatei quelle;
+    const int fehler = quelle.oeffne(datei, Zugriff::lesen);
+    return fehler ? fehler : quelle.lies(0, hoechstens, inhalt);
+}
+
+// A new file with the rights of `vorbild`, whose contents are on the disk when this returns 0.
+int schreibe_neu(const Pfad& datei, Bytesicht inhalt, const Pfad& vorbild) {
+    Rohdatei ziel;
+    if (const int fehler = ziel.oeffne(datei, Zugriff::exklusiv))
+        return fehler;
+    ziel.uebernimm_rechte_von(vorbild);
+    if (const int fehler = ziel.schreibe(0, inhalt))
+        return fehler;
+    if (const int fehler = ziel.sichere())
+        return fehler;
+    i64 groesse = 0;
+    if (const int fehler = ziel.miss(groesse))
+        return fehler;
+    return groesse == std::ssize(inhalt) ? ziel.schliesse() : EIO;
+}
+
+// The file keeps its name meanwhile, so that a crash never leaves the backup alone.
+int sichere_als_backup(const Pfad& datei) {
+    const Pfad backup = backup_name(datei);
+    if (!datei_existiert(datei) || backup == datei)
+        return 0;
+    const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(backup);
+    const Pfad kopie = temporaerer_nachbar(backup);
+    const AmEnde aufraeumen([&] { system_loeschen(kopie); });
+    if (system_verknuepfen(datei, kopie) != 0) {
+        Bytes inhalt;
+        if (const int fehler = lies_ganz(datei, SIZE_MAX, inhalt))
+            return fehler;
+        if (const int fehler = schreibe_neu(kopie, inhalt, datei))
+            return fehler;
+    }
+    return system_umbenennen(kopie, backup);
+}
+
+int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
+    const Pfad ziel = folge_links(datei);
+    if (datei_existiert(ziel) && !ist_normale_datei(ziel))
+        return EACCES;
+    const Pfad neu = temporaerer_nachbar(ziel);
+    int fehler = schreibe_neu(neu, inhalt, ziel);
+    if (!fehler && sicherung == Sicherung::mit_backup)
+        fehler = sichere_als_backup(datei);
+    if (!fehler)
+        fehler = system_umbenennen(neu, ziel);
+    if (fehler)
+        system_loeschen(neu);
+    else
+        sichere_ordner(ziel.ordner());
+    return fehler;
+}
+
+}  // namespace
+
+Bytes lies_datei(const Pfad& datei, std::size_t hoechstens) {
+    Bytes inhalt;
+    pruefe_dateizugriff(datei, [&] { return lies_ganz(datei, hoechstens, inhalt); });
+    return inhalt;
+}
+
+std::optional<Bytes> lies_datei_falls_moeglich(const Pfad& datei, std::size_t hoechstens) {
+    Bytes inhalt;
+    if (!ist_normale_datei(datei) || lies_ganz(datei, hoechstens, inhalt) != 0)
+        return std::nullopt;
+    return inhalt;
+}
+
+void schreibe_datei(const Pfad& datei, Bytesicht inhalt) {
+    file ziel;
+    ziel.rewrite(datei);
+    ziel.blockwrite(inhalt);
+    ziel.close();
+}
+
+void schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
+    pruefe_dateizugriff(datei, [&] { return ersetze(datei, inhalt, sicherung); });
+}
+
+bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt) {
+    return ersetze(datei, inhalt, Sicherung::ohne) == 0;
+}
+
+void erstelle_backup(const Pfad& datei) {
+    pruefe_dateizugriff(datei, [&] { return sichere_als_backup(datei); });
+}
+
+std::vector<std::string> teile_in_zeilen(std::string_view text) {
+    std::vector<std::string> zeilen;
+    while (!text.empty()) {
+        std::string_view zeile = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(zeile.size() + 1, text.size()));
+        if (zeile.ends_with('\r'))
+            zeile.remove_suffix(1);
+        zeilen.emplace_back(zeile);
+    }
+    return zeilen;
+}
+
+i64 dateigroesse(const Pfad& datei) {
+    file quelle;
+    quelle.reset(datei);
+    return quelle.filesize();
+}
+
+void loesche_datei(const Pfad& datei) {
+    pruefe_dateizugriff(datei, [&] { return system_loeschen(datei); });
+}
+
+void benenne_um(const Pfad& datei, const Pfad& neu) {
+    pruefe_dateizugriff(datei, [&] { return system_umbenennen(datei, neu); });
+}
+
+void datei_kopieren(const Pfad& quelle, const Pfad& ziel) {
+    constexpr i64 reserve = 65536;
+    if (ist_dieselbe_datei(quelle, ziel) || ist_ordner(ziel))
+        return;
+    const Bytes inhalt = lies_datei(quelle);
+    const i64 frei = zq_diskfree(ziel);
+    if (frei >= 0 && frei - reserve < std::ssize(inhalt))
+        gib_fehler_aus(Meldung::medium_voll, std::ssize(inhalt) - (frei - reserve));
+    else
+        schreibe_datei_sicher(ziel, inhalt);
+}
+
+std::string datei_datum(const Pfad& datei) {
+    const auto eintrag = liefere_eintrag(datei);
+    return liefere_datumstring(false, eintrag ? ortszeit(eintrag->geaendert) : jetzt());
+}
+
+int Files_to_open() {
+    return std::max(100 - Rohdatei::anzahl_offene(), 0);
+}
+
+void file::reset(const Pfad& datei, std::size_t satzgroesse) {
+    oeffne(datei, satzgroesse, Zugriff::lesen);
+}
+
+void file::rewrite(const Pfad& datei, std::size_t satzgroesse) {
+    oeffne(datei, satzgroesse, Zugriff::neu);
+}
+
+void file::reset_rewrite(const Pfad& datei, std::size_t satzgroesse) {
+    oeffne(datei, satzgroesse, Zugriff::aendern);
+}
+
+void file::close() {
+    offene();
+    pruefe_dateizugriff(m_pfad, [&] { return m_datei.schliesse(); });
+}
+
+Bytes file::blockread(std::size_t anzahl) {
+    Bytes saetze;
+    pruefe_dateizugriff(m_pfad, [&] { return offene().lies(m_position, anzahl * m_satzgroesse, saetze); });
+    saetze.resize(saetze.size() / m_satzgroesse * m_satzgroesse);
+    m_position += std::ssize(saetze);
+    return saetze;
+}
+
+void file::blockwrite(Bytesicht saetze) {
+    pruefe_dateizugriff(m_pfad, [&] { return offene().schreibe(m_position, saetze); });
+    m_position += std::ssize(saetze);
+}
+
+void file::flush() {
+    pruefe_dateizugriff(m_pfad, [&] { return offene().sichere(); });
+}
+
+void file::seek(i64 satz) {
+    m_position = satz * static_cast<i64>(m_satzgroesse);
+}
+
+i64 file::filepos() const {
+    return m_position / static_cast<i64>(m_satzgroesse);
+}
+
+i64 file::filesize() const {
+    i64 groesse = 0;
+    pruefe_dateizugriff(m_pfad, [&] { return offene().miss(groesse); });
+    return groesse / static_cast<i64>(m_satzgroesse);
+}
+
+void file::oeffne(const Pfad& datei, std::size_t satzgroesse, Zugriff zugriff) {
+    m_pfad = datei;
+    m_satzgroesse = satzgroesse;
+    m_position = 0;
+    pruefe_dateizugriff(m_pfad, [&] { return m_datei.oeffne(m_pfad, zugriff); });
+}
+
+const Rohdatei& file::offene() const {
+    if (!offen())
+        runerror(Laufzeitfehler::datei_nicht_offen);
+    return m_datei;
+}

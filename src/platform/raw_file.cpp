@@ -1,0 +1,163 @@
+#include "platform/raw_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+int l_offene = 0;
+
+int fehler_von(long ergebnis) {
+    return ergebnis < 0 ? errno : 0;
+}
+
+int modus_fuer(Zugriff zugriff) {
+    switch (zugriff) {
+    case Zugriff::lesen:
+        return O_RDONLY;
+    case Zugriff::aendern:
+        return O_RDWR;
+    case Zugriff::neu:
+        return O_RDWR | O_CREAT | O_TRUNC;
+    case Zugriff::exklusiv:
+        return O_RDWR | O_CREAT | O_EXCL;
+    case Zugriff::sperre:
+        return O_RDWR | O_CREAT | O_NOFOLLOW;
+    }
+    return O_RDONLY;
+}
+
+}  // namespace
+
+Rohdatei::Rohdatei(Rohdatei&& andere) noexcept : m_deskriptor(std::exchange(andere.m_deskriptor, -1)) {}
+
+Rohdatei& Rohdatei::operator=(Rohdatei&& andere) noexcept {
+    if (this != &andere) {
+        schliesse();
+        m_deskriptor = std::exchange(andere.m_deskriptor, -1);
+    }
+    return *this;
+}
+
+int Rohdatei::oeffne(const Pfad& datei, Zugriff zugriff) {
+    schliesse();
+    constexpr int immer = O_CLOEXEC | O_NONBLOCK;  // a named pipe must not stall the program
+    m_deskriptor = ::open(datei.c_str(), modus_fuer(zugriff) | immer, 0666);
+    // Another user's lock file is not writable for us, but can still be locked.
+    if (!offen() && zugriff == Zugriff::sperre)
+        m_deskriptor = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | immer);
+    l_offene += offen();
+    return fehler_von(m_deskriptor);
+}
+
+int Rohdatei::schliesse() {
+    if (!offen())
+        return 0;
+    --l_offene;
+    return fehler_von(::close(std::exchange(m_deskriptor, -1)));
+}
+
+int Rohdatei::lies(i64 position, std::size_t anzahl, Bytes& ziel) const {
+    i64 groesse = 0;
+    if (const int fehler = miss(groesse))
+        return fehler;
+    ziel.resize(std::min<u64>(anzahl, std::max<i64>(groesse - position, 0)));
+    for (std::size_t gelesen = 0; gelesen < ziel.size();) {
+        const ssize_t teil = ::pread(m_deskriptor, &ziel[gelesen], ziel.size() - gelesen, position + gelesen);
+        if (teil > 0)
+            gelesen += teil;
+        else if (teil == 0)
+            ziel.resize(gelesen);
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int Rohdatei::schreibe(i64 position, Bytesicht inhalt) const {
+    for (std::size_t geschrieben = 0; geschrieben < inhalt.size();) {
+        const ssize_t teil =
+            ::pwrite(m_deskriptor, &inhalt[geschrieben], inhalt.size() - geschrieben, position + geschrieben);
+        if (teil > 0)
+            geschrieben += teil;
+        else if (teil == 0)
+            return ENOSPC;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int Rohdatei::sichere() const {
+    const int fehler = fehler_von(::fsync(m_deskriptor));
+    return fehler == EINVAL || fehler == ENOTSUP ? 0 : fehler;  // the file system has nothing to flush
+}
+
+int Rohdatei::miss(i64& groesse) const {
+    struct stat status {};
+    if (::fstat(m_deskriptor, &status) != 0)
+        return errno;
+    groesse = status.st_size;
+    return S_ISDIR(status.st_mode) ? EISDIR : 0;
+}
+
+void Rohdatei::uebernimm_rechte_von(const Pfad& vorbild) const {
+    struct stat status {};
+    if (::stat(vorbild.c_str(), &status) != 0)
+        return;
+    // Only root may keep the owner, but a member may keep the group.
+    if (::fchown(m_deskriptor, status.st_uid, status.st_gid) != 0)
+        std::ignore = ::fchown(m_deskriptor, static_cast<uid_t>(-1), status.st_gid);
+    ::fchmod(m_deskriptor, status.st_mode & 07777);
+}
+
+bool Rohdatei::sperre() const {
+    return fehler_von(::flock(m_deskriptor, LOCK_EX | LOCK_NB)) != EWOULDBLOCK;
+}
+
+bool Rohdatei::ist_anderswo_gesperrt() const {
+    if (fehler_von(::flock(m_deskriptor, LOCK_SH | LOCK_NB)) == EWOULDBLOCK)
+        return true;
+    ::flock(m_deskriptor, LOCK_UN);
+    return false;
+}
+
+bool Rohdatei::heisst(const Pfad& datei) const {
+    struct stat offene {};
+    struct stat benannte {};
+    return ::fstat(m_deskriptor, &offene) == 0 && ::lstat(datei.c_str(), &benannte) == 0 &&
+           offene.st_dev == benannte.st_dev && offene.st_ino == benannte.st_ino;
+}
+
+int Rohdatei::anzahl_offene() {
+    return l_offene;
+}
+
+int system_umbenennen(const Pfad& datei, const Pfad& neu) {
+    return fehler_von(std::rename(datei.c_str(), neu.c_str()));
+}
+
+int system_loeschen(const Pfad& datei) {
+    const int fehler = fehler_von(::unlink(datei.c_str()));
+    return fehler == ENOENT ? 0 : fehler;
+}
+
+int system_verknuepfen(const Pfad& datei, const Pfad& zweiter_name) {
+    return fehler_von(::linkat(AT_FDCWD, datei.c_str(), AT_FDCWD, zweiter_name.c_str(), AT_SYMLINK_FOLLOW));
+}
+
+void sichere_ordner(const Pfad& ordner) {
+    Rohdatei offen;
+    if (offen.oeffne(ordner.absolut(), Zugriff::lesen) == 0)
+        offen.sichere();
+}
+
+Pfad temporaerer_nachbar(const Pfad& datei) {
+    return datei.ordner() / (".morvek-" + QString::number(QRandomGenerator::system()->generate64(), 36).toStdString());
+}

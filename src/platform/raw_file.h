@@ -1,0 +1,56 @@
+// The system's file calls. Those that return an int give 0 or the system's error number; base/files.h turns the
+// errors into the retry prompt.
+#pragma once
+
+#include "platform/integers.h"
+#include "platform/path.h"
+
+enum class Zugriff {
+    lesen,
+    aendern,   // reads and writes an existing file
+    neu,       // creates or empties it
+    exklusiv,  // creates it; fails if the name is taken
+    sperre,    // opens or creates it without emptying it or following a link
+};
+
+class Rohdatei {
+public:
+    Rohdatei() = default;
+    Rohdatei(Rohdatei&& andere) noexcept;
+    Rohdatei& operator=(Rohdatei&& andere) noexcept;
+    ~Rohdatei() { schliesse(); }
+
+    int oeffne(const Pfad& datei, Zugriff zugriff);
+    int schliesse();
+    bool offen() const { return m_deskriptor >= 0; }
+
+    // Up to `anzahl` bytes; fewer only at the end of the file.
+    int lies(i64 position, std::size_t anzahl, Bytes& ziel) const;
+    // Goes on after a partial write.
+    int schreibe(i64 position, Bytesicht inhalt) const;
+    int sichere() const;  // to the disk
+    int miss(i64& groesse) const;
+    void uebernimm_rechte_von(const Pfad& vorbild) const;
+
+    // Takes the exclusive lock; false only if somebody else has it. It ends when the file is closed.
+    bool sperre() const;
+    bool ist_anderswo_gesperrt() const;
+    // False once the file has been removed or replaced under that name.
+    bool heisst(const Pfad& datei) const;
+
+    static int anzahl_offene();
+
+private:
+    int m_deskriptor = -1;
+};
+
+// Replaces `neu` in one step.
+int system_umbenennen(const Pfad& datei, const Pfad& neu);
+int system_loeschen(const Pfad& datei);
+// Gives the file a second name; not every file system can.
+int system_verknuepfen(const Pfad& datei, const Pfad& zweiter_name);
+// Makes a renaming within the folder last.
+void sichere_ordner(const Pfad& ordner);
+
+// A name in the file's folder that no other running program uses.
+Pfad temporaerer_nachbar(const Pfad& datei);
