@@ -125,3 +125,8 @@ Testumgebung::~Testumgebung() {
     fs::current_path("/", ignoriert);
     fs::remove_all(l_wurzel.utf8(), ignoriert);
 }
+
+// Read by LeakSanitizer: fontconfig and Qt's font database keep their caches to the end of the process.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libfreetype\n";
+}

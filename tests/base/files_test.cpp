@@ -1,0 +1,132 @@
+#include "base/files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QProcess>
+#include <filesystem>
+
+#include "base/file_kinds.h"
+#include "base/guards.h"
+#include "base/locks.h"
+#include "support/environment.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Files, SafeWritingKeepsLinkAndModeAndMakesTheBackup) {
+    const Pfad datei = testdatei(std::string(200, 'o') + "/Brief.mvk", "alt");
+    fs::permissions(datei.utf8(), fs::perms(0640));
+    fs::create_symlink(datei.utf8(), "link.mvk");
+    schreibe_datei_sicher(Pfad("link.mvk"), als_bytes("neu"), Sicherung::mit_backup);
+    EXPECT_TRUE(fs::is_symlink("link.mvk"));
+    EXPECT_EQ(dateiinhalt(datei), "neu");
+    EXPECT_EQ(dateiinhalt(Pfad("link.BAK")), "alt");
+    EXPECT_EQ(fs::status(datei.utf8()).permissions(), fs::perms(0640));
+    EXPECT_EQ(liste_ordner(datei.ordner()).size(), 1U);
+    EXPECT_EQ(Files_to_open(), 100);
+}
+
+TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
+    const Pfad datei = testdatei("a.mvk", "alt");
+    testdatei("a.BAK", "uralt");
+    testboxen().antworten = {t_fehlerantwort::ja, t_fehlerantwort::nein};
+    {
+        rlimit vorher{};
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        const rlimit knapp{1000, vorher.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &knapp);
+        const AmEnde zurueck([&] { setrlimit(RLIMIT_FSIZE, &vorher); });
+        EXPECT_THROW(schreibe_datei_sicher(datei, Bytes(5000), Sicherung::mit_backup), FatalerFehler);
+    }
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre(HasSubstr("Dateizugriffsfehler"), HasSubstr(datei.text()), HasSubstr("Runtime-Error 6:")));
+    EXPECT_EQ(dateiinhalt(datei), "alt");
+    EXPECT_EQ(dateiinhalt(Pfad("a.BAK")), "uralt");
+    EXPECT_EQ(liste_ordner(testordner()).size(), 2U);
+}
+
+TEST(Files, RecordsAreReadWholeAndChangedInPlace) {
+    const Pfad datei = testdatei("saetze", "aaabbbcc");
+    file saetze;
+    saetze.reset_rewrite(datei, 3);
+    saetze.seek(1);
+    saetze.blockwrite(als_bytes("xxx"));
+    saetze.seek(0);
+    EXPECT_EQ(als_text(saetze.blockread(9)), "aaaxxx");
+    EXPECT_TRUE(saetze.eof());
+    EXPECT_THAT(teile_in_zeilen("a\r\n\nb"), ElementsAre("a", "", "b"));
+}
+
+TEST(FileKinds, AreToldByHeaderThenByUmlauts) {
+    using enum t_dateiformate;
+    const auto kopf = [](std::string anfang, char bei_96 = 0) {
+        anfang.resize(128);
+        anfang[96] = bei_96;
+        return anfang;
+    };
+    const std::string word("\x31\xBE\0\0\0\xAB", 6);
+    const std::pair<std::string, t_dateiformate> faelle[] = {{kopf("\x06MORVEK"), morvek},
+                                                             {"\x06MORVEK", dos_text},
+                                                             {kopf(word), word_dos},
+                                                             {kopf(word, 1), t_dateiformate::write},
+                                                             {"Gr\xFC\xDF", win_text},
+                                                             {"Gr\x81\xE1", dos_text},
+                                                             {"\xFC\x81", dos_text},
+                                                             {"\x93\x81", win_text},
+                                                             {std::string(16384, 'x') + "\xFC", dos_text}};
+    for (const auto& [inhalt, format] : faelle)
+        EXPECT_EQ(dateiformat(als_bytes(inhalt)), format) << inhalt.substr(0, 8);
+}
+
+TEST(LockFile, NameFitsEightDotThree) {
+    for (auto [datei, sperre] : {std::pair{"/a/BRIEF.MVK", "/a/###BRIEF.MV$"},
+                                 {"ABCDEFGH.MVK", "#BCDEFGH.MV$"},
+                                 {"README", "##README.$"},
+                                 {"LANGERNAME.HTML", "#LANGERNAME.$HTML"},
+                                 {"Übungen1.a", "#bungen1.a$"}})
+        EXPECT_EQ(f_erzeuge_lock_fn(Pfad(datei), t_lock_kind::dauerhaft).utf8(), sperre);
+}
+
+TEST(LockFile, AnotherProcessHoldsItUntilItIsKilled) {
+    const Pfad brief("BRIEF.MVK");
+    QProcess anderer;
+    anderer.start("flock", {"--no-fork", "###BRIEF.MV$", "sh", "-c", "echo; exec sleep 300"});
+    ASSERT_TRUE(anderer.waitForReadyRead());
+    Dateisperre sperre;
+    EXPECT_FALSE(zq_teste_datei_dauerhaft(brief));
+    EXPECT_FALSE(zq_teste_und_sperre_datei_dauerhaft(sperre, brief));
+
+    anderer.kill();
+    anderer.waitForFinished();
+    EXPECT_TRUE(zq_teste_und_sperre_datei_dauerhaft(sperre, brief));
+    EXPECT_FALSE(zq_teste_datei_dauerhaft(brief));
+    zq_gib_datei_frei(sperre);
+    EXPECT_TRUE(liste_ordner(testordner()).empty());
+}
+
+TEST(LockFile, HarmsNoFileAndIsSkippedWhereItCannotBeMade) {
+    const Pfad fremd = testdatei("#######A.MV$", "wertvoll");
+    fs::create_symlink("opfer", "#######B.MV$");
+    for (const char* name : {"A.MVK", "B.MVK", "/proc/C.MVK"}) {
+        Dateisperre sperre;
+        EXPECT_TRUE(zq_teste_und_sperre_datei_dauerhaft(sperre, Pfad(name)));
+    }
+    EXPECT_EQ(dateiinhalt(fremd), "wertvoll");
+    EXPECT_FALSE(ist_file_gelockt(Pfad("opfer")));
+    EXPECT_FALSE(datei_existiert(Pfad("opfer")));
+    EXPECT_TRUE(testboxen().texte.empty());
+}
+
+TEST(LockFile, TemporaryLockWaitsForOthersButNotForItself) {
+    QProcess anderer;
+    anderer.start("flock", {"!!!!!!!A.MV$", "sh", "-c", "echo; sleep 0.3; touch fertig"});
+    ASSERT_TRUE(anderer.waitForReadyRead());
+    const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(Pfad("A.MVK"));
+    EXPECT_TRUE(datei_existiert(Pfad("fertig")));
+    EXPECT_TRUE(sperre.gehalten());
+    EXPECT_FALSE(zq_warte_und_sperre_datei_temporaer(Pfad("A.MVK")).gehalten());
+    anderer.waitForFinished();
+}

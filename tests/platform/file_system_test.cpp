@@ -1,0 +1,64 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/places.h"
+#include "support/environment.h"
+
+namespace fs = std::filesystem;
+
+TEST(Path, SplitsIntoFolderNameAndExtension) {
+    const char* faelle[][4] = {
+        {"/a.b/Brief.x.MVK", "/a.b/", "Brief.x", ".MVK"}, {"/a.b/README", "/a.b/", "README", ""}, {"ü.", "", "ü", "."}};
+    for (const auto& [pfad, ordner, stamm, endung] : faelle) {
+        EXPECT_EQ(Pfad(pfad).ordner().utf8(), ordner);
+        EXPECT_EQ(Pfad(pfad).stamm().utf8(), stamm);
+        EXPECT_EQ(Pfad(pfad).endung(), endung);
+    }
+    EXPECT_EQ(Pfad("x/../Größe.mvk").absolut(), testordner() / "Größe.mvk");
+}
+
+TEST(FileSystem, MasksIgnoreCase) {
+    struct Fall {
+        const char *name, *maske;
+        bool passt;
+    };
+    for (auto [name, maske, passt] : {Fall{"brief.mvk", "*.MVK", true},
+                                      {"README", "*.*", true},
+                                      {"a.mvk.bak", "*.mvk", false},
+                                      {"Öl1.txt", "öl?.*", true},
+                                      {"[a].x", "[a].*", true},
+                                      {"a", "a?", false}})
+        EXPECT_EQ(passt_zur_maske(Pfad(name), Pfad(maske)), passt) << name << " " << maske;
+}
+
+TEST(FileSystem, StoredDosPathsAreFoundWithoutCaseOrBesideTheDocument) {
+    const Pfad daten = testdatei("daten/Größe.txt", "");
+    EXPECT_EQ(finde_gespeicherten_pfad(daten.utf8(), Pfad("/")), daten);
+    EXPECT_EQ(finde_gespeicherten_pfad("DATEN\\GRÖßE.TXT"_t, testordner()), daten);
+    EXPECT_EQ(finde_gespeicherten_pfad("C:\\ALT\\GRÖßE.TXT"_t, daten.ordner()), daten);
+    EXPECT_FALSE(datei_existiert(finde_gespeicherten_pfad("C:\\ALT\\NICHTS.TXT", daten.ordner())));
+}
+
+TEST(FileSystem, TheSameFileIsKnownUnderAnyName) {
+    const Pfad datei = testdatei("a.mvk", "");
+    fs::create_symlink("a.mvk", "link.mvk");
+    EXPECT_TRUE(ist_dieselbe_datei(datei, Pfad("link.mvk")));
+    EXPECT_FALSE(ist_dieselbe_datei(datei, testdatei("A.MVK", "")));
+    EXPECT_TRUE(ist_dieselbe_datei(testordner() / "neu", Pfad("./neu")));
+}
+
+TEST(FileSystem, FreeSpaceAgreesWithDf) {
+    const double frei = std::stod(ausgabe_von("df --output=avail -B1 . | tail -1"));
+    EXPECT_NEAR(static_cast<double>(zq_diskfree(Pfad("noch/nicht/da.mvk"))), frei, frei / 10);
+}
+
+TEST(Places, WorkFilesArePrivateAndRemoved) {
+    const Pfad ordner = arbeitsdatei("$CLIP.MVK").ordner();
+    EXPECT_EQ(fs::status(ordner.utf8()).permissions(), fs::perms::owner_all);
+    EXPECT_TRUE(ist_arbeitsdatei(arbeitsdatei("$UNDO.MVK")));
+    entferne_arbeitsordner();
+    EXPECT_FALSE(datei_existiert(ordner));
+}
