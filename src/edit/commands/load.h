@@ -1,0 +1,20 @@
+// Opening a file as a new document, or inserting it at the cursor of the current one.
+#pragma once
+
+#include "base/file_kinds.h"
+#include "files/transfer.h"
+#include "platform/path.h"
+
+#include <optional>
+
+// An empty name opens the file dialog. With `sperren` the new document holds the file's permanent
+// lock. `format` is for callers that wrote the file themselves and must not depend on the guess.
+// False if loading failed and the user has been told; a cancelled dialog is no failure.
+bool ex_laden(const Pfad& name, t_block_datei art, t_show show, bool sperren,
+              std::optional<t_dateiformate> format = std::nullopt);
+
+// Inserts the contents of a file at the cursor and marks them as the block. `name` is for messages.
+bool fuege_datei_ein(Bytesicht inhalt, t_dateiformate format, const Pfad& name, t_show show);
+
+// Makes the open document of that slot current. On screen its window comes to the top.
+void ex_select_file(t_show show, int slot);
