@@ -87,9 +87,12 @@ bool F_bereichswechsel_im_block();
 // Whether there is a table cell from `p` up to and including `q`.
 bool nebeneinander_bis_absatz(const t_para *p, const t_para *q);
 
-// Whether a code or field lies between two character positions of the cursor
-// paragraph.
-bool steuerzeichen_dazwischen(int von, int bis);
+// The positions of the first and the last marked character of a paragraph of the block.
+struct t_markierung {
+    int von = 0;
+    int bis = 0;
+};
+t_markierung markierung_im_absatz(const t_para* p);
 
 // Calls `aktion` for each paragraph with marked text: of a table block its
 // cells, and never an end paragraph of which nothing is marked. The cursor

@@ -50,6 +50,15 @@ enum class Stil : u8 {
 using t_stilmenge = t_word<Stil>;
 void ist_bitmaske(Stil);
 
+// The first five style bits stand in the same order as their validity bits.
+inline constexpr t_attribute c_stilattribute{u16{0x007C}};
+constexpr t_stilmenge stile_von(t_attribute attribute) {
+    return t_stilmenge(static_cast<u8>((attribute & c_stilattribute).wort() >> 2));
+}
+constexpr t_attribute attribute_von(t_stilmenge stile) {
+    return t_attribute(static_cast<u16>(stile.wort() << 2)) & c_stilattribute;
+}
+
 enum class t_unterstreichung : u8 {
   keine,
   einfach,
@@ -59,6 +68,8 @@ enum class t_unterstreichung : u8 {
   ueberstrichen,
   gemischt
 };
+
+inline constexpr int c_max_schriftgroesse = 2000; // that a file may hold; the dialogs offer less
 
 inline constexpr i32 c_font_gemischt = 0;
 inline constexpr i16 c_groesse_gemischt = 0;
@@ -94,6 +105,9 @@ extern t_zeichen_layout g_state;
 // The attributes whose values differ, whether valid or not.
 t_attribute verschiedene_attribute(const t_zeichen_layout &a,
                                    const t_zeichen_layout &b);
+
+// The attributes that have their mixed values.
+t_attribute gemischte_attribute(const t_zeichen_layout& z);
 
 // Copies the values of `attribute`; the validity bits of `ziel` stay as they
 // are.

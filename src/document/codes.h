@@ -91,27 +91,3 @@ std::string text_ohne_codes(std::string_view text);
 // placeholder.
 bool ist_gueltiger_absatztext(std::string_view text);
 
-// Whether the 4-byte code stands at the cursor; a payload of 4 in `code`
-// matches any.
-bool is_control_string(std::string_view code);
-
-// The writer may tidy paragraphs whose `codes_an_blockgrenzen` is set.
-extern bool g_zombies_raus_erlaubt;
-
-// Removes superfluous codes, and fields that have lost their placeholder, from
-// the cursor paragraph. No block may be marked.
-void Entferne_zombies();
-
-// The following keep the cursor and the block on their characters.
-
-// With `auch_innen` the opening codes are repeated in every further paragraph
-// of the block.
-void schreibe_codes_in_blockgrenzen(std::string_view anfangscodes,
-                                    std::string_view endcodes, bool auch_innen);
-
-// Removes the codes of these attributes from the block; reference marks stay.
-void delete_controls_in_block(t_attribute attribute);
-
-// Removes the codes of that letter, in either case, from the cursor paragraph;
-// true if there were any.
-bool delete_controls_in_para(char letter);

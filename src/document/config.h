@@ -172,8 +172,7 @@ extern t_config g_config;
 
 bool passt_in_konfiguration(const Pfad &pfad);
 
-// The defaults, with the paths of this installation.
-t_config standard_konfiguration();
+
 
 // A missing or damaged file gives the defaults.
 void lies_konfiguration();

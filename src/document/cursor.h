@@ -58,9 +58,9 @@ inline bool Is_first_line_of_para() { return g.cur_zeile == 1; }
 // The characters of the cursor paragraph, its end included.
 int Anzahl_reale_zeichen();
 
-// The first character position of the cursor paragraph at or behind `pos`, at
-// most its end.
-int liefere_pos_ohne_steuerzeichen(int pos);
+// The first character position at or behind `pos`, which may lie anywhere; at most the paragraph's end.
+int zeichenposition_ab(const t_para* p, int pos);
+inline int liefere_pos_ohne_steuerzeichen(int pos) { return zeichenposition_ab(g.cur_para, pos); }
 
 struct t_cursor {
   t_para *absatz = nullptr;

@@ -14,8 +14,7 @@ extern bool g_standard;
 
 // Fills `g_eff`; over a block, differing components take their mixed values.
 void ermittle_effektives_absatzlayout(bool ohne_block);
-void ermittle_und_setze_komponenten_von_g_eff_auf_gemischt(
-    const t_absatz_layout &komplett);
+
 
 // From `g_state`, or merged over the block. Nothing is valid in the result.
 // Sets `g_standard`.

@@ -11,7 +11,7 @@
 const Bytes *fussnotendatei_im_hintergrund(std::string_view kennung);
 void schreibe_fussnotendatei_in_den_hintergrund(std::string_view kennung,
                                                 Bytes text);
-void entferne_fussnotendatei_aus_hintergrund(std::string_view kennung);
+
 
 // Their nominal size in blocks of 8 bytes, for the free-space estimate.
 i64 fussnoten_b8_im_hintergrund();

@@ -4,7 +4,7 @@
 #include "document/config.h"
 
 std::string formatiere_masseinheit(i32 wert_zoll, t_masseinheit einheit) {
-    return formatiere_masseinheit(wert_zoll, einheit, g_config.configuration.dezimaltrenner);
+    return formatiere_masseinheit(wert_zoll, einheit, g_config.desktop.dezimaltrenner);
 }
 
 std::string fehlertext_fuer_grenzen(i32 von_zoll, i32 bis_zoll) {

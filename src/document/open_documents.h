@@ -26,6 +26,8 @@ extern int g_number_of_files;
 
 bool slot_belegt(int slot);
 t_dokument &dokument_im_slot(int slot);
+// The parent of a header, footer or footnote; else the current document.
+t_dokument& hauptdokument();
 // The slot that the next document will take; 0 if all are in use.
 int erster_freier_slot();
 // The next slot in use behind the current one, cyclically; 0 if there is none.

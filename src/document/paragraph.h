@@ -53,12 +53,15 @@ t_para *liefere_normal_para();
 // its layout stays.
 void free_para(t_para *p, bool mit_links = true);
 
+// Releases the graphic and the area of a layout, and clears its entries.
+void free_graphik_und_bereich(t_absatz_layout& layout);
+
 void create_chain(t_para *p);
 void chain_para2_behind_para1(t_para *p1,
                               t_para *p2); // a null `p1` makes `p2` the first
 void unchain_para(t_para *p);
 void unchain_and_free_para(t_para *p, bool mit_links = true);
-void free_chain();
+
 void vertausche_absaetze(t_para *p, t_para *q);
 
 // Storage chains count in the document's memory but not as paragraphs.
@@ -73,6 +76,9 @@ void insert_string_behind_p_pos_in_para(t_para *p, int n, std::string_view s,
                                         bool zeilen_anpassen = false);
 void delete_string_from_para(t_para *p, int pos, int anzahl,
                              bool zeilen_anpassen = false);
+
+// Replaces bytes and marks the change; the cursor and the block stay on their characters, or come to lie behind `s`.
+void ersetze_und_fuehre_nach(t_para* p, int pos, int anzahl, std::string_view s);
 
 // On the raw bytes, codes included.
 std::string copy_in_para(const t_para *p, int start, int anzahl);

@@ -165,6 +165,9 @@ void loesche_bereichseintrag(t_absatz_layout &layout);
 // number. At most 20 characters.
 std::string liefere_kompletten_namen(const t_absatz_layout &layout);
 
+// Copies the values of these components, tab stops apart; the validity bits of `ziel` stay as they are.
+void kopiere_komponenten(t_komponenten komponenten, const t_absatz_layout& quelle, t_absatz_layout& ziel);
+
 // Copies into `ziel` the components and character attributes valid in `quelle`:
 // those that `ziel` lacks or, with `immer`, all of them. Tab stops are merged.
 void ergaenze_absatzlayout(const t_absatz_layout &quelle, t_absatz_layout &ziel,
@@ -181,4 +184,9 @@ t_absatz_layout ermittle_komplettes_basislayout(const t_absatz_layout &layout);
 // text starts with.
 t_zeichen_layout ermittle_basis_zeichenlayout(const t_absatz_layout &layout);
 
-void setze_absatzlayout_auf_gemischt(t_absatz_layout &layout);
+// The components that have their mixed values.
+t_komponenten gemischte_komponenten(const t_absatz_layout& layout);
+void setze_absatzlayout_auf_gemischt(t_absatz_layout& layout);
+
+// Of two complete layouts: whatever differs becomes mixed in the first, which keeps only the common tab stops.
+void mische_absatzlayouts(t_absatz_layout& layout, const t_absatz_layout& anderes);
