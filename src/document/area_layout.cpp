@@ -30,7 +30,7 @@ void vergiss_bereich(const t_bereichs_layout* bereich) {
     g.cur_p_static_section = &g_undefinierter_bereich;
 }
 
-} // namespace
+}  // namespace
 
 t_bereichs_layout* create_new_bereichs_definition(const t_bereichs_layout& vorlage) {
     g.b1_total_in_ram += give_b1_of_bereichs_definition(vorlage);

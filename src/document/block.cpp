@@ -27,7 +27,7 @@ bool gibt_es_absatz(const t_para* von, const t_para* bis, auto&& bedingung) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool Block_definiert() {
     return g.block.definiert();
@@ -45,7 +45,13 @@ void ermittle_blockgrenzlayouts() {
 }
 
 t_blockgrenze blockgrenze_am_cursor(i32 x_zoll) {
-    return {g.cur_para, g.cur_absatznummer, g.cur_zeile, x_zoll, g.zeichen_pos, g.cur_p_static_section, g.cur_para->absatzlayout->spalte};
+    return {g.cur_para,
+            g.cur_absatznummer,
+            g.cur_zeile,
+            x_zoll,
+            g.zeichen_pos,
+            g.cur_p_static_section,
+            g.cur_para->absatzlayout->spalte};
 }
 
 void gehe_zu_blockgrenze(const t_blockgrenze& grenze) {
@@ -85,7 +91,8 @@ bool Absatz_ist_komplett_markiert() {
 }
 
 bool F_absatz_ist_tabellenblock() {
-    return g.block.blockart == t_blockart::tabellenblock && cursorabsatz_liegt_im_block() && liegt_in_blockspalten(g.cur_para);
+    return g.block.blockart == t_blockart::tabellenblock && cursorabsatz_liegt_im_block() &&
+           liegt_in_blockspalten(g.cur_para);
 }
 
 bool F_bereichswechsel_im_block() {

@@ -28,7 +28,7 @@ void setze_auf_gemischt(t_attribute attribute, t_zeichen_layout& z) {
     z.stil_gemischt.setze(stile_von(attribute));
 }
 
-} // namespace
+}  // namespace
 
 t_attribute verschiedene_attribute(const t_zeichen_layout& a, const t_zeichen_layout& b) {
     t_attribute verschieden = attribute_von(a.stil ^ b.stil);

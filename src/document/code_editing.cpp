@@ -45,7 +45,8 @@ void entferne_verwaiste_felder(t_para* p) {
 // Whether a later code overrides this one before any character or field has shown it.
 bool wird_sofort_ueberschrieben(std::string_view text, const t_code& erster) {
     int pos = erster.ende();
-    for (t_code code = naechster_code(text, pos); code.pos == pos && !code.ist_feld(); code = naechster_code(text, pos)) {
+    for (t_code code = naechster_code(text, pos); code.pos == pos && !code.ist_feld();
+         code = naechster_code(text, pos)) {
         if (attribut_des_codes(code.letter()) == attribut_des_codes(erster.letter()))
             return true;
         pos = code.ende();
@@ -54,7 +55,7 @@ bool wird_sofort_ueberschrieben(std::string_view text, const t_code& erster) {
 }
 
 void entferne_wiederholte_codes(t_para* p) {
-    std::array<std::string_view, 16> zuletzt; // by attribute
+    std::array<std::string_view, 16> zuletzt;  // by attribute
     loesche_codes(p, [&](const t_code& code) {
         const t_attribute attribut = attribut_des_codes(code.letter());
         return !attribut.leer() && std::exchange(zuletzt[std::countr_zero(attribut.wort())], code.bytes) == code.bytes;
@@ -67,13 +68,14 @@ int hinter_dem_zeichen(const t_para* p, int pos) {
     return feld ? feld->ende : pos + 1;
 }
 
-} // namespace
+}  // namespace
 
 void Entferne_zombies(t_para* p) {
     if (Block_definiert())
         interner_fehler_(Meldung::zombies_trotz_block);
     entferne_verwaiste_felder(p);
-    loesche_codes(p, [p](const t_code& code) { return !code.ist_feld() && wird_sofort_ueberschrieben(p->text(), code); });
+    loesche_codes(p,
+                  [p](const t_code& code) { return !code.ist_feld() && wird_sofort_ueberschrieben(p->text(), code); });
     entferne_wiederholte_codes(p);
     p->codes_an_blockgrenzen = false;
 }
@@ -81,7 +83,8 @@ void Entferne_zombies(t_para* p) {
 void schreibe_codes_in_blockgrenzen(std::string_view anfangscodes, std::string_view endcodes, bool auch_innen) {
     const t_block& block = g.block;
     if (block.blockart != t_blockart::tabellenblock)
-        ersetze_und_fuehre_nach(block.ende.absatz, hinter_dem_zeichen(block.ende.absatz, block.letzte_pos), 0, endcodes);
+        ersetze_und_fuehre_nach(block.ende.absatz, hinter_dem_zeichen(block.ende.absatz, block.letzte_pos), 0,
+                                endcodes);
     fuer_jeden_blockabsatz([&](t_para* p) {
         if (p == block.anfang.absatz || auch_innen)
             ersetze_und_fuehre_nach(p, p == block.anfang.absatz ? block.anfang.pos : 1, 0, anfangscodes);
@@ -103,7 +106,8 @@ void delete_controls_in_block(t_attribute attribute) {
 
 bool delete_controls_in_para(char letter) {
     const t_attribute attribut = attribut_des_codes(letter);
-    return loesche_codes(g.cur_para, [attribut](const t_code& code) { return attribut.any(attribut_des_codes(code.letter())); });
+    return loesche_codes(g.cur_para,
+                         [attribut](const t_code& code) { return attribut.any(attribut_des_codes(code.letter())); });
 }
 
 bool ersetze_zeichen(t_para* p, int von, int bis, std::string_view s) {

@@ -38,7 +38,7 @@ void zeichenfelder(auto& io, auto& z) {
     io.frei(2);
     io.i16(z.laufweite_zoll);
     io.i16(z.vertikal_zoll);
-    io.frei(2); // the font index
+    io.frei(2);  // the font index
 }
 
 void tabfelder(auto& io, auto& tabs) {
@@ -56,12 +56,12 @@ void tabfelder(auto& io, auto& tabs) {
 void absatzfelder(auto& io, auto& layout) {
     io.text(layout.name);
     io.i32(layout.nummer);
-    io.frei(1); // "name mixed"
+    io.frei(1);  // "name mixed"
     io.i16(layout.basiert_auf_number);
     zeiger(io, layout.basiert_auf);
     io.u8(layout.basiert_auf_mir);
     io.u8(layout.ist_basislayout);
-    io.frei(4); // the chain link
+    io.frei(4);  // the chain link
     io.i16(layout.kettennummer);
     io.i16(layout.layoutnummer);
     io.frei(4);
@@ -69,14 +69,14 @@ void absatzfelder(auto& io, auto& layout) {
     io.i32(layout.link_count);
     io.frei(8);
 
-    io.u16(layout.gueltig); // offset 62
+    io.u16(layout.gueltig);  // offset 62
     io.frei(2);
     io.i32(layout.erstzeileneinzug_zoll);
     io.i32(layout.linker_einzug_zoll);
     io.i32(layout.rechter_einzug_zoll);
-    io.frei(3); // "indent mixed"
+    io.frei(3);  // "indent mixed"
 
-    io.u8(layout.hat_graphik); // offset 81
+    io.u8(layout.hat_graphik);  // offset 81
     io.i32(layout.graphik.oben);
     io.i32(layout.graphik.unten);
     io.i32(layout.graphik.links);
@@ -90,7 +90,7 @@ void absatzfelder(auto& io, auto& layout) {
     io.u8(layout.zellenzahl);
     io.u8(layout.spalte);
 
-    io.u8(layout.aufzaehlung); // offset 118
+    io.u8(layout.aufzaehlung);  // offset 118
     io.u16(layout.abstand_vor_zoll);
     io.u16(layout.abstand_nach_zoll);
     io.i16(layout.zeilenabstand_zoll);
@@ -100,9 +100,9 @@ void absatzfelder(auto& io, auto& layout) {
     io.u8(layout.mit_naechstem);
     io.u8(layout.rahmen);
     tabfelder(io, layout.tabs);
-    io.frei(1); // "tab stops mixed"
+    io.frei(1);  // "tab stops mixed"
     io.u8(layout.korrekturlesen);
-    zeichenfelder(io, layout.zeichen); // offset 230
+    zeichenfelder(io, layout.zeichen);  // offset 230
     io.u8(layout.schattierung);
 }
 
@@ -128,19 +128,19 @@ void bereichsfelder(auto& io, auto& b, Textangaben& texte) {
     io.i32(b.fusstext_ende);
     io.i32(b.fusstext_hoehe);
     io.frei(2);
-    io.u8(b.fussnoten_fortlaufend); // offset 33
+    io.u8(b.fussnoten_fortlaufend);  // offset 33
     io.u16(b.fussnoten_start);
     io.frei(3);
     io.i16(b.s_spalten.anzahl);
     io.i32(b.s_spalten.abstand);
     io.frei(2);
-    for (u16& laenge : texte.laenge) // offset 47
+    for (u16& laenge : texte.laenge)  // offset 47
         io.u16(laenge);
     io.frei(2);
     for (bool& vorhanden : texte.vorhanden)
         io.u32(vorhanden);
     io.frei(1);
-    io.u8(b.querformat); // offset 74
+    io.u8(b.querformat);  // offset 74
     io.u8(b.zaehler_fortlaufend);
     io.u16(b.zaehler_start);
     io.u8(b.zaehlerstil);
@@ -151,19 +151,19 @@ void textfelder(auto& io, auto& layout, Textangaben& texte) {
     io.text(layout.serienbrief_datei);
     io.text(layout.folgedokument);
     io.frei(4);
-    io.i32(layout.linker_rand); // offset 516
+    io.i32(layout.linker_rand);  // offset 516
     io.i32(layout.rechter_rand);
     io.i32(layout.oberer_rand);
     io.i32(layout.unterer_rand);
     io.i32(layout.bundsteg);
     io.i32(layout.standardtab);
     io.frei(4);
-    io.text(layout.info.titel); // offset 544
+    io.text(layout.info.titel);  // offset 544
     io.text(layout.info.autor);
     io.text(layout.info.thema);
     io.text(layout.info.erstelldatum);
     io.text(layout.info.reserviert);
-    bereichsfelder(io, layout.bereich, texte); // offset 757
+    bereichsfelder(io, layout.bereich, texte);  // offset 757
     io.frei(32);
 }
 
@@ -228,7 +228,8 @@ void pruefe_zeichenlayout(t_zeichen_layout& z) {
 // All of "Normal" counts, whatever its validity bits say.
 void vervollstaendige_normal(t_absatz_layout& layout) {
     const t_absatz_layout vorgabe;
-    const t_attribute ohne_wert = unzulaessige_attribute(layout.zeichen) | gemischte_attribute(layout.zeichen).ohne(c_stilattribute);
+    const t_attribute ohne_wert =
+        unzulaessige_attribute(layout.zeichen) | gemischte_attribute(layout.zeichen).ohne(c_stilattribute);
     kopiere_attribute(ohne_wert, vorgabe.zeichen, layout.zeichen);
     kopiere_komponenten(unzulaessige_komponenten(layout) | gemischte_komponenten(layout), vorgabe, layout);
     setze_wenn_normal_alles_auf_gueltig(layout);
@@ -247,7 +248,8 @@ void pruefe_absatzlayout(t_absatz_layout& layout) {
     if (!layout.ist_zelle())
         layout.spalte = 0;
     else
-        verlange(layout.spalte >= 1 && layout.spalte <= layout.zellenzahl && layout.zellenzahl <= c_max_zellen, "table cell");
+        verlange(layout.spalte >= 1 && layout.spalte <= layout.zellenzahl && layout.zellenzahl <= c_max_zellen,
+                 "table cell");
 
     if (!layout.hat_graphik)
         loesche_graphikeintrag(layout);
@@ -266,8 +268,9 @@ void pruefe_bereich(const t_bereichs_layout& b) {
                  (b.zaehler_fortlaufend || b.zaehler_start <= c_max_startnummer),
              "start number");
     verlange(b.s_spalten.anzahl >= 1 && b.s_spalten.anzahl <= c_max_spalten, "number of columns");
-    verlange(sind_laengen({b.kopftext_anfang, b.kopftext_hoehe, b.fusstext_ende, b.fusstext_hoehe, b.s_spalten.abstand}),
-             "area measure");
+    verlange(
+        sind_laengen({b.kopftext_anfang, b.kopftext_hoehe, b.fusstext_ende, b.fusstext_hoehe, b.s_spalten.abstand}),
+        "area measure");
 }
 
 t_text_layout lies_textfelder(ByteLeser& leser, Textangaben& angaben) {
@@ -280,7 +283,7 @@ t_text_layout lies_textfelder(ByteLeser& leser, Textangaben& angaben) {
     return tl;
 }
 
-} // namespace
+}  // namespace
 
 t_zeichen_layout lies_zeichen_layout(ByteLeser& leser) {
     t_zeichen_layout z;

@@ -15,14 +15,21 @@ struct Codeart {
 
 // In the order in which they are written.
 constexpr Codeart c_codearten[] = {
-    {Code::font, Attribut::font},           {Code::groesse, Attribut::groesse},
-    {Code::fett, Attribut::fett},           {Code::kursiv, Attribut::kursiv},
-    {Code::stil_s, Attribut::stil_s},       {Code::stil_o, Attribut::stil_o},
-    {Code::stil_c, Attribut::stil_c},       {Code::verweis, Attribut::verweis},
+    {Code::font, Attribut::font},
+    {Code::groesse, Attribut::groesse},
+    {Code::fett, Attribut::fett},
+    {Code::kursiv, Attribut::kursiv},
+    {Code::stil_s, Attribut::stil_s},
+    {Code::stil_o, Attribut::stil_o},
+    {Code::stil_c, Attribut::stil_c},
+    {Code::verweis, Attribut::verweis},
     {Code::unterstreichung, Attribut::unterstreichung},
-    {Code::stichwort, Attribut::stichwort}, {Code::inhalt, Attribut::inhalt},
-    {Code::laufweite, Attribut::laufweite}, {Code::vertikal, Attribut::vertikal},
-    {Code::rahmen, Attribut::rahmen},       {Code::invers, Attribut::invers},
+    {Code::stichwort, Attribut::stichwort},
+    {Code::inhalt, Attribut::inhalt},
+    {Code::laufweite, Attribut::laufweite},
+    {Code::vertikal, Attribut::vertikal},
+    {Code::rahmen, Attribut::rahmen},
+    {Code::invers, Attribut::invers},
     {Code::farbe, Attribut::farbe},
 };
 
@@ -58,23 +65,35 @@ Stil stil_des_codes(char letter) {
 // Null for the letters that stand for anything but a three-valued flag.
 constexpr boolean_3 t_zeichen_layout::*merkmal_des_codes(char letter) {
     switch (letter) {
-    case Code::verweis: return &t_zeichen_layout::verweis;
-    case Code::stichwort: return &t_zeichen_layout::stichwort;
-    case Code::inhalt: return &t_zeichen_layout::inhalt;
-    case Code::rahmen: return &t_zeichen_layout::rahmen;
-    case Code::invers: return &t_zeichen_layout::invers;
-    default: return nullptr;
+    case Code::verweis:
+        return &t_zeichen_layout::verweis;
+    case Code::stichwort:
+        return &t_zeichen_layout::stichwort;
+    case Code::inhalt:
+        return &t_zeichen_layout::inhalt;
+    case Code::rahmen:
+        return &t_zeichen_layout::rahmen;
+    case Code::invers:
+        return &t_zeichen_layout::invers;
+    default:
+        return nullptr;
     }
 }
 
 std::string setzender_code(char letter, const t_zeichen_layout& z) {
     switch (letter) {
-    case Code::font: return make_long_esc(letter, z.font);
-    case Code::groesse: return make_word_esc(letter, z.groesse);
-    case Code::unterstreichung: return make_byte_esc(letter, static_cast<u8>(z.unterstreichung));
-    case Code::laufweite: return make_byte_esc(letter, als_punktbyte(z.laufweite_zoll));
-    case Code::vertikal: return make_byte_esc(letter, als_punktbyte(z.vertikal_zoll));
-    case Code::farbe: return make_byte_esc(letter, z.farbe);
+    case Code::font:
+        return make_long_esc(letter, z.font);
+    case Code::groesse:
+        return make_word_esc(letter, z.groesse);
+    case Code::unterstreichung:
+        return make_byte_esc(letter, static_cast<u8>(z.unterstreichung));
+    case Code::laufweite:
+        return make_byte_esc(letter, als_punktbyte(z.laufweite_zoll));
+    case Code::vertikal:
+        return make_byte_esc(letter, als_punktbyte(z.vertikal_zoll));
+    case Code::farbe:
+        return make_byte_esc(letter, z.farbe);
     }
     const auto merkmal = merkmal_des_codes(letter);
     return make_boolsch_esc(letter, merkmal ? z.*merkmal : als_boolean_3(z.stil.any(stil_des_codes(letter))));
@@ -98,18 +117,31 @@ void setze_merkmal(char letter, u32 wert, t_zeichen_layout& z) {
 
 void setze_attribut(char letter, u32 wert, t_zeichen_layout& z) {
     switch (letter) {
-    case Code::font: z.font = static_cast<i32>(wert); break;
-    case Code::font_alt: z.font = substituiere_alte_fontnummer(static_cast<i32>(wert)); break;
+    case Code::font:
+        z.font = static_cast<i32>(wert);
+        break;
+    case Code::font_alt:
+        z.font = substituiere_alte_fontnummer(static_cast<i32>(wert));
+        break;
     case Code::groesse:
-    case Code::groesse_alt: z.groesse = static_cast<i16>(wert); break;
-    case Code::laufweite: z.laufweite_zoll = aus_punktbyte(static_cast<u8>(wert)); break;
-    case Code::vertikal: z.vertikal_zoll = aus_punktbyte(static_cast<u8>(wert)); break;
-    case Code::farbe: z.farbe = static_cast<u8>(wert); break;
+    case Code::groesse_alt:
+        z.groesse = static_cast<i16>(wert);
+        break;
+    case Code::laufweite:
+        z.laufweite_zoll = aus_punktbyte(static_cast<u8>(wert));
+        break;
+    case Code::vertikal:
+        z.vertikal_zoll = aus_punktbyte(static_cast<u8>(wert));
+        break;
+    case Code::farbe:
+        z.farbe = static_cast<u8>(wert);
+        break;
     case Code::unterstreichung:
         if (wert < static_cast<u32>(t_unterstreichung::gemischt))
             z.unterstreichung = static_cast<t_unterstreichung>(wert);
         break;
-    default: setze_merkmal(letter, wert, z);
+    default:
+        setze_merkmal(letter, wert, z);
     }
 }
 
@@ -137,23 +169,35 @@ bool ist_gueltiger_code(std::string_view code) {
         return false;
     const u32 wert = nutzlast(code);
     switch (letter) {
-    case Code::font: return wert != c_font_gemischt && code[2] != c_esc && code[3] != c_esc;
+    case Code::font:
+        return wert != c_font_gemischt && code[2] != c_esc && code[3] != c_esc;
     case Code::groesse:
-    case Code::groesse_alt: return wert >= 1 && wert <= c_max_schriftgroesse;
-    case Code::farbe: return wert <= c_farbe_gemischt;
-    default: return true;
+    case Code::groesse_alt:
+        return wert >= 1 && wert <= c_max_schriftgroesse;
+    case Code::farbe:
+        return wert <= c_farbe_gemischt;
+    default:
+        return true;
     }
 }
 
-} // namespace
+}  // namespace
 
-std::string make_char_esc(char letter, char wert) { return code_aus_bytes(letter, wert, 1); }
+std::string make_char_esc(char letter, char wert) {
+    return code_aus_bytes(letter, wert, 1);
+}
 
-std::string make_byte_esc(char letter, u8 wert) { return code_aus_bytes(letter, wert, 1); }
+std::string make_byte_esc(char letter, u8 wert) {
+    return code_aus_bytes(letter, wert, 1);
+}
 
-std::string make_word_esc(char letter, u16 wert) { return code_aus_bytes(letter, wert, 2); }
+std::string make_word_esc(char letter, u16 wert) {
+    return code_aus_bytes(letter, wert, 2);
+}
 
-std::string make_long_esc(char letter, i32 wert) { return code_aus_bytes(letter, static_cast<u32>(wert), 4); }
+std::string make_long_esc(char letter, i32 wert) {
+    return code_aus_bytes(letter, static_cast<u32>(wert), 4);
+}
 
 std::string make_boolsch_esc(char letter, boolean_3 wert) {
     return make_char_esc(letter, wert == boolean_3::ja ? '1' : '0');

@@ -10,9 +10,9 @@
 
 namespace Code {
 inline constexpr char font = 'T';
-inline constexpr char font_alt = 'F'; // of older documents; read, never written
+inline constexpr char font_alt = 'F';  // of older documents; read, never written
 inline constexpr char groesse = 'E';
-inline constexpr char groesse_alt = 'Z'; // likewise
+inline constexpr char groesse_alt = 'Z';  // likewise
 inline constexpr char fett = 'B';
 inline constexpr char kursiv = 'I';
 inline constexpr char stil_s = 'S';
@@ -27,16 +27,15 @@ inline constexpr char vertikal = 'Y';
 inline constexpr char rahmen = 'K';
 inline constexpr char invers = 'J';
 inline constexpr char farbe = 'D';
-inline constexpr char feld =
-    '$'; // opens and closes a field's payload, see fields.h
-} // namespace Code
+inline constexpr char feld = '$';  // opens and closes a field's payload, see fields.h
+}  // namespace Code
 
 inline constexpr std::array<u8, 256> g_len_of_control = [] {
-  std::array<u8, 256> laengen{};
-  laengen.fill(4);
-  laengen[Code::groesse] = 5;
-  laengen[Code::font] = 7;
-  return laengen;
+    std::array<u8, 256> laengen{};
+    laengen.fill(4);
+    laengen[Code::groesse] = 5;
+    laengen[Code::font] = 7;
+    return laengen;
 }();
 
 // Opens the target of a cross reference.
@@ -53,28 +52,25 @@ std::string make_boolsch_esc(char letter, boolean_3 wert);
 t_attribute attribut_des_codes(char letter);
 
 // The codes that turn `alt` into `neu`.
-std::string liefere_transformation(const t_zeichen_layout &alt,
-                                   const t_zeichen_layout &neu,
-                                   bool mit_ruecksetzen);
+std::string liefere_transformation(const t_zeichen_layout& alt, const t_zeichen_layout& neu, bool mit_ruecksetzen);
 
 // Applies the formatting code at the start of `code` to the running layout `z`.
-void wende_code_an(std::string_view code, t_zeichen_layout &z,
-                   const t_zeichen_layout &basis);
+void wende_code_an(std::string_view code, t_zeichen_layout& z, const t_zeichen_layout& basis);
 
 // The layout of the character at `pos`. Exactly the attributes that a code sets
 // are valid.
-t_zeichen_layout zeichenlayout_an(const t_para *p, int pos);
+t_zeichen_layout zeichenlayout_an(const t_para* p, int pos);
 
 // A formatting code, or a field from its opening to its closing code.
 struct t_code {
-  int pos = 0;
-  std::string_view bytes;
+    int pos = 0;
+    std::string_view bytes;
 
-  char letter() const { return bytes[1]; }
-  bool ist_feld() const { return letter() == Code::feld; }
-  int laenge() const { return static_cast<int>(bytes.size()); }
-  int ende() const { return pos + laenge(); }
-  explicit operator bool() const { return pos != 0; }
+    char letter() const { return bytes[1]; }
+    bool ist_feld() const { return letter() == Code::feld; }
+    int laenge() const { return static_cast<int>(bytes.size()); }
+    int ende() const { return pos + laenge(); }
+    explicit operator bool() const { return pos != 0; }
 };
 
 // The first code at or behind `pos`, which must not lie inside one; false if
@@ -90,4 +86,3 @@ std::string text_ohne_codes(std::string_view text);
 // outside: all codes known and complete, all fields closed, a field behind each
 // placeholder.
 bool ist_gueltiger_absatztext(std::string_view text);
-

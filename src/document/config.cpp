@@ -80,14 +80,14 @@ void desktopfelder(auto& io, t_desktop& d) {
     bytefelder(io, d.masseinheit, d.dezimaltrenner);
     formelfelder(io, d.formel);
 
-    io.i32(d.chemie.raster_zoll); // offset 19
+    io.i32(d.chemie.raster_zoll);  // offset 19
     bytefelder(io, d.chemie.raster_zeigen, d.chemie.autoraster);
     variantenfelder(io, d.chemie_varianten);
     io.u16(d.chemie.zoom);
     io.u16(d.chemie_formelgroesse);
     bytefelder(io, d.chemie.lineal, d.chemie.rollbalken);
 
-    io.i32(d.grafik.raster_zoll); // offset 50
+    io.i32(d.grafik.raster_zoll);  // offset 50
     bytefelder(io, d.grafik.raster_zeigen, d.grafik.autoraster);
     io.u16(d.grafik.zoom);
     bytefelder(io, d.grafik.lineal, d.grafik.rollbalken);
@@ -127,14 +127,14 @@ void layoutfelder(ByteSchreiber& schreiber, const t_config& c) {
 
 void konfigurationsfelder(auto& io, t_config& c) {
     desktopfelder(io, c.desktop);
-    ansichtsfelder(io, c.ansicht); // offset 60
-    optionsfelder(io, c);          // offset 112
-    layoutfelder(io, c);           // offset 147
+    ansichtsfelder(io, c.ansicht);  // offset 60
+    optionsfelder(io, c);           // offset 112
+    layoutfelder(io, c);            // offset 147
     for (t_floskeleintrag& floskel : c.floskeln) {
         io.text(floskel.kuerzel);
         io.text(floskel.text);
     }
-    for (Pfad& maske : c.dateimasken) // offset 1672
+    for (Pfad& maske : c.dateimasken)  // offset 1672
         pfadfeld(io, maske);
 
     io.u8(c.frei_4232);
@@ -151,7 +151,7 @@ void konfigurationsfelder(auto& io, t_config& c) {
     pfadliste(io, c.offene_dokumente, offene, c_max_offene_dokumente);
     pfadliste(io, c.pick_liste, zuletzt_benutzte, c_max_pick_liste);
 
-    pfadfeld(io, c.pfad_temp); // offset 8345
+    pfadfeld(io, c.pfad_temp);  // offset 8345
     pfadfeld(io, c.pfad_texte);
     io.text(c.frei_8857);
     pfadfeld(io, c.pfad_datenbank);
@@ -200,7 +200,7 @@ std::optional<t_config> dekodiere_konfiguration(const Bytes& bytes) try {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 t_config::t_config() {
     belege_basis_layout(normal_layout, c_normal);

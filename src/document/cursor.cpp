@@ -25,7 +25,7 @@ int codeanfang(const t_para* p, int ende) {
     interner_fehler_(Meldung::code_rueckwaerts_unlesbar);
 }
 
-} // namespace
+}  // namespace
 
 void Give_first_para() {
     g.cur_para = g.erster_absatz;
@@ -114,7 +114,8 @@ int vorherige_zeichenposition(const t_para* p, int pos) {
 
 int zeichenposition_ab(const t_para* p, int pos) {
     pos = std::clamp(pos, 1, p->textlaenge());
-    for (t_code code = naechster_code(p->text(), 1); code && code.pos <= pos; code = naechster_code(p->text(), code.ende()))
+    for (t_code code = naechster_code(p->text(), 1); code && code.pos <= pos;
+         code = naechster_code(p->text(), code.ende()))
         pos = std::max(pos, code.ende());
     return pos;
 }

@@ -11,77 +11,87 @@ void Give_first_para();
 void Give_last_para();
 void Give_next_para();
 void Give_prev_para();
-inline bool Is_first_para() { return g.cur_para == g.erster_absatz; }
-inline bool Is_last_para() { return g.cur_para == g.letzter_absatz; }
+inline bool Is_first_para() {
+    return g.cur_para == g.erster_absatz;
+}
+inline bool Is_last_para() {
+    return g.cur_para == g.letzter_absatz;
+}
 
 // These end on the paragraph's first character.
 void give_absatz_am_schnellsten(i32 nummer);
-void liefere_absatz_und_exakte_nummer(const t_para *p);
+void liefere_absatz_und_exakte_nummer(const t_para* p);
 
 i32 give_current_absatznummer(int prozent);
 
 // Finds the area of the cursor paragraph anew; returns the paragraph that
 // starts it.
-t_para *ermittle_cur_p_section();
+t_para* ermittle_cur_p_section();
 // `*g.cur_p_static_section`, found anew if it has been released.
-t_bereichs_layout &aktueller_bereich();
+t_bereichs_layout& aktueller_bereich();
 
 // The position of the character behind or before the one at `pos`; position 0
 // lies before the first.
-int naechste_zeichenposition(const t_para *p, int pos);
-int vorherige_zeichenposition(const t_para *p, int pos);
-inline int erste_zeichenposition(const t_para *p) {
-  return naechste_zeichenposition(p, 0);
+int naechste_zeichenposition(const t_para* p, int pos);
+int vorherige_zeichenposition(const t_para* p, int pos);
+inline int erste_zeichenposition(const t_para* p) {
+    return naechste_zeichenposition(p, 0);
 }
 
 inline void Give_first_char_of_para() {
-  g.zeichen_pos = erste_zeichenposition(g.cur_para);
+    g.zeichen_pos = erste_zeichenposition(g.cur_para);
 }
 inline void Give_last_char_of_para() {
-  g.zeichen_pos = g.cur_para->textlaenge();
+    g.zeichen_pos = g.cur_para->textlaenge();
 }
 inline void Give_next_char_of_para() {
-  g.zeichen_pos = naechste_zeichenposition(g.cur_para, g.zeichen_pos);
+    g.zeichen_pos = naechste_zeichenposition(g.cur_para, g.zeichen_pos);
 }
 inline void Give_prev_char_of_para() {
-  g.zeichen_pos = vorherige_zeichenposition(g.cur_para, g.zeichen_pos);
+    g.zeichen_pos = vorherige_zeichenposition(g.cur_para, g.zeichen_pos);
 }
-inline char Current_char() { return g.cur_para->zeichen(g.zeichen_pos); }
+inline char Current_char() {
+    return g.cur_para->zeichen(g.zeichen_pos);
+}
 inline bool Is_first_char_of_para() {
-  return g.zeichen_pos == erste_zeichenposition(g.cur_para);
+    return g.zeichen_pos == erste_zeichenposition(g.cur_para);
 }
 inline bool Is_last_char_of_para() {
-  return g.zeichen_pos == g.cur_para->textlaenge();
+    return g.zeichen_pos == g.cur_para->textlaenge();
 }
-inline bool Is_first_line_of_para() { return g.cur_zeile == 1; }
+inline bool Is_first_line_of_para() {
+    return g.cur_zeile == 1;
+}
 
 // The characters of the cursor paragraph, its end included.
 int Anzahl_reale_zeichen();
 
 // The first character position at or behind `pos`, which may lie anywhere; at most the paragraph's end.
 int zeichenposition_ab(const t_para* p, int pos);
-inline int liefere_pos_ohne_steuerzeichen(int pos) { return zeichenposition_ab(g.cur_para, pos); }
+inline int liefere_pos_ohne_steuerzeichen(int pos) {
+    return zeichenposition_ab(g.cur_para, pos);
+}
 
 struct t_cursor {
-  t_para *absatz = nullptr;
-  i32 absatznummer = 0;
-  int zeile = 0;
-  int zeichen_pos = 0;
-  t_bereichs_layout *bereich = nullptr;
-  i32 absatz_y_zoll = 0;
+    t_para* absatz = nullptr;
+    i32 absatznummer = 0;
+    int zeile = 0;
+    int zeichen_pos = 0;
+    t_bereichs_layout* bereich = nullptr;
+    i32 absatz_y_zoll = 0;
 };
 
 t_cursor liefere_cursor();
-void setze_cursor(const t_cursor &cursor);
+void setze_cursor(const t_cursor& cursor);
 
 // Puts the cursor back on every way out. Its paragraph must outlive the guard.
 class CursorMerker {
 public:
-  CursorMerker() = default;
-  ~CursorMerker() { setze_cursor(alt); }
-  CursorMerker(const CursorMerker &) = delete;
-  CursorMerker &operator=(const CursorMerker &) = delete;
+    CursorMerker() = default;
+    ~CursorMerker() { setze_cursor(alt); }
+    CursorMerker(const CursorMerker&) = delete;
+    CursorMerker& operator=(const CursorMerker&) = delete;
 
 private:
-  t_cursor alt = liefere_cursor();
+    t_cursor alt = liefere_cursor();
 };

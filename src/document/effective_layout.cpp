@@ -126,7 +126,7 @@ void gib_absatz_basislayout(t_para* p, t_absatz_layout* basis, bool tabellenbrei
     }
 }
 
-} // namespace
+}  // namespace
 
 void ermittle_effektives_absatzlayout(bool ohne_block) {
     if (ohne_block || !Block_definiert()) {

@@ -15,39 +15,36 @@ extern bool g_standard;
 // Fills `g_eff`; over a block, differing components take their mixed values.
 void ermittle_effektives_absatzlayout(bool ohne_block);
 
-
 // From `g_state`, or merged over the block. Nothing is valid in the result.
 // Sets `g_standard`.
 t_zeichen_layout ermittle_effektives_zeichenlayout();
 
 // What of `g_eff` is applied.
 enum class t_layout_anwendung {
-  komponenten,            // the valid components, but no indents to table cells
-  komponenten_und_zellen, // the valid components
-  graphik,
-  bereich,
-  nebeneinander, // `zellenzahl` and `spalte`
+    komponenten,             // the valid components, but no indents to table cells
+    komponenten_und_zellen,  // the valid components
+    graphik,
+    bereich,
+    nebeneinander,  // `zellenzahl` and `spalte`
 };
 
 // Applies `g_eff` to the block or the cursor paragraph. Paragraphs that shared
 // a layout share the new one.
-void schreibe_effektives_absatzlayout(t_layout_anwendung art,
-                                      bool nur_cursorabsatz,
-                                      bool tabs_behalten = true);
+void schreibe_effektives_absatzlayout(t_layout_anwendung art, bool nur_cursorabsatz, bool tabs_behalten = true);
 
 // Gives the block's paragraphs, or the cursor paragraph, the base layout.
 // Graphics and areas stay; with `tabellenbreite_halten` a cell stays a cell of
 // the same width.
-void setze_basislayout(t_absatz_layout *basis, bool tabellenbreite_halten);
+void setze_basislayout(t_absatz_layout* basis, bool tabellenbreite_halten);
 
 // Restores `g_eff` on every way out.
 class EffMerker {
 public:
-  EffMerker() = default;
-  ~EffMerker() { g_eff = alt; }
-  EffMerker(const EffMerker &) = delete;
-  EffMerker &operator=(const EffMerker &) = delete;
+    EffMerker() = default;
+    ~EffMerker() { g_eff = alt; }
+    EffMerker(const EffMerker&) = delete;
+    EffMerker& operator=(const EffMerker&) = delete;
 
 private:
-  t_absatz_layout alt = g_eff;
+    t_absatz_layout alt = g_eff;
 };

@@ -38,7 +38,7 @@ void aendere_felder(t_system_tbs art, auto&& neu) {
         ersetze_feldinhalt(p, *feld, neu(std::string(feld->inhalt)));
 }
 
-} // namespace
+}  // namespace
 
 char feldbuchstabe(t_system_tbs art) {
     return c_feldbuchstaben[static_cast<int>(art)];
@@ -59,7 +59,8 @@ std::optional<t_feld> feld_an(const t_para* p, int pos) {
         return std::nullopt;
     // Formatting codes may stand between a placeholder and its field.
     int weiter = pos + 1;
-    for (t_code code = naechster_code(p->text(), weiter); code.pos == weiter; code = naechster_code(p->text(), weiter)) {
+    for (t_code code = naechster_code(p->text(), weiter); code.pos == weiter;
+         code = naechster_code(p->text(), weiter)) {
         if (code.ist_feld())
             return als_feld(pos, code);
         weiter = code.ende();

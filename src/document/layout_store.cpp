@@ -34,7 +34,7 @@ t_absatz_layout losgeloest(t_absatz_layout layout, i32 link_count) {
     return layout;
 }
 
-} // namespace
+}  // namespace
 
 t_absatz_layout* create_new_absatzlayout(const t_absatz_layout& vorlage) {
     g.b1_total_in_ram += c_absatz_layout_bytes;
@@ -199,7 +199,8 @@ std::vector<t_absatz_layout*> uebernimm_basislayouts(const std::vector<t_absatz_
         if (layout->ist_normal())
             layout->basiert_auf = nullptr;
         else
-            layout->basiert_auf = basis != nach_kettennummer.end() && basis->second != layout ? basis->second : normal_layout();
+            layout->basiert_auf =
+                basis != nach_kettennummer.end() && basis->second != layout ? basis->second : normal_layout();
     }
     return eigene;
 }

@@ -23,6 +23,7 @@ std::string give_text_of_marker(const t_marker& marker, std::size_t maxlaenge) {
 
     text.erase(0, anfang);
     std::erase(text, Steuerzeichen::trennstrich);
-    std::ranges::replace_if(text, [](char c) { return g_array_ascii_control[c]; }, '.');
+    std::ranges::replace_if(
+        text, [](char c) { return g_array_ascii_control[c]; }, '.');
     return text.substr(0, maxlaenge);
 }

@@ -13,7 +13,7 @@ void kopf(auto& io, string_20& art, auto& datei) {
     io.u16(datei.hoehe);
 }
 
-} // namespace
+}  // namespace
 
 Bytes kodiere_multi_file(const t_multi_file& datei) {
     ByteSchreiber schreiber;

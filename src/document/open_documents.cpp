@@ -18,7 +18,11 @@ namespace {
 t_text_layout text_layout_fuer_neues_dokument() {
     t_text_layout layout = g_config.text_layout;
     layout.serienbrief_datei = layout.folgedokument = {};
-    layout.info = {.titel = {}, .autor = {}, .thema = {}, .erstelldatum = liefere_datumstring(false), .reserviert = layout.info.reserviert};
+    layout.info = {.titel = {},
+                   .autor = {},
+                   .thema = {},
+                   .erstelldatum = liefere_datumstring(false),
+                   .reserviert = layout.info.reserviert};
     layout.bereich.nummer = 0;
     layout.bereich.wechsel = t_bereichswechsel::neue_seite;
     layout.bereich.texte = {};
@@ -50,7 +54,7 @@ void free_absaetze_und_layouts() {
     free_layoutkette(g.basislayouts);
 }
 
-} // namespace
+}  // namespace
 
 bool slot_belegt(int slot) {
     return slot >= 1 && slot <= c_max_dokumente && g_file_table[slot].belegt;

@@ -9,23 +9,22 @@
 #include <array>
 #include <optional>
 
-inline constexpr int c_max_dokumente = 7; // slots 1 to 7
-inline constexpr int c_max_benutzer_dokumente =
-    6; // the last is kept for format-only opens
+inline constexpr int c_max_dokumente = 7;           // slots 1 to 7
+inline constexpr int c_max_benutzer_dokumente = 6;  // the last is kept for format-only opens
 
 struct t_file_table_eintrag {
-  bool belegt = false;
-  t_dokument g;       // stale while the slot is current: use `dokument_im_slot`
-  Dateisperre sperre; // the permanent lock of its file
+    bool belegt = false;
+    t_dokument g;        // stale while the slot is current: use `dokument_im_slot`
+    Dateisperre sperre;  // the permanent lock of its file
 };
 
 extern std::array<t_file_table_eintrag, c_max_dokumente + 1> g_file_table;
-extern int g_cur_file; // 0 before the first document; stays on a slot that has
-                       // just been closed
+extern int g_cur_file;  // 0 before the first document; stays on a slot that has
+                        // just been closed
 extern int g_number_of_files;
 
 bool slot_belegt(int slot);
-t_dokument &dokument_im_slot(int slot);
+t_dokument& dokument_im_slot(int slot);
 // The parent of a header, footer or footnote; else the current document.
 t_dokument& hauptdokument();
 // The slot that the next document will take; 0 if all are in use.
@@ -42,22 +41,22 @@ void pop_file(int slot);
 // closed.
 class DokumentWechsel {
 public:
-  DokumentWechsel() = default;
-  explicit DokumentWechsel(int slot) { setze_g(slot); }
-  ~DokumentWechsel();
-  DokumentWechsel(const DokumentWechsel &) = delete;
-  DokumentWechsel &operator=(const DokumentWechsel &) = delete;
+    DokumentWechsel() = default;
+    explicit DokumentWechsel(int slot) { setze_g(slot); }
+    ~DokumentWechsel();
+    DokumentWechsel(const DokumentWechsel&) = delete;
+    DokumentWechsel& operator=(const DokumentWechsel&) = delete;
 
 private:
-  int vorher = g_cur_file;
+    int vorher = g_cur_file;
 };
 
 // The slot in which the file is open.
-std::optional<int> datei_schon_geladen(const Pfad &name);
+std::optional<int> datei_schon_geladen(const Pfad& name);
 
 // Takes the first free slot and makes it current: a document with the
 // configured text layout, view and "Normal", but no paragraph yet.
-void init_globals_prolog(Dokumentfenster *fenster);
+void init_globals_prolog(Dokumentfenster* fenster);
 
 // Once it has its paragraphs: unchanged, no block, the cursor at the start.
 void setze_dokument_an_den_anfang();
@@ -69,9 +68,9 @@ void gib_dokument_frei();
 // The files met while following a chain of next documents, to find a cycle.
 class Zyklusliste {
 public:
-  void add_in_zyklus_list(const Pfad &name) { namen.push_back(name); }
-  bool is_in_zyklus_list(const Pfad &name) const;
+    void add_in_zyklus_list(const Pfad& name) { namen.push_back(name); }
+    bool is_in_zyklus_list(const Pfad& name) const;
 
 private:
-  std::vector<Pfad> namen;
+    std::vector<Pfad> namen;
 };

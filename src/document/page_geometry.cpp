@@ -7,7 +7,7 @@ namespace {
 
 constexpr i32 c_mindestbreite_zoll = c_ein_zoll;
 constexpr i32 c_mindesthoehe_zoll = c_ein_zoll / 2;
-constexpr i32 c_ersatzrand_zoll = 2126; // 5 mm
+constexpr i32 c_ersatzrand_zoll = 2126;  // 5 mm
 
 struct Raender {
     i32 links, rechts, oben, unten;
@@ -33,7 +33,7 @@ Zonen zonen(const t_bereichs_layout& b) {
     return {b.kopftext_anfang, b.kopftext_hoehe, b.fusstext_ende, b.fusstext_hoehe};
 }
 
-} // namespace
+}  // namespace
 
 i32 papierbreite_zoll(const t_bereichs_layout& b) {
     return b.querformat ? g_printer.papierhoehe_zoll : g_printer.papierbreite_zoll;
@@ -43,23 +43,41 @@ i32 papierhoehe_zoll(const t_bereichs_layout& b) {
     return b.querformat ? g_printer.papierbreite_zoll : g_printer.papierhoehe_zoll;
 }
 
-i32 linker_rand_zoll(const t_bereichs_layout& b) { return raender(g.text_layout, b.querformat).links; }
+i32 linker_rand_zoll(const t_bereichs_layout& b) {
+    return raender(g.text_layout, b.querformat).links;
+}
 
-i32 rechter_rand_zoll(const t_bereichs_layout& b) { return raender(g.text_layout, b.querformat).rechts; }
+i32 rechter_rand_zoll(const t_bereichs_layout& b) {
+    return raender(g.text_layout, b.querformat).rechts;
+}
 
-i32 oberer_rand_zoll(const t_bereichs_layout& b) { return raender(g.text_layout, b.querformat).oben; }
+i32 oberer_rand_zoll(const t_bereichs_layout& b) {
+    return raender(g.text_layout, b.querformat).oben;
+}
 
-i32 unterer_rand_zoll(const t_bereichs_layout& b) { return raender(g.text_layout, b.querformat).unten; }
+i32 unterer_rand_zoll(const t_bereichs_layout& b) {
+    return raender(g.text_layout, b.querformat).unten;
+}
 
-i32 bundsteg_zoll(const t_bereichs_layout& b) { return b.querformat ? 0 : g.text_layout.bundsteg; }
+i32 bundsteg_zoll(const t_bereichs_layout& b) {
+    return b.querformat ? 0 : g.text_layout.bundsteg;
+}
 
-i32 kopftext_anfang_zoll(const t_bereichs_layout& b) { return zonen(b).kopf_anfang; }
+i32 kopftext_anfang_zoll(const t_bereichs_layout& b) {
+    return zonen(b).kopf_anfang;
+}
 
-i32 kopftext_hoehe_zoll(const t_bereichs_layout& b) { return zonen(b).kopf_hoehe; }
+i32 kopftext_hoehe_zoll(const t_bereichs_layout& b) {
+    return zonen(b).kopf_hoehe;
+}
 
-i32 fusstext_ende_zoll(const t_bereichs_layout& b) { return zonen(b).fuss_ende; }
+i32 fusstext_ende_zoll(const t_bereichs_layout& b) {
+    return zonen(b).fuss_ende;
+}
 
-i32 fusstext_hoehe_zoll(const t_bereichs_layout& b) { return zonen(b).fuss_hoehe; }
+i32 fusstext_hoehe_zoll(const t_bereichs_layout& b) {
+    return zonen(b).fuss_hoehe;
+}
 
 void mache_kopf_fusstexte_passend(t_bereichs_layout& b) {
     const Zonen z = zonen(b);

@@ -43,7 +43,7 @@ void melde_aenderung(t_para* p) {
     set_para_changed(p);
 }
 
-} // namespace
+}  // namespace
 
 void t_para::ersetze(int pos, int anzahl, std::string_view s) {
     const i64 bloecke = b8(textlaenge());

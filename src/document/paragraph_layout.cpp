@@ -40,7 +40,7 @@ void behalte_gemeinsame_tabs(L& layout, const t_tabs& andere) {
         layout.tabs_gemischt = true;
 }
 
-} // namespace
+}  // namespace
 
 void setze_wenn_normal_alles_auf_gueltig(t_absatz_layout& layout) {
     if (layout.ist_normal()) {

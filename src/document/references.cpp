@@ -9,7 +9,8 @@ const std::vector<t_verweis>& sichtbare_verweistabelle() {
 }
 
 int suche_verweis_des_absatzes(const t_para* p) {
-    const auto eintrag = std::ranges::find_if(g.verweistabelle, [p](const t_verweis& v) { return v.benutzt && v.absatz == p; });
+    const auto eintrag =
+        std::ranges::find_if(g.verweistabelle, [p](const t_verweis& v) { return v.benutzt && v.absatz == p; });
     return eintrag == g.verweistabelle.end() ? 0 : static_cast<int>(eintrag - g.verweistabelle.begin()) + 1;
 }
 

@@ -14,7 +14,7 @@ bool hebt_auf(t_tab_eintrag marke, t_tab_eintrag eintrag) {
     return marke == t_tab_eintrag::wiederbelebt && eintrag == t_tab_eintrag::geloescht;
 }
 
-} // namespace
+}  // namespace
 
 void insert_tab(t_tab_eintrag art, char fuellzeichen, i32 position_zoll, t_tabs& tabs) {
     if (tabs.anzahl == c_max_tabs)

@@ -31,7 +31,7 @@ std::string klammer_des_codes(std::string_view code) {
     return std::string(code.substr(1, code[2] == '!' ? 1 : 2));
 }
 
-} // namespace
+}  // namespace
 
 std::string absatzbytes(std::string_view notation) {
     const std::string text = von_utf8(notation);
