@@ -13,7 +13,7 @@ struct t_zeichentabelle_ziel {
     std::function<void()> beendet = {};
 };
 
-// `text` and `grafik` offer every installed font. An open table keeps its target, font and kind.
+// `text` offers every installed font. An open table keeps its target, font and kind.
 // Autosave is off while the table is open.
 void Oeffne_zeichentabelle(t_zeichentabelle_ziel ziel, i32 schrift, t_zeichentabelle_anwendung anwendung);
 bool zeichentabelle_ist_offen();

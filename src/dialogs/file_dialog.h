@@ -1,10 +1,17 @@
 // The one dialog for choosing a file to load or save.
 #pragma once
 
+#include "base/file_kinds.h"
 #include "document/config.h"
 #include "platform/path.h"
 
 #include <optional>
+
+struct t_dateidaten {
+    Pfad name;
+    t_dateiformate format = t_dateiformate::morvek; // changed only when a document or text block is saved
+    int zeilenbreite = 80;                          // changed only for a format with line breaks
+};
 
 enum class t_laden_speichern { laden, speichern };
 

@@ -3,6 +3,7 @@
 
 struct t_absatz_layout;
 struct t_absatzlayout_kette;
+struct t_tabs;
 struct t_zeichen_layout;
 
 // OK rewrites the layout and adds the validity bits of the attributes that the user changed.
@@ -12,7 +13,7 @@ bool oeffne_absatzlayout_fenster(t_absatz_layout& layout);
 // OK stores a changed frame or shading and sets its validity bit.
 bool oeffne_umrahmungs_fenster(t_absatz_layout& layout);
 // `aenderungen` records which stops were set or deleted over several visits.
-bool oeffne_tab_fenster(t_absatz_layout& layout, t_absatz_layout& aenderungen);
+bool oeffne_tab_fenster(t_absatz_layout& layout, t_tabs& aenderungen);
 
 // Creates, renames, edits and deletes the current document's styles; every action takes effect at once.
 void ex_erzeuge_absatzlayout(t_absatzlayout_kette& kette);

@@ -97,6 +97,7 @@ inline constexpr std::string_view c_floskel_makro = "$FLOSKEL_MAKRO_";
 enum class t_dateipfad_typ : u8 {
     dokument = 0,
     textbaustein = 2,
+    bild = 3,
     grafik = 4,
     chemie = 5,
     woerterbuch = 6,

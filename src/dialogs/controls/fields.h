@@ -52,9 +52,6 @@ public:
 
     std::string GetText() const;
     void SetText(std::string_view oem_text);
-
-private:
-    std::string m_oem;
 };
 
 // The two wordings of the range message: "Geben Sie eine Zahl ... an." and "Tragen Sie eine Zahl ... ein."

@@ -1,6 +1,6 @@
 // The frame that every dialog is built on: contents in a grid of labelled rows, a row of buttons below, a check at OK.
 // Widgets are created with `new` and belong to the dialog once they are added; the tab order is the order of adding.
-// dialogs/input_dialogs.cpp has short examples, dialogs/paragraph_dialog.cpp a long one.
+// dialogs/input_dialogs.cpp has short examples, dialogs/layouts/paragraph_dialog.cpp a long one.
 #pragma once
 
 #include "dialogs/controls/choices.h"
