@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "document/character_layout.h"
+#include "document/paragraph_layout.h"
 #include "platform/integers.h"
 
 inline constexpr int c_max_zeichen_pro_zeile = 300;
@@ -47,9 +47,13 @@ inline std::vector<t_zeileninfo> g_para_info_zeilenbasis;
 struct t_para_info {
     i32 hoehe = 0;  // whole pixels on the screen; for a table cell usually that of its table line
     i32 zeilen = 0;
+    i32 hoehe_ungerundet = 0;  // as on paper, and always the paragraph's own
 };
 
 inline t_para_info g_para_info;
+
+// The complete layout that the paragraph was formatted with. Unlike g_eff, nobody edits it or mixes it over a block.
+inline t_absatz_layout g_formatiertes_layout;
 
 // The record of a 1-based line; a number out of range gives the nearest line's.
 t_zeileninfo& zeileninfo(int zeile);
@@ -57,6 +61,8 @@ t_zeileninfo& zeileninfo(int zeile);
 t_zeileninfo& aktuelle_zeileninfo();
 
 void Free_zeilenbasis();
+// After text was inserted or deleted: what the records hold behind `position` moves along.
+void verschiebe_zeilenanfaenge(int position, int versatz);
 
 bool Is_last_line_of_para();
 bool Is_first_char_of_line();

@@ -7,6 +7,9 @@
 // No text comes closer to the paper's edge than half a centimetre.
 inline constexpr i32 c_mindestfreiraum_rand_zoll = 2126;
 
+// How far along a cell with decimal alignment the separator stands.
+inline constexpr double c_dezimalstelle_in_zelle = 0.6;
+
 // Extremes over the lines of the paragraph formatted last, from the left edge of the page.
 inline i32 g_max_x_zoll_in_para = 0;
 inline i32 g_linker_einzug_min_absolut_zoll = 0;
@@ -16,7 +19,7 @@ inline i32 g_rechter_einzug_absolut_zoll = 0;
 // The contents or the keyword index is being built: hidden text is laid out, and graphics take no room.
 inline bool g_stichwort_inhaltsverzeichnis_aktiv = false;
 
-// Lays out line g.cur_zeile of the formatted paragraph, with g_eff. The cursor stays where it is.
+// Lays out line g.cur_zeile of the formatted paragraph. The cursor stays where it is.
 void format_line();
 
 // The displayed height of a line: a negative spacing is an exact height. Whole pixels on the screen.

@@ -1,6 +1,8 @@
 // Formats the current paragraph line by line, leaving its records in line.h, and answers questions about them.
 #pragma once
 
+#include <functional>
+
 #include "layout/line.h"
 #include "layout/show.h"
 #include "platform/integers.h"
@@ -15,7 +17,10 @@ inline i32 g_tabellen_freiraum_fuer_umbruch_zoll = 0;
 // from the old height to the new.
 void baue_zeilenbasis_auf(t_show anzeige, i32 alte_hoehe = 0, i32 neue_hoehe = 0);
 
-// The same, but a table cell stands for its table line as `attribut` says.
+// Draws the chosen lines of the formatted paragraph; on a page only those that the page routine asks for.
+void zeige_zeilen(t_show anzeige, const std::function<bool(int zeile)>& gewuenscht);
+
+// Like baue_zeilenbasis_auf, but a table cell stands for its table line as `attribut` says.
 void format_and_show_para(t_show anzeige, i32 alte_hoehe = 0, i32 neue_hoehe = 0,
                           t_formatierattribut attribut = t_formatierattribut::ganze_zeile);
 

@@ -5,25 +5,26 @@
 
 class TDC;
 
-// While it lives, the document's TGdi draws into the window, x counted from the paper's edge and y from the window's
-// top. May be nested.
-class Zeichenumgebung {
+// The strip of the window between two heights. It is cleared, and while the object lives the document's TGdi draws
+// into it alone, x counted from the paper's edge and y from the strip's top.
+class Fensterstreifen {
 public:
-    Zeichenumgebung();
-    ~Zeichenumgebung();
-    Zeichenumgebung(const Zeichenumgebung&) = delete;
-    Zeichenumgebung& operator=(const Zeichenumgebung&) = delete;
+    Fensterstreifen(i32 oben, i32 unten);
+    ~Fensterstreifen();
+    Fensterstreifen(const Fensterstreifen&) = delete;
+    Fensterstreifen& operator=(const Fensterstreifen&) = delete;
 
-    // False without a window.
+    // False when nothing of it can be seen: then nothing must be drawn.
     explicit operator bool() const { return dc_ != nullptr; }
-
-    // Clears the strip between two heights over the whole width, and keeps further drawing inside it.
-    void beginne_streifen(i32 oben, i32 unten) const;
 
 private:
     TDC* dc_ = nullptr;
-    TDC* aeusserer_dc_ = nullptr;
 };
+
+// Whether some of the strip between two heights is in the window.
+bool ist_im_fenster(i32 oben, i32 unten);
+// The window's right edge, from the paper's left edge.
+i32 rechter_fensterrand_zoll();
 
 void loesche_fensterbereich_zoll(i32 oben, i32 unten);
 

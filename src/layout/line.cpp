@@ -1,0 +1,51 @@
+#include "layout/line.h"
+
+#include <algorithm>
+
+#include "document/document.h"
+#include "document/paragraph.h"
+#include "layout/print_state.h"
+
+t_zeileninfo& zeileninfo(int zeile) {
+    if (g_para_info_zeilenbasis.empty())
+        g_para_info_zeilenbasis.push_back({.erstes_zeichen = 1});
+    return g_para_info_zeilenbasis[std::clamp<int>(zeile, 1, std::ssize(g_para_info_zeilenbasis)) - 1];
+}
+
+t_zeileninfo& aktuelle_zeileninfo() {
+    return zeileninfo(g.cur_zeile);
+}
+
+void Free_zeilenbasis() {
+    g_para_info_zeilenbasis.clear();
+}
+
+void verschiebe_zeilenanfaenge(int position, int versatz) {
+    const auto verschiebe = [&](i16& stelle) {
+        if (stelle > position)
+            stelle = static_cast<i16>(stelle + versatz);
+    };
+    for (t_zeileninfo& zeile : g_para_info_zeilenbasis) {
+        verschiebe(zeile.erstes_zeichen);
+        verschiebe(zeile.letztes_zeichen);
+    }
+}
+
+bool Is_last_line_of_para() {
+    return g.cur_zeile >= std::ssize(g_para_info_zeilenbasis);
+}
+
+bool Is_first_char_of_line() {
+    return g.zeichen_pos == g_zeile[1].index;
+}
+
+bool Is_last_char_of_line() {
+    return g.zeichen_pos == aktuelle_zeileninfo().letztes_zeichen;
+}
+
+i32 x_next_zoll(int n) {
+    const t_zeileneintrag& eintrag = g_zeile[n];
+    const i32 x = n < aktuelle_zeileninfo().anzahl ? g_zeile[n + 1].x
+                                                   : eintrag.x + eintrag.breite + eintrag.layout.laufweite_zoll;
+    return x + g_mehrspalten_verschiebung_zoll;
+}
