@@ -37,11 +37,6 @@ std::optional<i64> als_zahl(std::string_view ziffern) {
     return gueltig ? std::optional(wert) : std::nullopt;
 }
 
-// The document whose pages and name the fields show.
-const t_dokument& hauptdokument() {
-    return ist_unterdokument(g.dokumentenart) && slot_belegt(g.vater_slot) ? dokument_im_slot(g.vater_slot) : g;
-}
-
 std::string seitentext(i32 seite) {
     const std::vector<t_page_info>& seiten = sichtbare_seitentabelle();
     if (seite < 1 || seite > std::ssize(seiten))
@@ -118,7 +113,8 @@ std::string verweisseite(i64 index) {
 }
 
 void warne_vor_fehlenden_formelschriften() {
-    if (!std::exchange(g_warnungsmeldung_FED_ausgegeben, true) && !teste_schriftmenge(t_zeichentabelle_anwendung::formel))
+    if (!std::exchange(g_warnungsmeldung_FED_ausgegeben, true) &&
+        !teste_schriftmenge(t_zeichentabelle_anwendung::formel))
         gib_fehler_aus(Meldung::formeln_falsch_vermessen);
 }
 
@@ -199,9 +195,9 @@ i32 ermittle_aktuelle_seitennummer() {
     const std::span seiten(g.seitentabelle.data(), std::min<std::size_t>(g.seitenanzahl, g.seitentabelle.size()));
     if (ist_unterdokument(g.dokumentenart) || seiten.empty())
         return hauptdokument().aktuelle_seite;
-    const auto dahinter = std::ranges::upper_bound(seiten, std::pair(g.cur_absatznummer, g.cur_zeile), {}, [](const t_page_info& seite) {
-        return std::pair<i32, int>(seite.absatznummer, seite.zeile);
-    });
+    const auto dahinter = std::ranges::upper_bound(
+        seiten, std::pair(g.cur_absatznummer, g.cur_zeile), {},
+        [](const t_page_info& seite) { return std::pair<i32, int>(seite.absatznummer, seite.zeile); });
     return std::max(1, static_cast<i32>(dahinter - seiten.begin()));
 }
 

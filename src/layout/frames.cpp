@@ -202,7 +202,8 @@ void schattiere(const Kasten& kasten) {
     const bool schattiert = layout.schattierung != t_schattierung::keine && !layout.ist_abschlusszelle();
     if (schattiert) {
         gdi.stelle_farbe_ein(layout.zeichen.farbe, toenung(layout.schattierung));
-        gdi.fill_zoll(kasten.links, kasten.oben, kasten.rechts + c_strichbreite_zoll, kasten.unten + c_strichbreite_zoll);
+        gdi.fill_zoll(kasten.links, kasten.oben, kasten.rechts + c_strichbreite_zoll,
+                      kasten.unten + c_strichbreite_zoll);
     }
     gdi.stelle_farbe_ein(layout.zeichen.farbe);
     if (schattiert && verdeckt && layout.spalte > 1)
@@ -214,7 +215,8 @@ void schattiere(const Kasten& kasten) {
 void striche_ziehen(i32 oben, i32 unten, i32 rechte_grenze) {
     const t_absatz_layout& layout = g_formatiertes_layout;
     const bool zelle = layout.ist_zelle();
-    const bool schlicht = layout.tabs.anzahl == 0 && layout.rahmen == Rahmen::keiner && layout.schattierung == t_schattierung::keine;
+    const bool schlicht =
+        layout.tabs.anzahl == 0 && layout.rahmen == Rahmen::keiner && layout.schattierung == t_schattierung::keine;
     if (!zelle && (schlicht || (aktuelle_zeileninfo().umbruchzeile && !layout.hat_graphik)))
         return;
     const std::optional<Kasten> kasten = rahmenkasten(oben, unten, rechte_grenze);

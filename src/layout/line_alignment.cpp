@@ -40,7 +40,8 @@ void format(Eintraege eintraege, i32 rechts, t_formatierung ausrichtung) {
 
 // The tab itself, or one of the fill characters that follow it under the same text position.
 bool gehoert_zu_tab(Eintraege zeile, std::size_t i) {
-    return zeile[i].zeichen == Steuerzeichen::tab || (i > 0 && !zeile[i].feldtext && zeile[i - 1].index == zeile[i].index);
+    return zeile[i].zeichen == Steuerzeichen::tab ||
+           (i > 0 && !zeile[i].feldtext && zeile[i - 1].index == zeile[i].index);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ std::optional<Unterstrich> gemeinsamer_unterstrich(t_strecke lauf) {
 
 void ziehe_doppelstrich(TGdi& gdi, i32 x1, i32 x2, const Unterstrich& strich) {
     i32 unterer = strich.grundlinie + strich.abstand + strich.dicke / 2;
-    i32 oberer = std::min(strich.grundlinie + strich.abstand - 3 * strich.dicke / 4, unterer - c_doppelstrich_abstand_zoll);
+    i32 oberer =
+        std::min(strich.grundlinie + strich.abstand - 3 * strich.dicke / 4, unterer - c_doppelstrich_abstand_zoll);
     if (unterer < oberer + 2 * gdi.pixelhoehe_zoll) {
         oberer = strich.grundlinie;
         unterer = oberer + 2 * gdi.pixelhoehe_zoll;
@@ -71,7 +72,8 @@ void zeichne_underline_lauf(TGdi& gdi, t_strecke lauf) {
         if (ist_doppelt_unterstrichen(stueck.front()))
             ziehe_doppelstrich(gdi, stueck.front().x, stueck.back().x_ende, *strich);
         else
-            gdi.underline_zoll(stueck.front().x, stueck.back().x_ende, strich->grundlinie + strich->abstand, strich->dicke);
+            gdi.underline_zoll(stueck.front().x, stueck.back().x_ende, strich->grundlinie + strich->abstand,
+                               strich->dicke);
     });
 }
 
@@ -82,9 +84,11 @@ void zeichne_querstriche(const t_zeilenbild& zeile, t_unterstreichung art) {
         const t_font_desc_entry& font = *erster.font;
         zeile.gdi.setze_farbe(erster.farbe);
         if (art == t_unterstreichung::durchgestrichen)
-            zeile.gdi.underline_zoll(erster.x, stueck.back().x_ende, erster.grundlinie - font.durchstrich_lage, font.durchstrich_dicke);
+            zeile.gdi.underline_zoll(erster.x, stueck.back().x_ende, erster.grundlinie - font.durchstrich_lage,
+                                     font.durchstrich_dicke);
         else
-            zeile.gdi.underline_zoll(erster.x, stueck.back().x_ende, std::max(zeile.oben, erster.zelle_oben()), font.unterstrich_dicke);
+            zeile.gdi.underline_zoll(erster.x, stueck.back().x_ende, std::max(zeile.oben, erster.zelle_oben()),
+                                     font.unterstrich_dicke);
     });
 }
 

@@ -131,7 +131,8 @@ void zeichne_text(t_zeilenbild& zeile) {
     });
     // Where the font lacks the glyph for a mark, the mark is drawn by hand.
     for (t_zeichenbild& eintrag : zeile.eintraege)
-        if (const char c = sichtbares_zeichen(eintrag, false); IN_(c, Steuerzeichen::blank_marke, Steuerzeichen::zellenende_marke))
+        if (const char c = sichtbares_zeichen(eintrag, false);
+            IN_(c, Steuerzeichen::blank_marke, Steuerzeichen::zellenende_marke))
             eintrag.zeichen = c;
 }
 
@@ -220,7 +221,8 @@ void invertiere_block(const t_zeilenbild& zeile) {
             return !zelle && ((am_rand && !zeile.info.neben_graphik) || Absatz_ist_komplett_markiert());
         };
         const i32 links = bis_zum_rand(&block.front() == &zeile.eintraege.front()) ? 0 : block.front().x;
-        const i32 rechts = bis_zum_rand(&block.back() == &zeile.eintraege.back()) ? rechter_fensterrand_zoll() : block.back().x_ende;
+        const i32 rechts =
+            bis_zum_rand(&block.back() == &zeile.eintraege.back()) ? rechter_fensterrand_zoll() : block.back().x_ende;
         zeile.gdi.reverse_fenster_zoll(links, zeile.oben, rechts, zeile.unten());
     });
 }
@@ -294,5 +296,6 @@ bool marken_sichtbar() {
 }
 
 i32 rechte_zeichengrenze_zoll(t_show anzeige) {
-    return anzeige == t_show::drucker ? papierbreite_zoll() - c_mindestfreiraum_rand_zoll : std::numeric_limits<i32>::max();
+    return anzeige == t_show::drucker ? papierbreite_zoll() - c_mindestfreiraum_rand_zoll
+                                      : std::numeric_limits<i32>::max();
 }

@@ -127,12 +127,14 @@ Feldanzeige feldanzeige_an(int position) {
         return {};
     if (feld->art == t_system_tbs::formel && feld->inhalt.size() >= c_formel_header_laenge)
         return {.art = feld->art, .formel = liefere_formel_header(feld->inhalt)};
-    if (feld->art == t_system_tbs::versteckter_text && !g_stichwort_inhaltsverzeichnis_aktiv && !g.ansicht.versteckter_text)
+    if (feld->art == t_system_tbs::versteckter_text && !g_stichwort_inhaltsverzeichnis_aktiv &&
+        !g.ansicht.versteckter_text)
         return {.art = feld->art, .text = {Steuerzeichen::verborgener_text}, .verborgen = true};
 
     std::string text = erstelle_effektiven_systemtext(feld->art, feld->inhalt);
     // In a line, these codes mean more than a character.
-    std::ranges::replace_if(text, [](char c) { return g_array_tabunit_trennzeichen[c] || c == Steuerzeichen::formel; }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return g_array_tabunit_trennzeichen[c] || c == Steuerzeichen::formel; }, ' ');
     return {feld->art, std::move(text)};
 }
 
@@ -162,7 +164,8 @@ i32 give_breite_von_unit_zoll(Textgang gang, t_tab_eintrag art) {
 }
 
 bool darf_danach_brechen(const t_zeileneintrag& eintrag) {
-    return !eintrag.feldtext && (g_array_blankzeichen[eintrag.zeichen] || g_array_umbruch_minuszeichen[eintrag.zeichen]);
+    return !eintrag.feldtext &&
+           (g_array_blankzeichen[eintrag.zeichen] || g_array_umbruch_minuszeichen[eintrag.zeichen]);
 }
 
 // Fills g_zeile from the left until the line is full, and finds where it breaks.

@@ -69,7 +69,8 @@ void zeichne_umbruchlinie(const t_zeilenbild& zeile, const t_zeichenbild& eintra
         y = zeile.oben + 4 * zeile.gdi.pixelhoehe_zoll;
     else if (zeile.info.neben_graphik)
         y = zeile.oben;
-    zeile.gdi.muster_horizontal_line_zoll(muster_des_umbruchs(eintrag.zeichen), y, g.x_base_zoll, rechter_fensterrand_zoll());
+    zeile.gdi.muster_horizontal_line_zoll(muster_des_umbruchs(eintrag.zeichen), y, g.x_base_zoll,
+                                          rechter_fensterrand_zoll());
 }
 
 void zeichne_steuerzeichen(const t_zeilenbild& zeile, const t_zeichenbild& eintrag) {
@@ -109,7 +110,8 @@ void zeichne_feldrahmen(const t_zeilenbild& zeile) {
         const t_zeichenbild& erster = feld.front();
         i32 oben = erster.zelle_oben();
         i32 unten = erster.zelle_unten();
-        if (const auto formel = erster.ist_formel() ? lies_formelfeld(g.cur_para->text(), erster.index) : std::nullopt) {
+        if (const auto formel =
+                erster.ist_formel() ? lies_formelfeld(g.cur_para->text(), erster.index) : std::nullopt) {
             oben = erster.grundlinie - formel->masse.basis;
             unten = oben + formel->masse.hoehe;
         }
@@ -139,7 +141,8 @@ void zeichne_marken(const t_zeilenbild& zeile) {
 
     if (g.ansicht.verweistextlinien)
         fuer_markierte(zeile, &t_zeichen_layout::verweis, [&](const t_zeichenbild& von, i32 bis) {
-            gdi.muster_horizontal_line_zoll(t_strichmuster::punkte_3, von.zelle_unten() - gdi.pixelhoehe_zoll, von.x, bis);
+            gdi.muster_horizontal_line_zoll(t_strichmuster::punkte_3, von.zelle_unten() - gdi.pixelhoehe_zoll, von.x,
+                                            bis);
         });
     if (g_config.ansicht.stichwort_inhalt_marken) {
         fuer_markierte(zeile, &t_zeichen_layout::inhalt, [&](const t_zeichenbild& von, i32 bis) {

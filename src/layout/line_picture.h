@@ -34,7 +34,9 @@ struct t_zeilenbild {
     i32 unten() const { return oben + hoehe.gesamt; }
     // Without the space before and after the paragraph, and without extra line spacing.
     i32 text_oben() const { return oben + hoehe.davor; }
-    i32 text_unten() const { return unten() - hoehe.danach - std::max<i32>(0, g_formatiertes_layout.zeilenabstand_zoll); }
+    i32 text_unten() const {
+        return unten() - hoehe.danach - std::max<i32>(0, g_formatiertes_layout.zeilenabstand_zoll);
+    }
 };
 
 // Calls `aktion` with each longest stretch of entries for which `gehoert_dazu` holds and in which each entry

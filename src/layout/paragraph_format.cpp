@@ -81,7 +81,8 @@ i32 graphik_ueberstand(i32 y) {
     const t_absatz_layout& layout = g_formatiertes_layout;
     if (!layout.hat_graphik || g_stichwort_inhaltsverzeichnis_aktiv)
         return 0;
-    return std::max(0, layout.graphik.unten + layout.abstand_vor_zoll + std::max<i32>(0, layout.zeilenabstand_zoll) - y);
+    return std::max(0,
+                    layout.graphik.unten + layout.abstand_vor_zoll + std::max<i32>(0, layout.zeilenabstand_zoll) - y);
 }
 
 // Leaves the last line current.
@@ -108,7 +109,8 @@ void gehe_zu_zeile(int zeile) {
 }
 
 void gehe_zur_cursorzeile() {
-    const auto dahinter = std::ranges::upper_bound(g_para_info_zeilenbasis, g.zeichen_pos, {}, &t_zeileninfo::erstes_zeichen);
+    const auto dahinter =
+        std::ranges::upper_bound(g_para_info_zeilenbasis, g.zeichen_pos, {}, &t_zeileninfo::erstes_zeichen);
     gehe_zu_zeile(std::max(1, static_cast<int>(dahinter - g_para_info_zeilenbasis.begin())));
 }
 

@@ -99,7 +99,8 @@ bool ist_erstes_zeichen(const t_para* absatz, int position) {
 
 void Liefere_ersten_dieser_zeile() {
     while (!Is_first_para() && para_ist_nebeneinander(g.cur_para) && !para_ist_z_erster(g.cur_para) &&
-           para_ist_nebeneinander(g.cur_para->vorheriger) && !g.cur_para->vorheriger->absatzlayout->ist_abschlusszelle())
+           para_ist_nebeneinander(g.cur_para->vorheriger) &&
+           !g.cur_para->vorheriger->absatzlayout->ist_abschlusszelle())
         Give_prev_para();
 }
 
@@ -206,7 +207,8 @@ void substituiere_evtl_umbrueche_und_tabs_wenn_tabelle(bool auch_am_anfang) {
         return;
     bool erlaubt = para_ist_z_erster(zelle) && !auch_am_anfang;
     bool ersetzt = false;
-    for (int pos = erste_zeichenposition(zelle); pos < zelle->textlaenge(); pos = naechste_zeichenposition(zelle, pos)) {
+    for (int pos = erste_zeichenposition(zelle); pos < zelle->textlaenge();
+         pos = naechste_zeichenposition(zelle, pos)) {
         if (!g_array_seiten_umbrueche[zelle->zeichen(pos)]) {
             erlaubt = false;
         } else if (!erlaubt) {
