@@ -3,6 +3,7 @@
 
 #include "base/messages.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ struct TTextinput {
     int hoechstlaenge = 255;
     std::string_view optionstext = {};
     bool* option = nullptr;
+    // Reports why a text is refused at OK.
+    std::function<bool(std::string_view)> pruefung = {};
 
     bool ausfuehren(std::string& text) const;
 };

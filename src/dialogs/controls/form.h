@@ -56,6 +56,13 @@ public:
             return std::array{(static_cast<void>(i), neue_spalte(reihe))...};
         }(std::make_index_sequence<anzahl>{});
     }
+    // Groups side by side, of one height.
+    template <std::size_t anzahl> std::array<Feldraster, anzahl> gruppen(const std::array<QString, anzahl>& titel) {
+        std::array<Feldraster, anzahl> teile = spalten<anzahl>();
+        for (std::size_t i = 0; i < anzahl; ++i)
+            teile[i] = teile[i].gruppe(titel[i]);
+        return teile;
+    }
     void abstand();
 
     // The group box or column itself, to hide or disable it as a whole.

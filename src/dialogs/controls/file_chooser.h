@@ -1,0 +1,38 @@
+// Qt's own file dialog, with a help button and with default extensions that match without regard to case.
+#pragma once
+
+#include "platform/path.h"
+
+#include <QFileDialog>
+
+#include <optional>
+#include <vector>
+
+struct Dateifilter {
+    QString beschreibung;
+    QString muster;      // several are separated by blanks
+    QString endung = {}; // in place of the dialog's default extension
+};
+
+class Dateiwaehler : public QFileDialog {
+public:
+    // Without filters it shows every file.
+    Dateiwaehler(const QString& titel, AcceptMode modus, std::vector<Dateifilter> filter, QString standardendung);
+
+    void waehle_filter(int index);
+    int gewaehlter_filter() const;
+
+    // Starts in the folder of the proposed name, if that has one.
+    std::optional<Pfad> erfrage(const Pfad& ordner, const Pfad& vorschlag);
+
+    void accept() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    Pfad vervollstaendigt(const Pfad& eingabe) const;
+
+    std::vector<Dateifilter> m_filter;
+    QString m_standardendung;
+};

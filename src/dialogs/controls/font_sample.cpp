@@ -1,0 +1,38 @@
+#include "dialogs/controls/font_sample.h"
+
+#include "platform/fonts.h"
+
+#include <QPainter>
+
+void zeichne_mittig(TDC& dc, const QRectF& flaeche, std::string_view text, const Textstil& stil) {
+    const Schriftmasse& masse = stil.schrift->masse();
+    double breite = 0;
+    for (const char zeichen : text)
+        breite += masse.zeichen[zeichen].vorschub * stil.groesse;
+    const double x = flaeche.left() + std::max(0.0, (flaeche.width() - breite) / 2);
+    const double y = flaeche.center().y() + (masse.oberlaenge - masse.unterlaenge) / 2 * stil.groesse;
+    dc.text({std::round(x), std::round(y)}, text, stil);
+}
+
+Schriftprobe::Schriftprobe(QSize groesse) {
+    setFrameStyle(StyledPanel | Sunken);
+    setMinimumSize(groesse);
+}
+
+void Schriftprobe::zeige(std::string_view text, const Textstil& stil) {
+    m_text = text;
+    m_stil = stil;
+    update();
+}
+
+void Schriftprobe::paintEvent(QPaintEvent* ereignis) {
+    {
+        QPainter maler(this);
+        maler.setClipRect(contentsRect());
+        maler.fillRect(contentsRect(), Qt::white);
+        TDC dc(maler);
+        if (m_stil.schrift)
+            zeichne_mittig(dc, contentsRect(), m_text, m_stil);
+    }
+    QFrame::paintEvent(ereignis);
+}

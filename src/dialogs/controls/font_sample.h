@@ -1,0 +1,27 @@
+// Text drawn in a document font, by its byte codes, so that symbol and formula fonts show as they do in the text.
+#pragma once
+
+#include "platform/device_context.h"
+
+#include <QFrame>
+
+#include <string>
+
+// Centred in `flaeche`, on a baseline that does not depend on the text.
+void zeichne_mittig(TDC& dc, const QRectF& flaeche, std::string_view text, const Textstil& stil);
+
+// A white box with one line of text in its middle.
+class Schriftprobe : public QFrame {
+public:
+    explicit Schriftprobe(QSize groesse);
+
+    // A style without a typeface shows nothing.
+    void zeige(std::string_view text, const Textstil& stil);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    std::string m_text;
+    Textstil m_stil;
+};

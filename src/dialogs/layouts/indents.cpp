@@ -1,0 +1,75 @@
+#include "dialogs/layouts/indents.h"
+
+#include "document/page_geometry.h"
+#include "layout/paragraph_format.h"
+
+#include <utility>
+
+namespace {
+
+constexpr i32 c_abstand_zur_papierkante = 2126; // 0.5 cm
+constexpr i32 c_kuerzeste_zeile = c_eine_zeile;
+
+std::optional<i32> ausser_wenn(bool gemischt, i32 wert) {
+    return gemischt ? std::nullopt : std::optional(wert);
+}
+
+i32 versatz_der_ersten_zeile(const t_absatz_layout& a) {
+    return a.erstzeileneinzug_zoll - a.linker_einzug_zoll;
+}
+
+// Where a line may begin, from the left margin.
+t_grenzen zeilenanfaenge(const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+    return {c_abstand_zur_papierkante - spiegel.linker_rand, spiegel.breite + a.rechter_einzug_zoll - c_kuerzeste_zeile};
+}
+
+bool aendere(i32& einzug, bool& gemischt, i32 neu) {
+    const bool war_gemischt = std::exchange(gemischt, false);
+    return std::exchange(einzug, neu) != neu || war_gemischt;
+}
+
+} // namespace
+
+t_satzspiegel aktueller_satzspiegel() {
+    return {linker_rand_zoll(), Ermittle_spaltenbreite_zoll(), rechter_rand_zoll()};
+}
+
+const t_einzugsart c_linker_einzug{
+    [](const t_absatz_layout& a) { return ausser_wenn(a.linker_einzug_gemischt, a.linker_einzug_zoll); },
+    [](const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+        const auto [von, bis] = zeilenanfaenge(a, spiegel);
+        const i32 versatz = versatz_der_ersten_zeile(a);
+        return t_grenzen{von - std::min(versatz, 0), bis - std::max(versatz, 0)};
+    },
+    [](t_absatz_layout& a, i32 wert) {
+        a.erstzeileneinzug_zoll += wert - a.linker_einzug_zoll;
+        if (aendere(a.linker_einzug_zoll, a.linker_einzug_gemischt, wert))
+            a.gueltig.setze(Komponente::linker_einzug | Komponente::erstzeileneinzug);
+    },
+};
+
+const t_einzugsart c_rechter_einzug{
+    [](const t_absatz_layout& a) { return ausser_wenn(a.rechter_einzug_gemischt, -a.rechter_einzug_zoll); },
+    [](const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+        const i32 verschiebung = a.rechter_einzug_gemischt ? a.rechter_einzug_zoll : 0;
+        const i32 spaetester_anfang = std::max(a.linker_einzug_zoll, a.erstzeileneinzug_zoll);
+        return t_grenzen{c_abstand_zur_papierkante - spiegel.rechter_rand + verschiebung,
+                         spiegel.breite - spaetester_anfang - c_kuerzeste_zeile + verschiebung};
+    },
+    [](t_absatz_layout& a, i32 wert) {
+        if (aendere(a.rechter_einzug_zoll, a.rechter_einzug_gemischt, -wert))
+            a.gueltig.setze(Komponente::rechter_einzug);
+    },
+};
+
+const t_einzugsart c_erstzeileneinzug{
+    [](const t_absatz_layout& a) { return ausser_wenn(a.erstzeileneinzug_gemischt, versatz_der_ersten_zeile(a)); },
+    [](const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+        const auto [von, bis] = zeilenanfaenge(a, spiegel);
+        return t_grenzen{von - a.linker_einzug_zoll, bis - a.linker_einzug_zoll};
+    },
+    [](t_absatz_layout& a, i32 wert) {
+        if (aendere(a.erstzeileneinzug_zoll, a.erstzeileneinzug_gemischt, a.linker_einzug_zoll + wert))
+            a.gueltig.setze(Komponente::erstzeileneinzug);
+    },
+};

@@ -1,0 +1,30 @@
+// The limits of a paragraph's indents, and what setting one does to the others.
+#pragma once
+
+#include "document/paragraph_layout.h"
+
+struct t_grenzen {
+    i32 minimum;
+    i32 maximum;
+};
+
+// The text column of the current area, and the margins beside it.
+struct t_satzspiegel {
+    i32 linker_rand;
+    i32 breite;
+    i32 rechter_rand;
+};
+
+t_satzspiegel aktueller_satzspiegel();
+
+// One indent as the user sees it: the right one counts inwards, the first line's from the left indent.
+// A value set over a mixed one always counts as a change.
+struct t_einzugsart {
+    std::optional<i32> (*wert)(const t_absatz_layout&);
+    t_grenzen (*grenzen)(const t_absatz_layout&, const t_satzspiegel&);
+    void (*setze)(t_absatz_layout&, i32);
+};
+
+extern const t_einzugsart c_linker_einzug; // takes the first line along
+extern const t_einzugsart c_rechter_einzug;
+extern const t_einzugsart c_erstzeileneinzug;

@@ -1,0 +1,188 @@
+#include "mailmerge/customers/database.h"
+
+#include "base/files.h"
+#include "base/messages/mailmerge.h"
+#include "base/wildcard.h"
+#include "document/config.h"
+
+Pfad kundenordner() {
+    return KUNDENPFAD;
+}
+
+Pfad kundendatei(const Pfad& ordner) {
+    return datei_im_ordner(ordner, "KUNDEN.DAT");
+}
+
+Kundendatenbank::Kundendatenbank(const Pfad& ordner) : m_ordner(ordner), m_datei(kundendatei(ordner)) {
+    for (Kundenindex& index : m_indizes)
+        index.lies(lies_datei(datei_im_ordner(m_ordner, index.dateiname())));
+    for (const Kundenindex::Eintrag& eintrag : index(t_suchvektor_kunde::nummer).eintraege())
+        m_hoechste_kundennummer = std::max<i64>(m_hoechste_kundennummer, hauptnummer(eintrag.schluessel.front()));
+}
+
+t_kundenstamm Kundendatenbank::serv_liefere_datensatz_aus_k_db(Satznummer satz) const {
+    file daten;
+    daten.reset(m_datei, c_kundensatzgroesse);
+    daten.seek(satz);
+    Bytes bytes = daten.blockread(1);
+    bytes.resize(c_kundensatzgroesse); // in case the file was cut short behind our back
+    return dekodiere<t_kundenstamm>(bytes);
+}
+
+t_kundenstamm Kundendatenbank::serv_liefere_neuen_kundendatensatz() {
+    t_kundenstamm kunde;
+    kunde.nummer = str1(++m_hoechste_kundennummer);
+    return kunde;
+}
+
+// The places of deleted customers first, then new ones at the end; fewer than asked for if the file is full.
+std::vector<Satznummer> Kundendatenbank::freie_saetze(std::size_t anzahl) const {
+    const std::size_t vorhandene = dateigroesse(m_datei) / c_kundensatzgroesse;
+    std::vector<Satznummer> freie;
+    if (vorhandene != F_kundenzahl()) {
+        const Bytes daten = lies_datei(m_datei, c_hoechstzahl_kunden * c_kundensatzgroesse);
+        for (std::size_t satz = 0; satz < daten.size() / c_kundensatzgroesse && freie.size() < anzahl; ++satz) {
+            const bool belegt = daten[(satz + 1) * c_kundensatzgroesse - 1] != 0;
+            if (!belegt)
+                freie.push_back(static_cast<Satznummer>(satz));
+        }
+    }
+    for (std::size_t satz = vorhandene; satz < c_hoechstzahl_kunden && freie.size() < anzahl; ++satz)
+        freie.push_back(static_cast<Satznummer>(satz));
+    return freie;
+}
+
+void Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
+    file daten;
+    daten.reset_rewrite(m_datei, c_kundensatzgroesse);
+    for (const t_kunde& kunde : kunden) {
+        daten.seek(kunde.satz);
+        daten.blockwrite(kodiere(kunde.daten));
+    }
+    daten.flush();
+}
+
+std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(std::span<const t_kundenstamm> kunden) const {
+    const std::vector<Satznummer> freie = freie_saetze(kunden.size());
+    if (freie.size() < kunden.size()) {
+        gib_fehler_aus(Meldung::speichermedium_voll);
+        return std::nullopt;
+    }
+    std::vector<t_kunde> neue;
+    for (std::size_t i = 0; i < kunden.size(); ++i)
+        neue.emplace_back(freie[i], kunden[i]).daten.belegt = true;
+    schreibe_saetze(neue);
+    return neue;
+}
+
+void Kundendatenbank::speichere(const Kundenindex& index) const {
+    schreibe_datei_sicher(datei_im_ordner(m_ordner, index.dateiname()), index.bytes());
+}
+
+void Kundendatenbank::trage_ein(Kundenindex& index, const t_kunde& kunde) {
+    const std::size_t position = index.fuege_ein(kunde);
+    if (index.kriterium() != m_suche.kriterium || position >= m_suche.dahinter)
+        return;
+    ++m_suche.dahinter;
+    if (position <= m_suche.davor)
+        ++m_suche.davor;
+}
+
+void Kundendatenbank::trage_aus(Kundenindex& index, Satznummer satz) {
+    const std::optional<std::size_t> position = index.entferne(satz);
+    if (index.kriterium() != m_suche.kriterium || !position)
+        return;
+    for (std::size_t* grenze : {&m_suche.davor, &m_suche.dahinter})
+        if (*position < *grenze)
+            --*grenze;
+}
+
+std::optional<Satznummer> Kundendatenbank::serv_trage_neuen_kunden_in_k_db_ein(const t_kundenstamm& kunde) {
+    const auto neue = schreibe_in_freie_saetze({&kunde, 1});
+    if (!neue)
+        return std::nullopt;
+    for (Kundenindex& index : m_indizes) {
+        trage_ein(index, neue->front());
+        speichere(index);
+    }
+    return neue->front().satz;
+}
+
+bool Kundendatenbank::trage_kunden_ein(std::span<const t_kundenstamm> kunden) {
+    const auto neue = schreibe_in_freie_saetze(kunden);
+    if (!neue)
+        return false;
+    for (Kundenindex& index : m_indizes) {
+        index.fuege_ein(*neue);
+        speichere(index);
+    }
+    m_suche.davor = c_hinter_allen;
+    m_suche.dahinter = 0;
+    return true;
+}
+
+void Kundendatenbank::serv_aendere_kundeneintrag_in_k_db(const t_kunde& kunde) {
+    t_kunde geaendert = kunde;
+    geaendert.daten.belegt = true;
+    schreibe_saetze({&geaendert, 1});
+    for (Kundenindex& index : m_indizes) {
+        if (index.ist_aktuell(geaendert))
+            continue;
+        trage_aus(index, geaendert.satz);
+        trage_ein(index, geaendert);
+        speichere(index);
+    }
+}
+
+// The indexes go first, so that a crash in between leaves no entry that points at a free place.
+void Kundendatenbank::serv_loesche_kunden_aus_k_db(Satznummer satz) {
+    for (Kundenindex& index : m_indizes) {
+        trage_aus(index, satz);
+        speichere(index);
+    }
+    t_kunde kunde{satz, serv_liefere_datensatz_aus_k_db(satz)};
+    kunde.daten.belegt = false;
+    schreibe_saetze({&kunde, 1});
+}
+
+void Kundendatenbank::serv_definiere_suchkriterium_in_k_db(std::string_view muster, t_suchvektor_kunde kriterium) {
+    m_suche = {kriterium, std::string(muster.substr(0, index(kriterium).schluesselkapazitaet()))};
+}
+
+std::optional<t_kunde> Kundendatenbank::treffer_bei(std::size_t position) {
+    const Kundenindex::Eintrag& eintrag = index(m_suche.kriterium).eintraege()[position];
+    const auto passt = [this](const std::string& teil) { return wildcard_string_compare(m_suche.muster, teil); };
+    if (std::ranges::none_of(eintrag.schluessel, passt))
+        return std::nullopt;
+    m_suche.davor = position;
+    m_suche.dahinter = position + 1;
+    return t_kunde{eintrag.satz, serv_liefere_datensatz_aus_k_db(eintrag.satz)};
+}
+
+std::optional<t_kunde> Kundendatenbank::serv_suche_naechsten_datensatz_in_k_db() {
+    const std::size_t anzahl = index(m_suche.kriterium).eintraege().size();
+    for (std::size_t position = m_suche.dahinter; position < anzahl; ++position)
+        if (auto kunde = treffer_bei(position))
+            return kunde;
+    m_suche.davor = m_suche.dahinter = anzahl;
+    return std::nullopt;
+}
+
+std::optional<t_kunde> Kundendatenbank::serv_suche_vorhergehenden_datensatz_in_k_db() {
+    const std::size_t anzahl = index(m_suche.kriterium).eintraege().size();
+    for (std::size_t position = std::min(m_suche.davor, anzahl); position > 0; --position)
+        if (auto kunde = treffer_bei(position - 1))
+            return kunde;
+    m_suche.davor = m_suche.dahinter = 0;
+    return std::nullopt;
+}
+
+std::optional<t_kunde> Kundendatenbank::serv_suche_ersten_datensatz_in_k_db() {
+    m_suche.dahinter = 0;
+    return serv_suche_naechsten_datensatz_in_k_db();
+}
+
+std::optional<t_kunde> Kundendatenbank::serv_suche_letzten_datensatz_in_k_db() {
+    m_suche.davor = c_hinter_allen;
+    return serv_suche_vorhergehenden_datensatz_in_k_db();
+}

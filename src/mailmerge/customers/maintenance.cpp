@@ -1,0 +1,116 @@
+#include "mailmerge/customers/maintenance.h"
+
+#include "base/files.h"
+#include "base/messages/mailmerge.h"
+#include "base/progress_box.h"
+#include "mailmerge/customers/database.h"
+#include "mailmerge/customers/old_layouts.h"
+#include "mailmerge/mailmerge.h"
+
+namespace {
+
+// The codes that the question about a rebuild shows.
+constexpr int c_fehler_datendatei = 4;
+
+struct t_indexpruefung {
+    t_suchvektor_kunde kriterium;
+    int fehlercode;
+};
+
+constexpr t_indexpruefung c_indexpruefungen[] = {{t_suchvektor_kunde::nummer, 5},
+                                                 {t_suchvektor_kunde::ort, 7},
+                                                 {t_suchvektor_kunde::name, 10},
+                                                 {t_suchvektor_kunde::gruppe, 17}};
+
+Pfad vorhandene_datei(const Pfad& datei) {
+    if (!datei_existiert(datei))
+        schreibe_datei(datei, {});
+    return datei;
+}
+
+// The code of the last check that fails, or 0.
+int pruefe_dateien(const Pfad& ordner) {
+    const std::size_t datenbytes = dateigroesse(vorhandene_datei(kundendatei(ordner)));
+    const std::size_t saetze = datenbytes / c_kundensatzgroesse;
+    int fehlercode = 0;
+    std::size_t kunden = 0;
+    for (const t_indexpruefung& pruefung : c_indexpruefungen) {
+        Kundenindex index(pruefung.kriterium);
+        const Bytes bytes = lies_datei(vorhandene_datei(datei_im_ordner(ordner, index.dateiname())));
+        index.lies(bytes);
+        if (pruefung.kriterium == t_suchvektor_kunde::nummer) {
+            kunden = index.eintraege().size();
+            if (datenbytes % c_kundensatzgroesse != 0 || kunden > saetze)
+                fehlercode = c_fehler_datendatei;
+        }
+        const auto zeigt_ins_leere = [saetze](const Kundenindex::Eintrag& eintrag) { return eintrag.satz >= saetze; };
+        if (bytes.size() != kunden * index.eintragsgroesse() || (fehlercode == 0 && std::ranges::any_of(index.eintraege(), zeigt_ins_leere)))
+            fehlercode = pruefung.fehlercode;
+    }
+    return fehlercode;
+}
+
+bool ersetze_datenbank(const Pfad& ordner, std::span<const t_kundenstamm> stammdaten) {
+    if (stammdaten.size() > c_hoechstzahl_kunden) {
+        gib_fehler_aus(Meldung::speichermedium_voll);
+        return false;
+    }
+    Fortschrittsbox fortschritt(Meldung::kundenfortschritt);
+    std::vector<t_kunde> kunden;
+    ByteSchreiber daten;
+    for (const t_kundenstamm& stamm : stammdaten) {
+        kunden.emplace_back(static_cast<Satznummer>(kunden.size()), stamm).daten.belegt = true;
+        daten.schreibe(kunden.back().daten);
+        fortschritt.setze_text(Meldung::kundenfortschritt, liefere_kundenstring(stamm, kunden.size(), stammdaten.size()));
+    }
+    for (Kundenindex& index : neue_kundenindizes()) {
+        index.fuege_ein(kunden);
+        schreibe_datei_sicher(datei_im_ordner(ordner, index.dateiname()), index.bytes());
+    }
+    schreibe_datei_sicher(kundendatei(ordner), daten.bytes, Sicherung::mit_backup);
+    return true;
+}
+
+} // namespace
+
+bool serv_reindiziere_k_db(const Pfad& ordner) {
+    const Bytes daten = lies_datei(kundendatei(ordner));
+    std::vector<t_kundenstamm> kunden;
+    for (ByteLeser leser(daten); leser.rest() >= c_kundensatzgroesse;)
+        kunden.push_back(leser.lies<t_kundenstamm>());
+    return ersetze_datenbank(ordner, kunden);
+}
+
+bool Serv_init_k_db(const Pfad& ordner) {
+    const int fehlercode = pruefe_dateien(ordner);
+    return fehlercode == 0 || (frage_ja_nein(Meldung::indexdatei_fehlerhaft, fehlercode) && serv_reindiziere_k_db(ordner));
+}
+
+bool Konvertiere_datenbasis(const Pfad& ordner) {
+    const Pfad datei = kundendatei(ordner);
+    if (!datei_existiert(datei))
+        return true;
+    const Bytes daten = lies_datei(datei);
+    const std::optional<std::vector<t_kundenstamm>> kunden = lies_alte_kundendatei(daten);
+    if (!kunden)
+        return true;
+    if (!frage_ja_nein(Meldung::datenbasis_konvertieren, ordner))
+        return false;
+    if (const i64 frei = zq_diskfree(datei); frei >= 0 && frei < 4 * std::ssize(daten)) {
+        gib_fehler_aus(Meldung::speichermedium_voll);
+        return false;
+    }
+    if (!ersetze_datenbank(ordner, *kunden))
+        return false;
+    for (const std::string_view alter_index : {"KND_STR.IDX", "KND_PF.IDX", "KND_TEL.IDX"})
+        loesche_datei(datei_im_ordner(ordner, alter_index));
+    return true;
+}
+
+bool Serv_init_k_db() {
+    return Serv_init_k_db(kundenordner());
+}
+
+bool Konvertiere_datenbasis() {
+    return Konvertiere_datenbasis(kundenordner());
+}
