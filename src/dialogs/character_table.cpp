@@ -15,7 +15,7 @@
 namespace {
 
 constexpr QSize c_vorschau(130, 130);
-constexpr double c_vorschauschrift = 96; // pixels
+constexpr double c_vorschauschrift = 96;  // pixels
 
 // How the character is typed on a German keyboard.
 std::string tastenhinweis(char zeichen) {
@@ -27,7 +27,8 @@ std::string tastenhinweis(char zeichen) {
         return "Leertaste";
     if (const std::size_t index = mit_altgr.find(zeichen); index != mit_altgr.npos)
         return "Strg+Alt+"_t + ihre_tasten[index];
-    if ((zeichen <= '~' && tote_tasten.find(zeichen) == tote_tasten.npos) || eigene_tasten.find(zeichen) != eigene_tasten.npos)
+    if ((zeichen <= '~' && tote_tasten.find(zeichen) == tote_tasten.npos) ||
+        eigene_tasten.find(zeichen) != eigene_tasten.npos)
         return {zeichen};
     return "Alt+0" + str1(zeichen);
 }
@@ -103,11 +104,13 @@ private:
     }
 
     void zeige_zeichen() {
-        const std::string familie = schrift_vorhanden(m_schrift) ? ermittle_namen_aus_unikater_nummer(m_schrift) : ersatz_schrift().name;
+        const std::string familie =
+            schrift_vorhanden(m_schrift) ? ermittle_namen_aus_unikater_nummer(m_schrift) : ersatz_schrift().name;
         const Schrift& schrift = Schrift::hole(familie, false, false);
         m_raster->setze_schrift(schrift);
         m_vorschau->zeige(std::string{m_raster->zeichen()}, {&schrift, c_vorschauschrift});
-        m_info->setText(zu_qt("ANSI " + str1(m_raster->code()) + "       Taste(n): " + tastenhinweis(m_raster->code())));
+        m_info->setText(
+            zu_qt("ANSI " + str1(m_raster->code()) + "       Taste(n): " + tastenhinweis(m_raster->code())));
     }
 
     t_zeichentabelle_ziel m_ziel;
@@ -121,7 +124,7 @@ private:
 
 QPointer<TZeichentabelleWindow> l_tabelle;
 
-} // namespace
+}  // namespace
 
 void Oeffne_zeichentabelle(t_zeichentabelle_ziel ziel, i32 schrift, t_zeichentabelle_anwendung anwendung) {
     if (!zeichentabelle_ist_offen()) {

@@ -57,7 +57,7 @@ i64 freier_stapel() {
     return static_cast<char*>(__builtin_frame_address(0)) - static_cast<char*>(ende);
 }
 
-} // namespace
+}  // namespace
 
 bool oeffne_sonderzeichenfenster(char& zeichen) {
     return waehle_sonderzeichen("Sonderzeichen",
@@ -79,7 +79,9 @@ bool oeffne_syteminfofenster() {
     Formular dialog("Systeminfo", Formular::ohne_hilfe);
     auto* liste = dialog.inhalt().dazu(new TKalumList(7 + c_max_dokumente, 46));
     liste->SetTabsStops({1, 23});
-    const auto zeile = [liste](std::string_view name, std::string_view wert) { liste->AddString("\t"_t + name + "\t" + wert); };
+    const auto zeile = [liste](std::string_view name, std::string_view wert) {
+        liste->AddString("\t"_t + name + "\t" + wert);
+    };
     const auto bytes = [](i64 anzahl) { return str1(anzahl) + " Bytes"; };
 
     zeile("Windows-Version", von_qt(QSysInfo::kernelVersion().section(u'.', 0, 1)));
@@ -99,12 +101,13 @@ bool oeffne_serienbrief_selektor_fenster(std::string& feldname) {
     Formular dialog("Serienbrief-Feld", 1028);
     auto* combo = dialog.inhalt().zeile("&Selektorname:", (new TKalumCombo)->mit_eingabe(31));
     using namespace Meldung;
-    for (const t_meldung name : {kundenfeld_nummer, kundenfeld_vorname, kundenfeld_name, kundenfeld_zusatz, kundenfeld_strasse,
-                                 kundenfeld_ort, kundenfeld_telefon, kundenfeld_fax, kundenfeld_anrede1, kundenfeld_anrede2,
-                                 kundenfeld_sonstiges1, kundenfeld_sonstiges2, kundenfeld_sonstiges3, kundenfeld_gruppe}) {
+    for (const t_meldung name :
+         {kundenfeld_nummer, kundenfeld_vorname, kundenfeld_name, kundenfeld_zusatz, kundenfeld_strasse, kundenfeld_ort,
+          kundenfeld_telefon, kundenfeld_fax, kundenfeld_anrede1, kundenfeld_anrede2, kundenfeld_sonstiges1,
+          kundenfeld_sonstiges2, kundenfeld_sonstiges3, kundenfeld_gruppe}) {
         combo->AddString(txt(name));
         if (name == kundenfeld_vorname)
-            combo->AddString(txt(name) + '!'); // with a blank behind it, unless it is empty
+            combo->AddString(txt(name) + '!');  // with a blank behind it, unless it is empty
     }
     combo->setMaxVisibleItems(combo->count());
     if (!dialog.ausfuehren())

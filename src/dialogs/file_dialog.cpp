@@ -41,8 +41,9 @@ const std::vector<Dateifilter> c_speicherfilter = {c_morvekfilter,
                                                    {"Win-Text + Zeilenwechsel", "*.TXT", "TXT"},
                                                    {"Dos-Text (*.txt)", "*.TXT", "TXT"},
                                                    {"Dos-Text + Zeilenwechsel", "*.TXT", "TXT"}};
-constexpr std::array c_speicherformate = {t_dateiformate::morvek, t_dateiformate::win_text, t_dateiformate::win_text_mit_umbruch,
-                                          t_dateiformate::dos_text, t_dateiformate::dos_text_mit_umbruch};
+constexpr std::array c_speicherformate = {t_dateiformate::morvek, t_dateiformate::win_text,
+                                          t_dateiformate::win_text_mit_umbruch, t_dateiformate::dos_text,
+                                          t_dateiformate::dos_text_mit_umbruch};
 
 bool waehlt_das_format(t_laden_speichern richtung, t_ls_modus art) {
     return richtung == t_laden_speichern::speichern && (art == t_ls_modus::datei || art == t_ls_modus::textbaustein);
@@ -61,7 +62,9 @@ std::vector<Dateifilter> filter_fuer(t_laden_speichern richtung, t_ls_modus art,
         filter.push_back({u'(' + muster + u')', muster == "*.*" ? "*" : muster});
     }
     if (laden && (art == t_ls_modus::datei || art == t_ls_modus::absatzlayout))
-        filter.insert(filter.end(), {c_morvekfilter, {"Text (*.txt)", "*.TXT"}, {"Word für DOS (*.txt)", "*.TXT"}, {"Write (*.wri)", "*.WRI"}});
+        filter.insert(
+            filter.end(),
+            {c_morvekfilter, {"Text (*.txt)", "*.TXT"}, {"Word für DOS (*.txt)", "*.TXT"}, {"Write (*.wri)", "*.WRI"}});
     if (laden && art == t_ls_modus::grafik)
         filter.insert(filter.end(), {c_grafikfilter,
                                      {"Windows-Bitmap (*.bmp)", "*.BMP"},
@@ -90,12 +93,13 @@ bool erfrage_zeilenbreite(t_dateidaten& daten) {
 }
 
 bool datei_nicht_zugreifbar(const Pfad& datei) {
-    return datei_existiert(datei) ? !ist_normale_datei(datei) || !ist_lesbar(datei) : !ist_beschreibbarer_ordner(datei.ordner());
+    return datei_existiert(datei) ? !ist_normale_datei(datei) || !ist_lesbar(datei)
+                                  : !ist_beschreibbarer_ordner(datei.ordner());
 }
 
 bool ist_fremd_gesperrt(const Pfad& datei, const Pfad& vorschlag, t_ls_modus art) {
-    return ist_file_gelockt(f_erzeuge_lock_fn(datei, t_lock_kind::dauerhaft)) && !ist_dieselbe_datei(datei, vorschlag) &&
-           !(art == t_ls_modus::datei && datei_schon_geladen(datei));
+    return ist_file_gelockt(f_erzeuge_lock_fn(datei, t_lock_kind::dauerhaft)) &&
+           !ist_dieselbe_datei(datei, vorschlag) && !(art == t_ls_modus::datei && datei_schon_geladen(datei));
 }
 
 bool darf_gespeichert_werden(const Pfad& datei, const Pfad& vorschlag, t_ls_modus art) {
@@ -119,7 +123,7 @@ bool ist_speicherbarer_name(const Pfad& datei) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool show_ls_pic(t_dateidaten& daten, t_laden_speichern richtung, t_ls_modus art, t_dateipfad_typ maskentyp) {
     const Pfad vorschlag = std::exchange(daten.name, {});
@@ -130,12 +134,14 @@ bool show_ls_pic(t_dateidaten& daten, t_laden_speichern richtung, t_ls_modus art
     Dateiwaehler dialog(titel_fuer(dateiart, richtung), speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen,
                         filter_fuer(richtung, art, maske), dateiart.endung);
     // An export asks for itself whether to append, and a dictionary is only named here.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, art == t_ls_modus::steuerdatei_erzeugen || art == t_ls_modus::benutzerwoerterbuch);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                     art == t_ls_modus::steuerdatei_erzeugen || art == t_ls_modus::benutzerwoerterbuch);
     const auto format = std::ranges::find(c_speicherformate, daten.format);
     if (waehlt_das_format(richtung, art) && format != c_speicherformate.end())
         dialog.waehle_filter(static_cast<int>(format - c_speicherformate.begin()));
 
-    const std::optional<Pfad> datei = dialog.erfrage(maske.ordner(), wildcard_enthalten(vorschlag.text()) ? Pfad() : vorschlag);
+    const std::optional<Pfad> datei =
+        dialog.erfrage(maske.ordner(), wildcard_enthalten(vorschlag.text()) ? Pfad() : vorschlag);
     if (!datei || !ist_speicherbarer_name(*datei))
         return false;
     if (waehlt_das_format(richtung, art)) {
@@ -159,6 +165,7 @@ std::optional<Pfad> waehle_pfad_und_maske(const Pfad& verzeichnis, const Pfad& m
 
 std::optional<Pfad> waehle_naechste_datei(const Pfad& vorschlag) {
     Dateiwaehler dialog(zu_qt(txt(Meldung::dateiart_naechste_datei)), QFileDialog::AcceptOpen, {c_morvekfilter}, "MVK");
-    const std::optional<Pfad> datei = dialog.erfrage(g_config.dateimaske(t_dateipfad_typ::dokument).ordner(), vorschlag);
+    const std::optional<Pfad> datei =
+        dialog.erfrage(g_config.dateimaske(t_dateipfad_typ::dokument).ordner(), vorschlag);
     return datei && ist_speicherbarer_name(*datei) ? datei : std::nullopt;
 }

@@ -42,7 +42,8 @@ struct Grafikmass {
 
 bool erfrage_skalierung(t_bildmasse& bild) {
     Formular dialog("Skalieren", 1076);
-    auto* aufloesung = dialog.inhalt().zeile("&Erstellungsauflösung (dpi)", new Zahlfeld(bild.aufloesung, Bereichsmeldung::tragen_sie_ein));
+    auto* aufloesung = dialog.inhalt().zeile("&Erstellungsauflösung (dpi)",
+                                             new Zahlfeld(bild.aufloesung, Bereichsmeldung::tragen_sie_ein));
     auto* prozent = dialog.inhalt().zeile("&Größe (%)", new Zahlfeld(bild.prozent, Bereichsmeldung::tragen_sie_ein));
     dialog.bei_ok([&] { return aufloesung->lies(75, 1000) && prozent->lies(1, 1000); });
     if (!dialog.ausfuehren())
@@ -64,15 +65,18 @@ public:
         auto [felder, knoepfe] = inhalt().spalten<2>();
         breite = {felder.zeile("&Breite", new Massfeld(b)), c_kleinste_seite, c_groesste_seite, b};
         hoehe = {felder.zeile("&Höhe", new Massfeld(h)), c_kleinste_seite, c_groesste_seite, h};
-        horizontal = {felder.zeile("Hori&zontalverschiebung", new Massfeld(x)), -linker_rand_zoll(), c_groesste_seite, x};
-        vertikal = {felder.zeile("&Vertikalverschiebung", new Massfeld(y)), -c_groesste_vertikalverschiebung, c_groesste_vertikalverschiebung, y};
+        horizontal = {felder.zeile("Hori&zontalverschiebung", new Massfeld(x)), -linker_rand_zoll(), c_groesste_seite,
+                      x};
+        vertikal = {felder.zeile("&Vertikalverschiebung", new Massfeld(y)), -c_groesste_vertikalverschiebung,
+                    c_groesste_vertikalverschiebung, y};
         baue_knoepfe(knoepfe);
 
         auto [links, rechts] = inhalt().spalten<2>();
         m_ausrichtung = links.text("Ausrichtung: ");
         horizontal.feld->beim_verlassen([this] { m_ausrichtung->clear(); });
         if (bild && bild->ist_bitmap)
-            rechts.text(QString("Ausmaße: %1b*%2h in Pixel").arg(bild->breite).arg(bild->hoehe))->setAlignment(Qt::AlignRight);
+            rechts.text(QString("Ausmaße: %1b*%2h in Pixel").arg(bild->breite).arg(bild->hoehe))
+                ->setAlignment(Qt::AlignRight);
 
         bei_ok([this] { return breite.lies() && hoehe.lies() && horizontal.lies() && vertikal.lies(); });
     }
@@ -108,7 +112,9 @@ private:
     void richte_aus(t_formatierung ausrichtung) {
         update_breite();
         const i64 luft = std::max<i64>(0, i64{Ermittle_spaltenbreite_zoll()} - breite.wert);
-        horizontal.setze(ausrichtung == t_formatierung::links ? 0 : ausrichtung == t_formatierung::rechts ? luft : (luft + 1) / 2);
+        horizontal.setze(ausrichtung == t_formatierung::links    ? 0
+                         : ausrichtung == t_formatierung::rechts ? luft
+                                                                 : (luft + 1) / 2);
         m_ausrichtung->setText("Ausrichtung: " + zu_qt(liefere_ausrichtungstring(ausrichtung)));
     }
 
@@ -125,7 +131,7 @@ private:
     QLabel* m_ausrichtung;
 };
 
-} // namespace
+}  // namespace
 
 bool oeffne_grafikfenster(i32& hoehe, i32& breite, i32& horizontal, i32& vertikal, t_bildmasse* bild) {
     TGrafikausmasse dialog(hoehe, breite, horizontal, vertikal, bild);

@@ -24,7 +24,7 @@ std::vector<t_verweiszeile> sortierte_verweise() {
     return zeilen;
 }
 
-} // namespace
+}  // namespace
 
 bool num_dialog(u16& wert, u16 minimum, u16 maximum, t_meldung titel, int hilfe) {
     Formular dialog(zu_qt(txt(titel)), hilfe);
@@ -97,9 +97,11 @@ bool marker_dialog(u16& nummer) {
     return true;
 }
 
-bool xlies_text_ein(std::string& text, int laenge, std::string_view titel, t_meldung beschriftung, int hilfe, bool kennwort) {
+bool xlies_text_ein(std::string& text, int laenge, std::string_view titel, t_meldung beschriftung, int hilfe,
+                    bool kennwort) {
     Formular dialog(zu_qt(titel), hilfe);
-    auto* feld = dialog.inhalt().zeile(zu_qt(txt(beschriftung)), new Textfeld(kennwort ? oem_to_ansi(text) : text, laenge - 1));
+    auto* feld =
+        dialog.inhalt().zeile(zu_qt(txt(beschriftung)), new Textfeld(kennwort ? oem_to_ansi(text) : text, laenge - 1));
     if (kennwort)
         feld->setEchoMode(QLineEdit::Password);
     if (!dialog.ausfuehren())
@@ -125,9 +127,12 @@ bool TTextinput::ausfuehren(std::string& text) const {
 
 void statistik_fenster(i64 textzeichen, i64 fuellzeichen, i64 woerter, i64 saetze, i64 absaetze) {
     Formular dialog("Statistik", 1030);
-    const std::pair<const char*, i64> zeilen[] = {{"Textzeichen:", textzeichen}, {"Füllzeichen:", fuellzeichen},
-                                                  {"Zeichen:", textzeichen + fuellzeichen}, {"Wörter:", woerter},
-                                                  {"Sätze:", saetze}, {"Absätze:", absaetze}};
+    const std::pair<const char*, i64> zeilen[] = {{"Textzeichen:", textzeichen},
+                                                  {"Füllzeichen:", fuellzeichen},
+                                                  {"Zeichen:", textzeichen + fuellzeichen},
+                                                  {"Wörter:", woerter},
+                                                  {"Sätze:", saetze},
+                                                  {"Absätze:", absaetze}};
     for (const auto& [beschriftung, anzahl] : zeilen)
         dialog.inhalt().anzeige(beschriftung, QString::number(anzahl))->setAlignment(Qt::AlignRight);
     dialog.abbruch_knopf()->hide();

@@ -51,11 +51,12 @@ std::variant<i32, t_meldung> deute_mass(std::string text, t_masseinheit vorgabe,
     return einheit_nach_intern(*zahl, einheit);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<i32> konvertiere_numeingabe(std::string_view text, bool punkte, Massfehler fehler) {
     const t_desktop& desktop = g_config.desktop;
-    const auto ergebnis = deute_mass(grosschreiben(text), punkte ? t_masseinheit::pt : desktop.masseinheit, desktop.dezimaltrenner);
+    const auto ergebnis =
+        deute_mass(grosschreiben(text), punkte ? t_masseinheit::pt : desktop.masseinheit, desktop.dezimaltrenner);
     if (const i32* wert = std::get_if<i32>(&ergebnis))
         return *wert;
     if (fehler == Massfehler::melden)

@@ -48,7 +48,7 @@ bool uebernimm_pfad(QLineEdit* feld, Pfad& ziel, Zugriff zugriff) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void konfigurationsfenster_datei(t_config& konfiguration) {
     Formular dialog("Dateioptionen", 1082);
@@ -57,7 +57,8 @@ void konfigurationsfenster_datei(t_config& konfiguration) {
                                     {"&Sicherungsdatei anlegen (.BAK)", konfiguration.backup},
                                     {"&Alte Dateien laden", konfiguration.dokumente_wieder_oeffnen}});
     dialog.inhalt().abstand();
-    auto* minuten = dialog.inhalt().zeile("Speicher&zeit (min)", new Zahlfeld(konfiguration.autosave_minuten, Bereichsmeldung::tragen_sie_ein));
+    auto* minuten = dialog.inhalt().zeile(
+        "Speicher&zeit (min)", new Zahlfeld(konfiguration.autosave_minuten, Bereichsmeldung::tragen_sie_ein));
     schalter.dazu(dialog.inhalt(), {{"&Mit Nachfrage", konfiguration.autosave_nachfragen}});
     dialog.bei_ok([&] { return minuten->text().isEmpty() || minuten->lies(0, 999); });
     if (!dialog.ausfuehren())
@@ -115,7 +116,7 @@ void konfigurationsfenster_optionen(t_config& konfiguration) {
                           {"Un&terlängen unterstreichen", konfiguration.unterlaengen_unterstreichen}});
     schalter.dazu(rechts, {{"&Blockmarkierung nach Einfügen", konfiguration.block_nach_einfuegen},
                            {"Typografische Anf&ührungszeichen", konfiguration.typographische_anfuehrungszeichen}});
-    rechts.kaestchen("3&D-Effekte", konfiguration.controls_3d)->setEnabled(false); // the desktop decides that
+    rechts.kaestchen("3&D-Effekte", konfiguration.controls_3d)->setEnabled(false);  // the desktop decides that
     if (!dialog.ausfuehren())
         return;
 

@@ -19,7 +19,8 @@ struct t_zahlenwahl {
 class Zahlenwahl : public Formular {
 public:
     Zahlenwahl(const t_zahlenwahl& art, i32 wert)
-        : Formular(art.titel, art.hilfe), feld(new Zahlfeld({}, Bereichsmeldung::tragen_sie_ein)),
+        : Formular(art.titel, art.hilfe),
+          feld(new Zahlfeld({}, Bereichsmeldung::tragen_sie_ein)),
           combo(inhalt().darunter(art.beschriftung, new OffeneCombo(feld, static_cast<int>(art.vorschlaege.size())))) {
         feld->setMaxLength(static_cast<int>(str1(art.maximum).size()));
         for (const int vorschlag : art.vorschlaege)
@@ -29,7 +30,8 @@ public:
         bei_ok([this, von = art.minimum, bis = art.maximum] { return feld->lies(von, bis).has_value(); });
     }
 
-    template <class Zahl> bool erfrage(Zahl& wert) {
+    template <class Zahl>
+    bool erfrage(Zahl& wert) {
         if (!ausfuehren())
             return false;
         wert = static_cast<Zahl>(*feld->zahl());
@@ -40,20 +42,23 @@ public:
     OffeneCombo* const combo;
 };
 
-} // namespace
+}  // namespace
 
 bool oeffne_zoomfenster(i16& prozent) {
-    return Zahlenwahl({"Vergrößerungsstufe", "&Zoom %", 7003, 50, 400, {50, 100, 150, 200, 300, 400}}, prozent).erfrage(prozent);
+    return Zahlenwahl({"Vergrößerungsstufe", "&Zoom %", 7003, 50, 400, {50, 100, 150, 200, 300, 400}}, prozent)
+        .erfrage(prozent);
 }
 
 bool oeffne_sizefenster(u16& groesse) {
-    return Zahlenwahl({"Formelgröße", "&Größe (Pt):", 4003, 6, 72, {8, 10, 12, 14, 18, 24, 36, 48, 72}}, groesse).erfrage(groesse);
+    return Zahlenwahl({"Formelgröße", "&Größe (Pt):", 4003, 6, 72, {8, 10, 12, 14, 18, 24, 36, 48, 72}}, groesse)
+        .erfrage(groesse);
 }
 
 bool oeffne_zoomfenster_Mvk(t_zoomdaten& zoom, int seitenbreitenzoom) {
-    Zahlenwahl dialog({"Vergrößerung", "&Zoom (%):", 7001, 10, 400, {50, 75, 100, 125, 150, 200, 300, 400}}, zoom.prozent);
-    Kaestchen* const seitenbreite =
-        dialog.inhalt().kaestchen("&Seitenbreite", zoom.seitenbreite && std::abs(seitenbreitenzoom - zoom.prozent) <= 1);
+    Zahlenwahl dialog({"Vergrößerung", "&Zoom (%):", 7001, 10, 400, {50, 75, 100, 125, 150, 200, 300, 400}},
+                      zoom.prozent);
+    Kaestchen* const seitenbreite = dialog.inhalt().kaestchen(
+        "&Seitenbreite", zoom.seitenbreite && std::abs(seitenbreitenzoom - zoom.prozent) <= 1);
     seitenbreite->bei_klick([&] {
         if (seitenbreite->an())
             dialog.combo->setze(str1(seitenbreitenzoom));

@@ -67,7 +67,7 @@ std::string entschaerft(std::string wert) {
     return wert;
 }
 
-} // namespace
+}  // namespace
 
 std::string steuertext_aus_bytes(Bytesicht datei) {
     std::string text(als_text(datei));
@@ -102,8 +102,10 @@ std::optional<t_steuerdaten> analysiere_steuerdatei(std::string_view text) {
         if (zeile.empty() || zeile.front() == c_kommentar)
             continue;
         // Values end up in a document's lines, where a control code would be a formatting code.
-        std::ranges::replace_if(zeile, [](char zeichen) { return zeichen < ' ' && zeichen != '\t' && zeichen != c_trennstelle; }, ' ');
-        std::ranges::replace_if(zeile, [](char zeichen) { return c_anfuehrungszeichen[zeichen]; }, '"');
+        std::ranges::replace_if(
+            zeile, [](char zeichen) { return zeichen < ' ' && zeichen != '\t' && zeichen != c_trennstelle; }, ' ');
+        std::ranges::replace_if(
+            zeile, [](char zeichen) { return c_anfuehrungszeichen[zeichen]; }, '"');
         if (!daten.namen.empty()) {
             daten.saetze.push_back(lies_werte(zeile, daten.namen.size()));
         } else if (auto namen = lies_feldnamen(zeile)) {
@@ -121,7 +123,8 @@ std::string datenzeile(std::span<const std::string> werte, Anfuehrung anfuehrung
         const std::string wert = entschaerft(roh);
         const bool letzter = &roh == &werte.back();
         // An empty last value would count as missing.
-        const bool noetig = naechster_trenner(wert) != wert.npos || wert.starts_with(c_kommentar) || (letzter && wert.empty());
+        const bool noetig =
+            naechster_trenner(wert) != wert.npos || wert.starts_with(c_kommentar) || (letzter && wert.empty());
         zeile += anfuehrung == Anfuehrung::immer || noetig ? '"' + wert + '"' : wert;
         if (anfuehrung == Anfuehrung::immer || !letzter)
             zeile += '\t';

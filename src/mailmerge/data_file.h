@@ -12,7 +12,7 @@
 inline constexpr std::size_t c_hoechstzahl_felder = 50;
 
 struct t_steuerdaten {
-    std::vector<std::string> namen; // upper case, at most 16 characters
+    std::vector<std::string> namen;  // upper case, at most 16 characters
     // A record lacks the values that its line does not have.
     std::vector<std::vector<std::string>> saetze;
 };
@@ -27,8 +27,8 @@ std::optional<t_steuerdaten> analysiere_steuerdatei(std::string_view text);
 std::string liefere_naechsten_wert(std::string_view& zeile);
 
 enum class Anfuehrung {
-    immer,          // and a tab behind every value
-    falls_noetig,   // tabs between the values
+    immer,         // and a tab behind every value
+    falls_noetig,  // tabs between the values
 };
 
 // A line, with its end, that reads back as these values; only quotation marks and control codes are replaced.

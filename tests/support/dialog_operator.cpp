@@ -25,12 +25,14 @@ QString ohne_kuerzel(QString text) {
     return text.remove(u'&');
 }
 
-template <class Widget> Widget* teil(QWidget* element) {
+template <class Widget>
+Widget* teil(QWidget* element) {
     auto* selbst = qobject_cast<Widget*>(element);
     return selbst ? selbst : element->findChild<Widget*>();
 }
 
-template <class Widget> Widget* verlange(QWidget* element, const QString& name) {
+template <class Widget>
+Widget* verlange(QWidget* element, const QString& name) {
     if (Widget* const gefunden = teil<Widget>(element))
         return gefunden;
     throw std::runtime_error("wrong kind of control: " + name.toStdString());
@@ -72,7 +74,7 @@ void fotografiere(QWidget* fenster) {
         fenster->grab().save(QDir(ordner).filePath(fenster->windowTitle().replace(u'/', u'_') + ".png"));
 }
 
-} // namespace
+}  // namespace
 
 QWidget* Dialog::suche(const QString& name) const {
     return m_fenster ? suche_in(m_fenster, name) : nullptr;

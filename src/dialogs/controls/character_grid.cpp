@@ -13,7 +13,7 @@ constexpr int c_zeilen = 7;
 constexpr int c_erster_code = 32;
 constexpr int c_letzter_code = 255;
 constexpr QSize c_zelle(22, 26);
-constexpr double c_schriftgroesse = 16; // pixels
+constexpr double c_schriftgroesse = 16;  // pixels
 
 // With its left and top grid line.
 QRect zelle_von(int code) {
@@ -27,12 +27,12 @@ int code_bei(QPoint punkt) {
     return c_erster_code + zeile * c_spalten + spalte;
 }
 
-} // namespace
+}  // namespace
 
 Zeichenraster::Zeichenraster() {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_InputMethodEnabled); // for dead keys
+    setAttribute(Qt::WA_InputMethodEnabled);  // for dead keys
 }
 
 QSize Zeichenraster::sizeHint() const {

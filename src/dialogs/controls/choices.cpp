@@ -3,7 +3,10 @@
 #include <QButtonGroup>
 
 Kaestchen::Kaestchen(const QString& beschriftung, std::optional<bool> an)
-    : QCheckBox(beschriftung), m_anfang(!an ? Qt::PartiallyChecked : *an ? Qt::Checked : Qt::Unchecked) {
+    : QCheckBox(beschriftung),
+      m_anfang(!an   ? Qt::PartiallyChecked
+               : *an ? Qt::Checked
+                     : Qt::Unchecked) {
     setCheckState(m_anfang);
 }
 

@@ -42,7 +42,7 @@ private:
     bool m_gross;
 };
 
-} // namespace
+}  // namespace
 
 bool weise_zurueck(QWidget* feld) {
     feld->setFocus();
@@ -145,7 +145,8 @@ void Massfeld::setze(std::optional<i32> wert) {
     if (!wert)
         Textfeld::setze({});
     else
-        Textfeld::setze(m_einheit == Einheit::punkt ? formatiere_masseinheit(*wert, t_masseinheit::pt) : masstext(*wert));
+        Textfeld::setze(m_einheit == Einheit::punkt ? formatiere_masseinheit(*wert, t_masseinheit::pt)
+                                                    : masstext(*wert));
     m_wert = wert;
     m_werttext = text();
 }
@@ -156,11 +157,13 @@ bool Massfeld::unberuehrt() const {
 }
 
 std::optional<i32> Massfeld::mass() const {
-    return unberuehrt() ? m_wert : konvertiere_numeingabe(wert(), m_einheit == Einheit::punkt, Massfehler::verschweigen);
+    return unberuehrt() ? m_wert
+                        : konvertiere_numeingabe(wert(), m_einheit == Einheit::punkt, Massfehler::verschweigen);
 }
 
 std::optional<i32> Massfeld::lies() {
-    const std::optional<i32> gelesen = unberuehrt() ? m_wert : konvertiere_numeingabe(wert(), m_einheit == Einheit::punkt);
+    const std::optional<i32> gelesen =
+        unberuehrt() ? m_wert : konvertiere_numeingabe(wert(), m_einheit == Einheit::punkt);
     if (!gelesen)
         weise_zurueck(this);
     return gelesen;

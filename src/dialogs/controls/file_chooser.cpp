@@ -15,9 +15,10 @@ namespace {
 
 constexpr int c_hilfe_dateidialog = 1023;
 
-} // namespace
+}  // namespace
 
-Dateiwaehler::Dateiwaehler(const QString& titel, AcceptMode modus, std::vector<Dateifilter> filter, QString standardendung)
+Dateiwaehler::Dateiwaehler(const QString& titel, AcceptMode modus, std::vector<Dateifilter> filter,
+                           QString standardendung)
     : QFileDialog(aktives_fenster(), titel), m_filter(std::move(filter)), m_standardendung(std::move(standardendung)) {
     setOptions(DontUseNativeDialog | HideNameFilterDetails);
     setAcceptMode(modus);

@@ -10,8 +10,8 @@
 
 struct Dateifilter {
     QString beschreibung;
-    QString muster;      // several are separated by blanks
-    QString endung = {}; // in place of the dialog's default extension
+    QString muster;       // several are separated by blanks
+    QString endung = {};  // in place of the dialog's default extension
 };
 
 class Dateiwaehler : public QFileDialog {

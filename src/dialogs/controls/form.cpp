@@ -29,7 +29,7 @@ Feldraster ohne_rand(Feldraster raster) {
     return raster;
 }
 
-} // namespace
+}  // namespace
 
 Feldraster::Feldraster(QWidget* flaeche) : m_raster(new QGridLayout(flaeche)) {
     m_raster->setHorizontalSpacing(c_spaltenabstand);
@@ -113,7 +113,8 @@ Feldraster Feldraster::neue_spalte(QHBoxLayout* reihe) {
 }
 
 void Feldraster::abstand() {
-    m_raster->addItem(new QSpacerItem(0, 2 * c_zeilenabstand, QSizePolicy::Minimum, QSizePolicy::Fixed), naechste_zeile(), 0);
+    m_raster->addItem(new QSpacerItem(0, 2 * c_zeilenabstand, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      naechste_zeile(), 0);
 }
 
 Formular::Formular(const QString& titel, int hilfekontext)
@@ -161,7 +162,8 @@ void Formular::vollende_aufbau() {
     QWidget* letztes = nullptr;
     QWidget* erstes = nullptr;
     for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
-        if (!m_inhalt.flaeche()->isAncestorOf(widget) || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+        if (!m_inhalt.flaeche()->isAncestorOf(widget) || !(widget->focusPolicy() & Qt::TabFocus) ||
+            widget->focusProxy())
             continue;
         letztes = widget;
         if (!erstes && widget->isEnabled() && widget->isVisibleTo(this) && !ist_ungewaehlte_option(widget))

@@ -25,17 +25,20 @@ public:
     explicit Feldraster(QWidget* flaeche);
 
     // A widget over the whole width.
-    template <class Widget> Widget* dazu(Widget* widget) {
+    template <class Widget>
+    Widget* dazu(Widget* widget) {
         fuege_an(widget);
         return widget;
     }
     // A widget with its label to the left; the label's "&" letter gives it the focus.
-    template <class Widget> Widget* zeile(const QString& beschriftung, Widget* widget) {
+    template <class Widget>
+    Widget* zeile(const QString& beschriftung, Widget* widget) {
         fuege_zeile_an(beschriftung, widget);
         return widget;
     }
     // A widget with its label above, as lists have it.
-    template <class Widget> Widget* darunter(const QString& beschriftung, Widget* widget) {
+    template <class Widget>
+    Widget* darunter(const QString& beschriftung, Widget* widget) {
         dazu(neue_beschriftung(beschriftung, widget));
         return dazu(widget);
     }
@@ -50,14 +53,17 @@ public:
 
     Feldraster gruppe(const QString& titel);
     // Parts side by side: `auto [links, rechts] = inhalt.spalten<2>();`
-    template <std::size_t anzahl> std::array<Feldraster, anzahl> spalten() {
+    template <std::size_t anzahl>
+    std::array<Feldraster, anzahl> spalten() {
         QHBoxLayout* const reihe = neue_reihe();
         return [&]<std::size_t... i>(std::index_sequence<i...>) {
             return std::array{(static_cast<void>(i), neue_spalte(reihe))...};
-        }(std::make_index_sequence<anzahl>{});
+        }
+        (std::make_index_sequence<anzahl>{});
     }
     // Groups side by side, of one height.
-    template <std::size_t anzahl> std::array<Feldraster, anzahl> gruppen(const std::array<QString, anzahl>& titel) {
+    template <std::size_t anzahl>
+    std::array<Feldraster, anzahl> gruppen(const std::array<QString, anzahl>& titel) {
         std::array<Feldraster, anzahl> teile = spalten<anzahl>();
         for (std::size_t i = 0; i < anzahl; ++i)
             teile[i] = teile[i].gruppe(titel[i]);

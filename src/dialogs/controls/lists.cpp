@@ -30,16 +30,19 @@ public:
         QStyleOptionViewItem zeile = vorgabe;
         initStyleOption(&zeile, index);
         const QStyle* const stil = zeile.widget->style();
-        const QRect bereich = stil->subElementRect(QStyle::SE_ItemViewItemText, &zeile, zeile.widget).adjusted(3, 0, -3, 0);
+        const QRect bereich =
+            stil->subElementRect(QStyle::SE_ItemViewItemText, &zeile, zeile.widget).adjusted(3, 0, -3, 0);
         const QStringList teile = std::exchange(zeile.text, {}).split(u'\t');
         stil->drawControl(QStyle::CE_ItemViewItem, &zeile, maler, zeile.widget);
 
         maler->save();
-        maler->setPen(zeile.palette.color(zeile.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        maler->setPen(
+            zeile.palette.color(zeile.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const auto beginn = [&](std::size_t spalte) {
             if (spalte > m_positionen.size())
                 return bereich.right();
-            return spalte == 0 ? bereich.left() : bereich.left() + m_positionen[spalte - 1] * zeichenbreite(zeile.fontMetrics);
+            return spalte == 0 ? bereich.left()
+                               : bereich.left() + m_positionen[spalte - 1] * zeichenbreite(zeile.fontMetrics);
         };
         for (qsizetype i = 0; i < teile.size(); ++i) {
             QRect zelle = bereich;
@@ -56,7 +59,7 @@ private:
     std::vector<int> m_positionen;
 };
 
-} // namespace
+}  // namespace
 
 QIcon farbmuster(int farbnummer) {
     constexpr int feinheit = 2;
@@ -65,7 +68,7 @@ QIcon farbmuster(int farbnummer) {
     QPainter(&bild).fillRect(bild.rect().adjusted(feinheit, feinheit, -feinheit, -feinheit),
                              QColor::fromRgb(ermittle_farbe_aus_zahl(farbnummer)));
     QIcon muster(bild);
-    muster.addPixmap(bild, QIcon::Selected); // not tinted by the highlight
+    muster.addPixmap(bild, QIcon::Selected);  // not tinted by the highlight
     return muster;
 }
 
@@ -180,7 +183,8 @@ std::string own_complete_comboeintrag(QComboBox& combo) {
     return von_qt(combo.currentText());
 }
 
-OffeneCombo::OffeneCombo(Textfeld* feld, int zeilen, int zeichen) : m_feld(feld), m_liste(new TKalumList(zeilen, zeichen)) {
+OffeneCombo::OffeneCombo(Textfeld* feld, int zeilen, int zeichen)
+    : m_feld(feld), m_liste(new TKalumList(zeilen, zeichen)) {
     auto* aufbau = new QVBoxLayout(this);
     aufbau->setContentsMargins(0, 0, 0, 0);
     aufbau->setSpacing(2);

@@ -15,7 +15,7 @@ namespace {
 constexpr i32 c_kleinste_schrift = 3;
 constexpr i32 c_groesste_schrift = 720;
 constexpr i32 c_groesster_versatz = 127 * c_ein_punkt;
-constexpr double c_probenschrift = 32; // 24 points in pixels
+constexpr double c_probenschrift = 32;  // 24 points in pixels
 
 // Character spacing or vertical position: a direction and an amount.
 class Versatz {
@@ -29,9 +29,14 @@ public:
     Versatz() = default;
     Versatz(Feldraster ort, const std::array<Richtung, 3>& richtungen, const QString& beschriftung, i16 wert) {
         const bool gemischt = wert == c_mass_gemischt;
-        m_richtung = ort.optionen({richtungen[normal].beschriftung, richtungen[negativ].beschriftung, richtungen[positiv].beschriftung},
-                                  gemischt ? -1 : wert == 0 ? normal : wert < 0 ? negativ : positiv);
-        m_betrag = ort.zeile(beschriftung, new Massfeld(gemischt ? std::nullopt : std::optional(std::abs(wert)), Massfeld::Einheit::punkt));
+        m_richtung = ort.optionen(
+            {richtungen[normal].beschriftung, richtungen[negativ].beschriftung, richtungen[positiv].beschriftung},
+            gemischt    ? -1
+            : wert == 0 ? normal
+            : wert < 0  ? negativ
+                        : positiv);
+        m_betrag = ort.zeile(beschriftung, new Massfeld(gemischt ? std::nullopt : std::optional(std::abs(wert)),
+                                                        Massfeld::Einheit::punkt));
         m_betrag->setMaxLength(9);
         m_richtung->bei_wahl([betrag = m_betrag, richtungen](int wahl) {
             if (wahl == normal || betrag->text().isEmpty() || betrag->lies() == 0)
@@ -81,8 +86,11 @@ public:
         auto [links, rechts] = inhalt().spalten<2>();
         baue_schriftwahl(links);
         auto [abstand, position] = links.gruppen<2>({"Abstand", "Position"});
-        m_laufweite = Versatz(abstand, {{{"Norma&l", 0}, {"Schmaler", c_ein_punkt}, {"&Breiter", c_ein_punkt}}}, "um:", layout.laufweite_zoll);
-        m_vertikal = Versatz(position, {{{"N&ormal", 0}, {"Ho&chgestellt", 4 * c_ein_punkt}, {"&Tiefgestellt", 2 * c_ein_punkt}}}, "u&m:", layout.vertikal_zoll);
+        m_laufweite = Versatz(abstand, {{{"Norma&l", 0}, {"Schmaler", c_ein_punkt}, {"&Breiter", c_ein_punkt}}},
+                              "um:", layout.laufweite_zoll);
+        m_vertikal = Versatz(position,
+                             {{{"N&ormal", 0}, {"Ho&chgestellt", 4 * c_ein_punkt}, {"&Tiefgestellt", 2 * c_ein_punkt}}},
+                             "u&m:", layout.vertikal_zoll);
         baue_attribute(rechts.gruppe("Attribute"));
         inhalt().dazu(m_probe);
 
@@ -97,7 +105,8 @@ private:
         ort.darunter("&Schrift", m_schrift->mit_eingabe(64));
         for (const t_unikater_font& schrift : g_unikate_fonts())
             m_schrift->AddString(schrift.name);
-        m_schrift->setze(m_layout.font == c_font_gemischt ? std::string() : ermittle_namen_aus_unikater_nummer(m_layout.font));
+        m_schrift->setze(m_layout.font == c_font_gemischt ? std::string()
+                                                          : ermittle_namen_aus_unikater_nummer(m_layout.font));
         connect(m_schrift, &QComboBox::currentTextChanged, this, zeige);
 
         auto [links, rechts] = ort.spalten<2>();
@@ -109,7 +118,8 @@ private:
 
         m_farbe = rechts.darunter("Farb&e", new OffeneCombo(new Textfeld, 6, 18));
         for (int farbe = 0; farbe <= c_farbe_standard; ++farbe)
-            m_farbe->liste()->AddItemWithBitmap(farbe == c_farbe_standard ? "Auto" : farbname(farbe), farbmuster(farbe));
+            m_farbe->liste()->AddItemWithBitmap(farbe == c_farbe_standard ? "Auto" : farbname(farbe),
+                                                farbmuster(farbe));
         m_farbe->setze(m_farbe->liste()->eintrag(m_layout.farbe));
         m_farbe->bei_aenderung(zeige);
     }
@@ -120,7 +130,8 @@ private:
         for (Kaestchen* kaestchen : {m_fett, m_kursiv})
             kaestchen->bei_klick([this] { zeige_schriftprobe(); });
         ort.abstand();
-        m_unterstreichung = ort.optionen({"&Nicht unterstrichen", "&Unterstrichen", "Wort unterstrichen", "Doppelt unterstrichen", "Durchgestrichen", "Überstrichen"},
+        m_unterstreichung = ort.optionen({"&Nicht unterstrichen", "&Unterstrichen", "Wort unterstrichen",
+                                          "Doppelt unterstrichen", "Durchgestrichen", "Überstrichen"},
                                          static_cast<int>(m_layout.unterstreichung));
         ort.abstand();
         m_invers = ort.dazu(neues_kaestchen("&Invers", m_layout.invers));
@@ -141,7 +152,8 @@ private:
         Textstil stil;
         if (schrift && farbe && m_groesse->zahl() >= 1) {
             const QColor rgb = QColor::fromRgb(ermittle_farbe_aus_zahl(*farbe));
-            stil = {&Schrift::hole(schrift->name, m_fett->an(), m_kursiv->an()), c_probenschrift,
+            stil = {&Schrift::hole(schrift->name, m_fett->an(), m_kursiv->an()),
+                    c_probenschrift,
                     {static_cast<u8>(rgb.red()), static_cast<u8>(rgb.green()), static_cast<u8>(rgb.blue())}};
         }
         m_probe->zeige("MORVEK IV für Windows"_t, stil);
@@ -212,7 +224,7 @@ private:
     Schriftprobe* m_probe = new Schriftprobe({460, 60});
 };
 
-} // namespace
+}  // namespace
 
 bool oeffne_zeichenlayout_fenster(t_zeichen_layout& layout) {
     return TZeichenlayoutDlg(layout).ausfuehren();

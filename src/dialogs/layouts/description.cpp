@@ -49,8 +49,8 @@ void beschreibe_rahmen(u8 rahmen, Zeilen& zeilen) {
 
 std::string beschreibe_tab(const t_tab& tab) {
     using namespace Meldung;
-    const std::string art = text_fuer(tab.art, {layout_linksbuendig, layout_rechtsbuendig, layout_zentriert, layout_dezimal,
-                                                layout_strich, layout_tabulator_entfernt});
+    const std::string art = text_fuer(tab.art, {layout_linksbuendig, layout_rechtsbuendig, layout_zentriert,
+                                                layout_dezimal, layout_strich, layout_tabulator_entfernt});
     return masstext(tab.position_zoll) + ' ' + art + txt(layout_fuellzeichen) + tab.fuellzeichen + '"';
 }
 
@@ -65,16 +65,19 @@ void beschreibe_absatz(const t_absatz_layout& a, Zeilen& zeilen) {
     zeile(Komponente::rechter_einzug, mit_mass(layout_rechter_einzug, -a.rechter_einzug_zoll));
     zeile(Komponente::abstand_vor, mit_mass(layout_abstand_oberhalb, a.abstand_vor_zoll));
     zeile(Komponente::abstand_nach, mit_mass(layout_abstand_unterhalb, a.abstand_nach_zoll));
-    zeile(Komponente::zeilenabstand, liefere_abstandstring(a.zeilenabstand_zoll) + ' ' + masstext(std::abs(a.zeilenabstand_zoll)));
+    zeile(Komponente::zeilenabstand,
+          liefere_abstandstring(a.zeilenabstand_zoll) + ' ' + masstext(std::abs(a.zeilenabstand_zoll)));
     zeile(Komponente::ausrichtung, liefere_ausrichtungstring(a.ausrichtung));
     zeile(Komponente::zusammenhalten, txt(ja(a.zusammenhalten) ? layout_nicht_trennen : layout_trennen_moeglich));
-    zeile(Komponente::seitenumbruch_vorher, mit_oder_ohne(ja(a.seitenumbruch_vorher), layout_seitenumbruch_vorher, " "));
+    zeile(Komponente::seitenumbruch_vorher,
+          mit_oder_ohne(ja(a.seitenumbruch_vorher), layout_seitenumbruch_vorher, " "));
     zeile(Komponente::aufzaehlung, mit_oder_ohne(ja(a.aufzaehlung), layout_aufzaehlungspunkt, " "));
     zeile(Komponente::mit_naechstem, txt(ja(a.mit_naechstem) ? layout_mit_naechstem : layout_abtrennen_moeglich));
     if (a.gueltig.any(Komponente::rahmen))
         beschreibe_rahmen(a.rahmen, zeilen);
     if (a.schattierung < t_schattierung::gemischt)
-        zeile(Komponente::schattierung, text_fuer(a.schattierung, {layout_kein_raster, layout_helles_raster, layout_mittleres_raster, layout_dunkles_raster}));
+        zeile(Komponente::schattierung, text_fuer(a.schattierung, {layout_kein_raster, layout_helles_raster,
+                                                                   layout_mittleres_raster, layout_dunkles_raster}));
     for (const t_tab& tab : a.tabs)
         zeile(Komponente::tabs, beschreibe_tab(tab));
     zeile(Komponente::korrekturlesen, mit_oder_ohne(ja(a.korrekturlesen), layout_korrekturlesen));
@@ -94,7 +97,9 @@ void beschreibe_zeichen(const t_zeichen_layout& z, Zeilen& zeilen) {
         zeile(Attribut::unterstreichung, mit_oder_ohne(false, layout_unterstrichen));
     else if (z.unterstreichung < t_unterstreichung::gemischt)
         zeile(Attribut::unterstreichung,
-              text_fuer(static_cast<int>(z.unterstreichung) - 1, {layout_unterstrichen, layout_wort_unterstrichen, layout_doppelt_unterstrichen, layout_durchgestrichen, layout_ueberstrichen}));
+              text_fuer(static_cast<int>(z.unterstreichung) - 1,
+                        {layout_unterstrichen, layout_wort_unterstrichen, layout_doppelt_unterstrichen,
+                         layout_durchgestrichen, layout_ueberstrichen}));
     zeile(Attribut::verweis, mit_oder_ohne(ja(z.verweis), layout_versteckter_text));
     zeile(Attribut::stichwort, mit_oder_ohne(ja(z.stichwort), layout_stichwort));
     zeile(Attribut::inhalt, mit_oder_ohne(ja(z.inhalt), layout_inhaltsverzeichnis));
@@ -105,7 +110,7 @@ void beschreibe_zeichen(const t_zeichen_layout& z, Zeilen& zeilen) {
     zeile(Attribut::vertikal, mit_mass(layout_zeichenstellung, z.vertikal_zoll));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> beschreibe_absatzlayout(const t_absatz_layout& layout) {
     Zeilen zeilen;
@@ -119,7 +124,8 @@ std::vector<std::string> beschreibe_basislayout(const t_absatz_layout& layout) {
         return {};
     Zeilen zeilen = beschreibe_absatzlayout(layout);
     std::ranges::sort(zeilen, [](const auto& a, const auto& b) { return qy_strcmp(a, b) < 0; });
-    zeilen.insert(zeilen.begin(), txt(Meldung::layout_basiert_auf) + ' ' + layout.basiert_auf->name.str() + (zeilen.empty() ? "" : " +"));
+    zeilen.insert(zeilen.begin(), txt(Meldung::layout_basiert_auf) + ' ' + layout.basiert_auf->name.str() +
+                                      (zeilen.empty() ? "" : " +"));
     return zeilen;
 }
 
@@ -129,5 +135,6 @@ std::string liefere_abstandstring(i32 zeilenabstand) {
 
 std::string liefere_ausrichtungstring(t_formatierung ausrichtung) {
     using namespace Meldung;
-    return text_fuer(ausrichtung, {layout_linksbuendig, layout_rechtsbuendig, layout_zentriert, layout_blocksatz, layout_austreibend});
+    return text_fuer(ausrichtung, {layout_linksbuendig, layout_rechtsbuendig, layout_zentriert, layout_blocksatz,
+                                   layout_austreibend});
 }

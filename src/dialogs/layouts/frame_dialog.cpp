@@ -12,7 +12,8 @@ constexpr t_rahmenteil c_rahmenarten[] = {{"Ke&in", Rahmen::keiner},
                                           {"&Kasten / Tabellenspalten", Rahmen::kasten},
                                           {"T&abelleninnengitter", Rahmen::innengitter},
                                           {"Ta&bellengitter", Rahmen::gitter}};
-constexpr t_rahmenteil c_linien[] = {{"&oben", Rahmen::oben}, {"&unten", Rahmen::unten}, {"&links", Rahmen::links}, {"&rechts", Rahmen::rechts}};
+constexpr t_rahmenteil c_linien[] = {
+    {"&oben", Rahmen::oben}, {"&unten", Rahmen::unten}, {"&links", Rahmen::links}, {"&rechts", Rahmen::rechts}};
 
 // A frame is either one of the kinds or a set of single lines.
 class TRahmen : public Formular {
@@ -32,10 +33,12 @@ public:
             m_linien.back().first->bei_klick([this] { m_art->setze(gewaehlte_linien()); });
         }
 
-        const Optionsgruppe* const schattierung = raster.optionen({"Kei&n", "H&ell", "&Mittel", "&Dunkel"}, static_cast<int>(layout.schattierung));
+        const Optionsgruppe* const schattierung =
+            raster.optionen({"Kei&n", "H&ell", "&Mittel", "&Dunkel"}, static_cast<int>(layout.schattierung));
         bei_ok([this, &layout, schattierung] {
             if (m_art->wert() || gewaehlte_linien() != 0)
-                aendere(layout.gueltig, Komponente::rahmen, layout.rahmen, m_art->wert().value_or(0) | gewaehlte_linien());
+                aendere(layout.gueltig, Komponente::rahmen, layout.rahmen,
+                        m_art->wert().value_or(0) | gewaehlte_linien());
             uebernimm(layout.gueltig, Komponente::schattierung, layout.schattierung, schattierung);
             return true;
         });
@@ -53,7 +56,7 @@ private:
     std::vector<std::pair<Kaestchen*, u8>> m_linien;
 };
 
-} // namespace
+}  // namespace
 
 bool oeffne_umrahmungs_fenster(t_absatz_layout& layout) {
     return TRahmen(layout).ausfuehren();

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr i32 c_abstand_zur_papierkante = 2126; // 0.5 cm
+constexpr i32 c_abstand_zur_papierkante = 2126;  // 0.5 cm
 constexpr i32 c_kuerzeste_zeile = c_eine_zeile;
 
 std::optional<i32> ausser_wenn(bool gemischt, i32 wert) {
@@ -20,7 +20,8 @@ i32 versatz_der_ersten_zeile(const t_absatz_layout& a) {
 
 // Where a line may begin, from the left margin.
 t_grenzen zeilenanfaenge(const t_absatz_layout& a, const t_satzspiegel& spiegel) {
-    return {c_abstand_zur_papierkante - spiegel.linker_rand, spiegel.breite + a.rechter_einzug_zoll - c_kuerzeste_zeile};
+    return {c_abstand_zur_papierkante - spiegel.linker_rand,
+            spiegel.breite + a.rechter_einzug_zoll - c_kuerzeste_zeile};
 }
 
 bool aendere(i32& einzug, bool& gemischt, i32 neu) {
@@ -28,7 +29,7 @@ bool aendere(i32& einzug, bool& gemischt, i32 neu) {
     return std::exchange(einzug, neu) != neu || war_gemischt;
 }
 
-} // namespace
+}  // namespace
 
 t_satzspiegel aktueller_satzspiegel() {
     return {linker_rand_zoll(), Ermittle_spaltenbreite_zoll(), rechter_rand_zoll()};

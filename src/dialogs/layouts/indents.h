@@ -25,6 +25,6 @@ struct t_einzugsart {
     void (*setze)(t_absatz_layout&, i32);
 };
 
-extern const t_einzugsart c_linker_einzug; // takes the first line along
+extern const t_einzugsart c_linker_einzug;  // takes the first line along
 extern const t_einzugsart c_rechter_einzug;
 extern const t_einzugsart c_erstzeileneinzug;

@@ -1,4 +1,5 @@
-// The kinds of line spacing that the user chooses from. A positive value is extra space, a negative one an exact height.
+// The kinds of line spacing that the user chooses from. A positive value is extra space, a negative one an exact
+// height.
 #pragma once
 
 #include "base/messages/layout_description.h"
@@ -9,7 +10,7 @@ struct t_zeilenabstand {
 };
 
 inline constexpr t_zeilenabstand c_zeilenabstaende[] = {
-    {Meldung::layout_zwischenraum, 150},       {Meldung::layout_abstand, -1350},         {Meldung::layout_einzeilig, -1800},
+    {Meldung::layout_zwischenraum, 150},       {Meldung::layout_abstand, -1350},    {Meldung::layout_einzeilig, -1800},
     {Meldung::layout_anderthalbzeilig, -2700}, {Meldung::layout_zweizeilig, -3600}, {Meldung::layout_abstand_auto, 0},
 };
 

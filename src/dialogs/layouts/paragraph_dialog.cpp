@@ -43,12 +43,16 @@ public:
         auto [links, rechts] = inhalt().spalten<2>();
         baue_einzuege(links.gruppe("Einzug"));
         baue_abstaende(links.gruppe("Abstand"));
-        m_ausrichtung = rechts.gruppe("Ausrichtung").optionen({"&Linksbündig", "&Rechtsbündig", "Z&entriert", "&Blocksatz", "Austreiben&d"},
-                                                              static_cast<int>(layout.ausrichtung));
+        m_ausrichtung = rechts.gruppe("Ausrichtung")
+                            .optionen({"&Linksbündig", "&Rechtsbündig", "Z&entriert", "&Blocksatz", "Austreiben&d"},
+                                      static_cast<int>(layout.ausrichtung));
         const Feldraster paginierung = rechts.gruppe("Paginierung");
-        baue_schalter(paginierung, "Seitenumbr&uch vorher", Komponente::seitenumbruch_vorher, &t_absatz_layout::seitenumbruch_vorher);
-        baue_schalter(paginierung, "Absatz ni&cht trennen", Komponente::zusammenhalten, &t_absatz_layout::zusammenhalten);
-        baue_schalter(paginierung, "&Mit Nächstem zusammen", Komponente::mit_naechstem, &t_absatz_layout::mit_naechstem);
+        baue_schalter(paginierung, "Seitenumbr&uch vorher", Komponente::seitenumbruch_vorher,
+                      &t_absatz_layout::seitenumbruch_vorher);
+        baue_schalter(paginierung, "Absatz ni&cht trennen", Komponente::zusammenhalten,
+                      &t_absatz_layout::zusammenhalten);
+        baue_schalter(paginierung, "&Mit Nächstem zusammen", Komponente::mit_naechstem,
+                      &t_absatz_layout::mit_naechstem);
         baue_schalter(links, "Absatz &korrekturlesen", Komponente::korrekturlesen, &t_absatz_layout::korrekturlesen);
         baue_schalter(rechts, "Au&fzählungspunkt", Komponente::aufzaehlung, &t_absatz_layout::aufzaehlung);
 
@@ -67,13 +71,17 @@ private:
     }
 
     void baue_einzuege(Feldraster ort) {
-        for (const auto& [beschriftung, art] : {std::pair{"V&on links", &c_linker_einzug}, {"Vo&n rechts", &c_rechter_einzug}, {"Er&ste Zeile", &c_erstzeileneinzug}})
+        for (const auto& [beschriftung, art] : {std::pair{"V&on links", &c_linker_einzug},
+                                                {"Vo&n rechts", &c_rechter_einzug},
+                                                {"Er&ste Zeile", &c_erstzeileneinzug}})
             m_einzuege.push_back({art, ort.zeile(beschriftung, new Massfeld(art->wert(m_layout)))});
     }
 
     void baue_abstaende(Feldraster ort) {
-        m_vor = ort.zeile("&Vor Absatz", neues_punktfeld(falls_einheitlich(m_layout.abstand_vor_zoll, c_abstand_gemischt)));
-        m_nach = ort.zeile("&Hinter Absatz", neues_punktfeld(falls_einheitlich(m_layout.abstand_nach_zoll, c_abstand_gemischt)));
+        m_vor =
+            ort.zeile("&Vor Absatz", neues_punktfeld(falls_einheitlich(m_layout.abstand_vor_zoll, c_abstand_gemischt)));
+        m_nach = ort.zeile("&Hinter Absatz",
+                           neues_punktfeld(falls_einheitlich(m_layout.abstand_nach_zoll, c_abstand_gemischt)));
 
         const std::optional<i32> abstand = falls_einheitlich(m_layout.zeilenabstand_zoll, c_mass_gemischt);
         m_zeilenart = ort.zeile("Ze&ilen", new TKalumCombo);
@@ -87,7 +95,8 @@ private:
         });
     }
 
-    void baue_schalter(Feldraster ort, const QString& beschriftung, Komponente komponente, boolean_3 t_absatz_layout::*wert) {
+    void baue_schalter(Feldraster ort, const QString& beschriftung, Komponente komponente,
+                       boolean_3 t_absatz_layout::*wert) {
         m_schalter.push_back({komponente, wert, ort.dazu(neues_kaestchen(beschriftung, m_layout.*wert))});
     }
 
@@ -121,8 +130,8 @@ private:
     bool speichere() {
         t_absatz_layout a = m_layout;
         if (!uebernimm_abstand(a.gueltig, Komponente::abstand_vor, a.abstand_vor_zoll, m_vor) ||
-            !uebernimm_abstand(a.gueltig, Komponente::abstand_nach, a.abstand_nach_zoll, m_nach) || !uebernimm_einzuege(a) ||
-            !uebernimm_zeilenabstand(a))
+            !uebernimm_abstand(a.gueltig, Komponente::abstand_nach, a.abstand_nach_zoll, m_nach) ||
+            !uebernimm_einzuege(a) || !uebernimm_zeilenabstand(a))
             return false;
         uebernimm(a.gueltig, Komponente::ausrichtung, a.ausrichtung, m_ausrichtung);
         for (const t_schalter& schalter : m_schalter)
@@ -132,9 +141,9 @@ private:
     }
 
     t_absatz_layout& m_ziel;
-    t_absatz_layout m_layout; // with what the three further dialogs changed
+    t_absatz_layout m_layout;  // with what the three further dialogs changed
     t_tabs m_tab_aenderungen;
-    std::optional<i32> m_zeilenvorgabe; // of a kind that the user chose
+    std::optional<i32> m_zeilenvorgabe;  // of a kind that the user chose
 
     std::vector<t_einzugsfeld> m_einzuege;
     std::vector<t_schalter> m_schalter;
@@ -143,7 +152,7 @@ private:
     Optionsgruppe* m_ausrichtung;
 };
 
-} // namespace
+}  // namespace
 
 bool oeffne_absatzlayout_fenster(t_absatz_layout& layout) {
     layout.gueltig = {};

@@ -15,7 +15,7 @@ namespace {
 constexpr int c_hilfe_stile = 1002;
 
 t_absatz_layout* stil_am_cursor() {
-    t_absatz_layout* const layout = g.cur_para->layout;
+    t_absatz_layout* const layout = g.cur_para->absatzlayout;
     return layout->ist_basislayout ? layout : layout->basiert_auf;
 }
 
@@ -23,7 +23,9 @@ t_absatz_layout* stil_am_cursor() {
 class Stilliste {
 public:
     Stilliste(Feldraster ort, const QString& titel, const t_absatzlayout_kette& kette)
-        : namen(ort.darunter(titel, new TKalumList(9, 40))), m_beschreibung(ort.dazu(new TKalumList(7, 40))), m_kette(kette) {
+        : namen(ort.darunter(titel, new TKalumList(9, 40))),
+          m_beschreibung(ort.dazu(new TKalumList(7, 40))),
+          m_kette(kette) {
         m_beschreibung->setAccessibleName("Beschreibung");
         m_beschreibung->setSelectionMode(QAbstractItemView::NoSelection);
         QSizePolicy platz = m_beschreibung->sizePolicy();
@@ -72,8 +74,11 @@ std::optional<std::string> erfrage_stilnamen(const t_absatzlayout_kette& kette, 
         gib_fehler_aus(bereinigt.empty() ? Meldung::eintrag_leer : Meldung::name_schon_vergeben);
         return false;
     };
-    const TTextinput frage{.hilfe = c_hilfe_stile, .titel = "Neuer Layoutname", .beschriftung = "&Layoutname:",
-                           .hoechstlaenge = decltype(t_absatz_layout::name)::kapazitaet, .pruefung = ist_frei};
+    const TTextinput frage{.hilfe = c_hilfe_stile,
+                           .titel = "Neuer Layoutname",
+                           .beschriftung = "&Layoutname:",
+                           .hoechstlaenge = decltype(t_absatz_layout::name)::kapazitaet,
+                           .pruefung = ist_frei};
     if (!frage.ausfuehren(name))
         return std::nullopt;
     entferne_schlabber(name);
@@ -82,10 +87,11 @@ std::optional<std::string> erfrage_stilnamen(const t_absatzlayout_kette& kette, 
 
 class TErzeuge_absatzlayout : public Formular {
 public:
-    explicit TErzeuge_absatzlayout(t_absatzlayout_kette& kette) : Formular("Erzeuge Absatzlayout", c_hilfe_stile), m_kette(kette) {
+    explicit TErzeuge_absatzlayout(t_absatzlayout_kette& kette)
+        : Formular("Erzeuge Absatzlayout", c_hilfe_stile), m_kette(kette) {
         auto [links, rechts] = inhalt().spalten<2>();
         m_liste.emplace(links, "Vorhandene &Layouts", kette);
-        rechts.text({}); // level with the list
+        rechts.text({});  // level with the list
         rechts.knopf("&Kopieren", [this] { kopiere(); });
         QPushButton* const umbenennen = rechts.knopf("&Umbenennen", [this] { benenne_um(); });
         QPushButton* const loeschen = rechts.knopf("Lösche&n", [this] { loesche(); });
@@ -117,7 +123,8 @@ private:
 
     void loesche() {
         t_absatz_layout* const stil = m_liste->gewaehlt();
-        if (!frage_ja_nein(basislayout_wird_noch_benutzt(stil) ? Meldung::benutztes_layout_loeschen : Meldung::layout_loeschen))
+        if (!frage_ja_nein(basislayout_wird_noch_benutzt(stil) ? Meldung::benutztes_layout_loeschen
+                                                               : Meldung::layout_loeschen))
             return;
         loesche_stil(m_kette, stil);
         m_liste->fuelle(nullptr);
@@ -146,7 +153,7 @@ private:
     std::optional<Stilliste> m_liste;
 };
 
-} // namespace
+}  // namespace
 
 void ex_erzeuge_absatzlayout(t_absatzlayout_kette& kette) {
     TErzeuge_absatzlayout(kette).ausfuehren();

@@ -11,7 +11,9 @@ void entferne_tabs(t_tabs& tabs, auto&& bedingung) {
 }
 
 bool hat_halt_bei(const t_tabs& tabs, i32 position) {
-    return std::ranges::any_of(tabs, [position](const t_tab& tab) { return tab.position_zoll == position && tab.art < t_tab_eintrag::geloescht; });
+    return std::ranges::any_of(tabs, [position](const t_tab& tab) {
+        return tab.position_zoll == position && tab.art < t_tab_eintrag::geloescht;
+    });
 }
 
 // A style keeps only what differs from its base, and needs a deletion marker only against an inherited stop.
@@ -23,10 +25,11 @@ t_tabs eigene_tabs(t_tabs tabs, const t_tabs& geerbte) {
     return tabs;
 }
 
-} // namespace
+}  // namespace
 
 bool stilname_vergeben(const t_absatzlayout_kette& kette, std::string_view name) {
-    return std::ranges::any_of(kette.layouts, [name](const t_absatz_layout* stil) { return qy_strcmp(stil->name, name) == 0; });
+    return std::ranges::any_of(kette.layouts,
+                               [name](const t_absatz_layout* stil) { return qy_strcmp(stil->name, name) == 0; });
 }
 
 std::string neuer_stilname(const t_absatzlayout_kette& kette) {

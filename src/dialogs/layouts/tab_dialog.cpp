@@ -17,7 +17,8 @@ public:
         auto [links, mitte, rechts] = inhalt().spalten<3>();
         links.darunter("&Position", m_position)->setMaxLength(19);
         links.darunter("Ta&bulatorliste", m_liste);
-        m_art = mitte.gruppe("Ausrichtung").optionen({"&Linksbündig", "&Rechtsbündig", "&Zentriert", "&Dezimal", "&Strich"}, 0);
+        m_art = mitte.gruppe("Ausrichtung")
+                    .optionen({"&Linksbündig", "&Rechtsbündig", "&Zentriert", "&Dezimal", "&Strich"}, 0);
         mitte.zeile("&Tabulatorzeichen", m_fuellzeichen);
 
         m_setzen = rechts.knopf("S&etzen", [this] { setze(); });
@@ -69,7 +70,8 @@ private:
         if (!position)
             return;
         const std::string fuellung = m_fuellzeichen->wert();
-        m_bearbeitung.setze({*position, static_cast<t_tab_eintrag>(m_art->wert().value_or(0)), fuellung.empty() ? ' ' : fuellung.front()});
+        m_bearbeitung.setze({*position, static_cast<t_tab_eintrag>(m_art->wert().value_or(0)),
+                             fuellung.empty() ? ' ' : fuellung.front()});
         fuelle_liste();
     }
 
@@ -88,7 +90,7 @@ private:
     QPushButton *m_setzen, *m_loeschen;
 };
 
-} // namespace
+}  // namespace
 
 bool oeffne_tab_fenster(t_absatz_layout& layout, t_tabs& aenderungen) {
     Tabbearbeitung bearbeitung{layout.tabs, aenderungen};

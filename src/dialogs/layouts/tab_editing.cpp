@@ -8,14 +8,16 @@ namespace {
 constexpr i32 c_fangbereich = 50;
 
 t_tab marke_gegen(const t_tab& tab) {
-    return {tab.position_zoll, tab.art == t_tab_eintrag::geloescht ? t_tab_eintrag::wiederbelebt : t_tab_eintrag::geloescht, tab.fuellzeichen};
+    return {tab.position_zoll,
+            tab.art == t_tab_eintrag::geloescht ? t_tab_eintrag::wiederbelebt : t_tab_eintrag::geloescht,
+            tab.fuellzeichen};
 }
 
 t_tabs liste_mit(const t_tab& tab) {
     return {1, {tab}};
 }
 
-} // namespace
+}  // namespace
 
 void Tabbearbeitung::mische_ein(t_tabs neue) {
     t_tabs kopie = neue;

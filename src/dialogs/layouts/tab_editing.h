@@ -8,7 +8,7 @@
 
 struct Tabbearbeitung {
     t_tabs tabs;
-    t_tabs aenderungen; // since the paragraph dialog opened
+    t_tabs aenderungen;  // since the paragraph dialog opened
     bool geaendert = false;
 
     void setze(const t_tab& tab);

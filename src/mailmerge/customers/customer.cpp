@@ -7,11 +7,13 @@
 
 namespace {
 
-template <std::size_t N> void textfeld(ByteLeser& io, string_N<N>& text) {
+template <std::size_t N>
+void textfeld(ByteLeser& io, string_N<N>& text) {
     text = lies_gekappten_text(io, N);
 }
 
-template <std::size_t N> void textfeld(ByteSchreiber& io, const string_N<N>& text) {
+template <std::size_t N>
+void textfeld(ByteSchreiber& io, const string_N<N>& text) {
     io.text(text);
 }
 
@@ -20,7 +22,8 @@ void kundensatz(auto& io, t_kundenstamm& kunde) {
     io.u8(format);
     textfeld(io, kunde.nummer);
     textfeld(io, kunde.gruppe);
-    for (string_30* text : {&kunde.vorname, &kunde.name, &kunde.zusatz, &kunde.strasse, &kunde.ort, &kunde.telefon, &kunde.fax})
+    for (string_30* text :
+         {&kunde.vorname, &kunde.name, &kunde.zusatz, &kunde.strasse, &kunde.ort, &kunde.telefon, &kunde.fax})
         textfeld(io, *text);
     textfeld(io, kunde.anrede1);
     for (string_N<50>* text : {&kunde.anrede2, &kunde.sonstiges1, &kunde.sonstiges2, &kunde.sonstiges3})
@@ -28,8 +31,10 @@ void kundensatz(auto& io, t_kundenstamm& kunde) {
     io.u8(kunde.belegt);
 }
 
-template <auto element> constexpr t_kundenfeld feld(t_meldung name) {
-    return {name, (t_kundenstamm{}.*element).kapazitaet, [](const t_kundenstamm& kunde) { return (kunde.*element).view(); },
+template <auto element>
+constexpr t_kundenfeld feld(t_meldung name) {
+    return {name, (t_kundenstamm{}.*element).kapazitaet,
+            [](const t_kundenstamm& kunde) { return (kunde.*element).view(); },
             [](t_kundenstamm& kunde, std::string_view text) { kunde.*element = text; }};
 }
 
@@ -50,7 +55,7 @@ constexpr t_kundenfeld c_kundenfelder[] = {
     feld<&t_kundenstamm::gruppe>(Meldung::kundenfeld_gruppe),
 };
 
-} // namespace
+}  // namespace
 
 std::string_view lies_gekappten_text(ByteLeser& leser, std::size_t kapazitaet) {
     const std::size_t laenge = leser.lies<u8>();
@@ -91,5 +96,6 @@ i32 hauptnummer(std::string_view kundennummer) {
 }
 
 std::string liefere_kundenstring(const t_kundenstamm& kunde, std::size_t i, std::size_t n) {
-    return oem_to_ansi(kunde.vorname.str() + ' ' + kunde.name.str() + '\n' + kunde.zusatz.str()) + '\n' + str1(i) + " / " + str1(n);
+    return oem_to_ansi(kunde.vorname.str() + ' ' + kunde.name.str() + '\n' + kunde.zusatz.str()) + '\n' + str1(i) +
+           " / " + str1(n);
 }

@@ -6,7 +6,7 @@
 #include "document/config.h"
 
 Pfad kundenordner() {
-    return KUNDENPFAD;
+    return g_config.pfad_datenbank;
 }
 
 Pfad kundendatei(const Pfad& ordner) {
@@ -25,7 +25,7 @@ t_kundenstamm Kundendatenbank::serv_liefere_datensatz_aus_k_db(Satznummer satz) 
     daten.reset(m_datei, c_kundensatzgroesse);
     daten.seek(satz);
     Bytes bytes = daten.blockread(1);
-    bytes.resize(c_kundensatzgroesse); // in case the file was cut short behind our back
+    bytes.resize(c_kundensatzgroesse);  // in case the file was cut short behind our back
     return dekodiere<t_kundenstamm>(bytes);
 }
 
@@ -62,7 +62,8 @@ void Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
     daten.flush();
 }
 
-std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(std::span<const t_kundenstamm> kunden) const {
+std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(
+    std::span<const t_kundenstamm> kunden) const {
     const std::vector<Satznummer> freie = freie_saetze(kunden.size());
     if (freie.size() < kunden.size()) {
         gib_fehler_aus(Meldung::speichermedium_voll);

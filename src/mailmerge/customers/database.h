@@ -39,8 +39,8 @@ private:
     struct t_kunde_such {
         t_suchvektor_kunde kriterium = t_suchvektor_kunde::name;
         std::string muster = "*";
-        std::size_t davor = c_hinter_allen; // a search backwards tries the entries below this position
-        std::size_t dahinter = 0;           // a search forwards begins here
+        std::size_t davor = c_hinter_allen;  // a search backwards tries the entries below this position
+        std::size_t dahinter = 0;            // a search forwards begins here
     };
 
     const Kundenindex& index(t_suchvektor_kunde kriterium) const { return m_indizes[static_cast<int>(kriterium) - 1]; }

@@ -9,10 +9,11 @@ namespace {
 struct t_indexart {
     std::string_view dateiname;
     std::size_t teile;
-    std::size_t kapazitaet; // of each part
+    std::size_t kapazitaet;  // of each part
 };
 
-constexpr t_indexart c_indexarten[] = {{"KND_NR.IDX", 1, 16}, {"KND_GR.IDX", 1, 8}, {"KND_FA.IDX", 3, 30}, {"KND_PLZ.IDX", 1, 30}};
+constexpr t_indexart c_indexarten[] = {
+    {"KND_NR.IDX", 1, 16}, {"KND_GR.IDX", 1, 8}, {"KND_FA.IDX", 3, 30}, {"KND_PLZ.IDX", 1, 30}};
 
 const t_indexart& indexart(t_suchvektor_kunde kriterium) {
     return c_indexarten[static_cast<int>(kriterium) - 1];
@@ -32,7 +33,7 @@ std::vector<std::string> schluesselfelder(t_suchvektor_kunde kriterium, const t_
     return {kunde.ort.str()};
 }
 
-} // namespace
+}  // namespace
 
 std::string_view Kundenindex::dateiname() const {
     return indexart(m_kriterium).dateiname;

@@ -22,7 +22,7 @@ class Kundenindex {
 public:
     struct Eintrag {
         Satznummer satz;
-        std::vector<std::string> schluessel; // as in the record, but without "*", "?" and NUL
+        std::vector<std::string> schluessel;  // as in the record, but without "*", "?" and NUL
         std::string sortiertext;
     };
 

@@ -44,7 +44,8 @@ int pruefe_dateien(const Pfad& ordner) {
                 fehlercode = c_fehler_datendatei;
         }
         const auto zeigt_ins_leere = [saetze](const Kundenindex::Eintrag& eintrag) { return eintrag.satz >= saetze; };
-        if (bytes.size() != kunden * index.eintragsgroesse() || (fehlercode == 0 && std::ranges::any_of(index.eintraege(), zeigt_ins_leere)))
+        if (bytes.size() != kunden * index.eintragsgroesse() ||
+            (fehlercode == 0 && std::ranges::any_of(index.eintraege(), zeigt_ins_leere)))
             fehlercode = pruefung.fehlercode;
     }
     return fehlercode;
@@ -61,7 +62,8 @@ bool ersetze_datenbank(const Pfad& ordner, std::span<const t_kundenstamm> stammd
     for (const t_kundenstamm& stamm : stammdaten) {
         kunden.emplace_back(static_cast<Satznummer>(kunden.size()), stamm).daten.belegt = true;
         daten.schreibe(kunden.back().daten);
-        fortschritt.setze_text(Meldung::kundenfortschritt, liefere_kundenstring(stamm, kunden.size(), stammdaten.size()));
+        fortschritt.setze_text(Meldung::kundenfortschritt,
+                               liefere_kundenstring(stamm, kunden.size(), stammdaten.size()));
     }
     for (Kundenindex& index : neue_kundenindizes()) {
         index.fuege_ein(kunden);
@@ -71,7 +73,7 @@ bool ersetze_datenbank(const Pfad& ordner, std::span<const t_kundenstamm> stammd
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool serv_reindiziere_k_db(const Pfad& ordner) {
     const Bytes daten = lies_datei(kundendatei(ordner));
@@ -83,7 +85,8 @@ bool serv_reindiziere_k_db(const Pfad& ordner) {
 
 bool Serv_init_k_db(const Pfad& ordner) {
     const int fehlercode = pruefe_dateien(ordner);
-    return fehlercode == 0 || (frage_ja_nein(Meldung::indexdatei_fehlerhaft, fehlercode) && serv_reindiziere_k_db(ordner));
+    return fehlercode == 0 ||
+           (frage_ja_nein(Meldung::indexdatei_fehlerhaft, fehlercode) && serv_reindiziere_k_db(ordner));
 }
 
 bool Konvertiere_datenbasis(const Pfad& ordner) {

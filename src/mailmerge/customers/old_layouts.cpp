@@ -22,37 +22,41 @@ struct t_altes_layout {
     std::vector<t_altes_feld> felder;
 };
 
-const t_altes_layout c_layout_460{460, 459, {
-    {Meldung::kundenfeld_nummer, {{0, 16}}},
-    {Meldung::kundenfeld_vorname, {{17, 30}}},
-    {Meldung::kundenfeld_name, {{48, 30}}},
-    {Meldung::kundenfeld_zusatz, {{79, 30}}},
-    {Meldung::kundenfeld_strasse, {{110, 30}, {141, 20}}},
-    {Meldung::kundenfeld_ort, {{162, 30}}},
-    {Meldung::kundenfeld_telefon, {{193, 30}, {224, 30}}},
-    {Meldung::kundenfeld_fax, {{255, 30}}},
-    {Meldung::kundenfeld_anrede1, {{286, 10}}},
-    {Meldung::kundenfeld_anrede2, {{297, 50}}},
-    {Meldung::kundenfeld_sonstiges1, {{348, 50}}},
-    {Meldung::kundenfeld_sonstiges2, {{399, 50}}},
-    {Meldung::kundenfeld_gruppe, {{450, 8}}},
-}};
+const t_altes_layout c_layout_460{460,
+                                  459,
+                                  {
+                                      {Meldung::kundenfeld_nummer, {{0, 16}}},
+                                      {Meldung::kundenfeld_vorname, {{17, 30}}},
+                                      {Meldung::kundenfeld_name, {{48, 30}}},
+                                      {Meldung::kundenfeld_zusatz, {{79, 30}}},
+                                      {Meldung::kundenfeld_strasse, {{110, 30}, {141, 20}}},
+                                      {Meldung::kundenfeld_ort, {{162, 30}}},
+                                      {Meldung::kundenfeld_telefon, {{193, 30}, {224, 30}}},
+                                      {Meldung::kundenfeld_fax, {{255, 30}}},
+                                      {Meldung::kundenfeld_anrede1, {{286, 10}}},
+                                      {Meldung::kundenfeld_anrede2, {{297, 50}}},
+                                      {Meldung::kundenfeld_sonstiges1, {{348, 50}}},
+                                      {Meldung::kundenfeld_sonstiges2, {{399, 50}}},
+                                      {Meldung::kundenfeld_gruppe, {{450, 8}}},
+                                  }};
 
-const t_altes_layout c_layout_510{510, 497, {
-    {Meldung::kundenfeld_nummer, {{0, 16}}},
-    {Meldung::kundenfeld_gruppe, {{17, 8}}},
-    {Meldung::kundenfeld_vorname, {{26, 30}}},
-    {Meldung::kundenfeld_name, {{57, 30}}},
-    {Meldung::kundenfeld_zusatz, {{88, 30}}},
-    {Meldung::kundenfeld_strasse, {{119, 30}, {150, 10}}},
-    {Meldung::kundenfeld_ort, {{161, 30}}},
-    {Meldung::kundenfeld_telefon, {{192, 30}, {223, 30}, {254, 30}}},
-    {Meldung::kundenfeld_fax, {{285, 30}}},
-    {Meldung::kundenfeld_anrede1, {{322, 10}}},
-    {Meldung::kundenfeld_anrede2, {{333, 50}}},
-    {Meldung::kundenfeld_sonstiges1, {{390, 30}}},
-    {Meldung::kundenfeld_sonstiges2, {{421, 30}}},
-}};
+const t_altes_layout c_layout_510{510,
+                                  497,
+                                  {
+                                      {Meldung::kundenfeld_nummer, {{0, 16}}},
+                                      {Meldung::kundenfeld_gruppe, {{17, 8}}},
+                                      {Meldung::kundenfeld_vorname, {{26, 30}}},
+                                      {Meldung::kundenfeld_name, {{57, 30}}},
+                                      {Meldung::kundenfeld_zusatz, {{88, 30}}},
+                                      {Meldung::kundenfeld_strasse, {{119, 30}, {150, 10}}},
+                                      {Meldung::kundenfeld_ort, {{161, 30}}},
+                                      {Meldung::kundenfeld_telefon, {{192, 30}, {223, 30}, {254, 30}}},
+                                      {Meldung::kundenfeld_fax, {{285, 30}}},
+                                      {Meldung::kundenfeld_anrede1, {{322, 10}}},
+                                      {Meldung::kundenfeld_anrede2, {{333, 50}}},
+                                      {Meldung::kundenfeld_sonstiges1, {{390, 30}}},
+                                      {Meldung::kundenfeld_sonstiges2, {{421, 30}}},
+                                  }};
 
 // How badly the file fits: the length bytes that are too large, and the customers without a number.
 std::size_t unstimmigkeiten(Bytesicht datei, const t_altes_layout& layout) {
@@ -91,7 +95,7 @@ void uebertrage(Bytesicht satz, const t_altes_feld& feld, t_kundenstamm& kunde) 
     ziel.setze(kunde, text);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<t_kundenstamm>> lies_alte_kundendatei(Bytesicht datei) {
     const t_altes_layout* const layout = erkenne_layout(datei);

@@ -21,7 +21,7 @@ struct t_feldliste {
 };
 
 void lies_felder(ByteLeser& leser, const t_feldliste& liste, t_dbf_kopf& kopf) {
-    std::size_t offset = 1; // behind the deletion flag
+    std::size_t offset = 1;  // behind the deletion flag
     for (std::size_t beginn = liste.beginn;; beginn += liste.schritt) {
         verlange(beginn < kopf.kopflaenge, "no end of the field list");
         leser.gehe_zu(beginn);
@@ -49,7 +49,7 @@ std::string datum_mit_punkten(std::string_view jjjjmmtt) {
     return jjjjmmtt.substr(6, 2) + "." + jjjjmmtt.substr(4, 2) + "." + jjjjmmtt.substr(0, 4);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<t_dbf_kopf> lies_dbf_kopf(Bytesicht anfang, i64 dateigroesse) try {
     ByteLeser leser(anfang);

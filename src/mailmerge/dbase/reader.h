@@ -8,18 +8,18 @@
 struct t_dbf_feld {
     std::string name;
     char typ;
-    std::size_t offset; // in the record
+    std::size_t offset;  // in the record
     std::size_t breite;
 };
 
 struct t_dbf_kopf {
-    i64 saetze = 0; // only the whole ones that the file really holds
+    i64 saetze = 0;  // only the whole ones that the file really holds
     std::size_t kopflaenge = 0;
     std::size_t satzlaenge = 0;
     std::vector<t_dbf_feld> felder;
 };
 
-inline constexpr std::size_t c_dbf_kopfgroesse = 4129; // room for 128 fields
+inline constexpr std::size_t c_dbf_kopfgroesse = 4129;  // room for 128 fields
 
 // From the first c_dbf_kopfgroesse bytes; nothing if it is no dBase file that we can read.
 std::optional<t_dbf_kopf> lies_dbf_kopf(Bytesicht anfang, i64 dateigroesse);
@@ -42,6 +42,6 @@ private:
 
     file m_datei;
     t_dbf_kopf m_kopf;
-    Bytes m_block; // searching reads many neighbouring records
+    Bytes m_block;  // searching reads many neighbouring records
     i64 m_blocknummer = -1;
 };

@@ -15,7 +15,7 @@ static_assert(c_auswahldateigroesse == 3599);
 
 constexpr i64 c_saetze_je_nachfrage = 256;
 
-} // namespace
+}  // namespace
 
 DbaseTabelle::DbaseTabelle(DbfDatei datei, const Pfad& pfad)
     : m_datei(std::move(datei)),
@@ -47,7 +47,7 @@ void DbaseTabelle::speichere_feldauswahl() const {
         schreiber.u8(m_gezeigt[i]);
     }
     schreiber.frei(c_auswahldateigroesse - schreiber.position());
-    versuche_datei_zu_schreiben(m_auswahldatei, schreiber.bytes); // the choice is a convenience only
+    versuche_datei_zu_schreiben(m_auswahldatei, schreiber.bytes);  // the choice is a convenience only
 }
 
 std::vector<std::string> DbaseTabelle::alle_felder() const {
@@ -67,7 +67,8 @@ std::vector<std::string> DbaseTabelle::gezeigte_felder() const {
 
 void DbaseTabelle::zeige_nur(std::span<const std::string> namen) {
     for (std::size_t i = 0; i < m_gezeigt.size(); ++i)
-        m_gezeigt[i] = std::ranges::any_of(namen, [&](const std::string& name) { return qy_strcmp(name, m_datei.felder()[i].name) == 0; });
+        m_gezeigt[i] = std::ranges::any_of(
+            namen, [&](const std::string& name) { return qy_strcmp(name, m_datei.felder()[i].name) == 0; });
     speichere_feldauswahl();
 }
 
