@@ -15,20 +15,6 @@ int g_number_of_files = 0;
 
 namespace {
 
-t_text_layout text_layout_fuer_neues_dokument() {
-    t_text_layout layout = g_config.text_layout;
-    layout.serienbrief_datei = layout.folgedokument = {};
-    layout.info = {.titel = {},
-                   .autor = {},
-                   .thema = {},
-                   .erstelldatum = liefere_datumstring(false),
-                   .reserviert = layout.info.reserviert};
-    layout.bereich.nummer = 0;
-    layout.bereich.wechsel = t_bereichswechsel::neue_seite;
-    layout.bereich.texte = {};
-    return layout;
-}
-
 void lege_normal_an() {
     t_absatz_layout* normal = create_new_absatzlayout(g_config.normal_layout);
     belege_basis_layout(*normal, c_normal);
@@ -105,6 +91,20 @@ std::optional<int> datei_schon_geladen(const Pfad& name) {
         if (slot_belegt(slot) && ist_dieselbe_datei(dokument_im_slot(slot).dateiname, name))
             return slot;
     return std::nullopt;
+}
+
+t_text_layout text_layout_fuer_neues_dokument() {
+    t_text_layout layout = g_config.text_layout;
+    layout.serienbrief_datei = layout.folgedokument = {};
+    layout.info = {.titel = {},
+                   .autor = {},
+                   .thema = {},
+                   .erstelldatum = liefere_datumstring(false),
+                   .reserviert = layout.info.reserviert};
+    layout.bereich.nummer = 0;
+    layout.bereich.wechsel = t_bereichswechsel::neue_seite;
+    layout.bereich.texte = {};
+    return layout;
 }
 
 void init_globals_prolog(Dokumentfenster* fenster) {

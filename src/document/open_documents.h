@@ -54,6 +54,9 @@ private:
 // The slot in which the file is open.
 std::optional<int> datei_schon_geladen(const Pfad& name);
 
+// The configured margins and first area, with today's date and no other information.
+t_text_layout text_layout_fuer_neues_dokument();
+
 // Takes the first free slot and makes it current: a document with the
 // configured text layout, view and "Normal", but no paragraph yet.
 void init_globals_prolog(Dokumentfenster* fenster);

@@ -24,7 +24,6 @@ Pfad liefere_arbeitsdateiname(t_kind_of_xcv art);
 
 // Copy the block, the activated graphic or else the character at the cursor.
 bool ex_copy(t_kind_of_xcv art);
-bool ex_copy(const Pfad& datei);
 bool ex_cut(t_kind_of_xcv art, t_show show);
 
 // Insert at the cursor, in place of a marked block. `format` overrides the guess of the file's kind.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/file_kinds.h"
+#include "files/stored_document.h"
 #include "files/transfer.h"
 #include "platform/path.h"
 
@@ -13,8 +14,12 @@
 bool ex_laden(const Pfad& name, t_block_datei art, t_show show, bool sperren,
               std::optional<t_dateiformate> format = std::nullopt);
 
-// Inserts the contents of a file at the cursor and marks them as the block. `name` is for messages.
-bool fuege_datei_ein(Bytesicht inhalt, t_dateiformate format, const Pfad& name, t_show show);
+// The whole file; nothing, after a message, if it cannot be read.
+std::optional<Bytes> lies_datei_mit_meldung(const Pfad& name);
+
+// Checks the bytes of the file `name` and asks for its password. Nothing if it is refused; the user has been told.
+std::optional<t_gespeichertes_dokument> nimm_datei_an(Bytesicht bytes, t_dateiformate format, t_block_datei art,
+                                                      const Pfad& name);
 
 // Makes the open document of that slot current. On screen its window comes to the top.
 void ex_select_file(t_show show, int slot);

@@ -1,0 +1,156 @@
+#include "edit/commands/save.h"
+
+#include "base/date_time.h"
+#include "base/files.h"
+#include "base/guards.h"
+#include "base/messages/files.h"
+#include "dialogs/document_info_dialog.h"
+#include "dialogs/file_dialog.h"
+#include "dialogs/password.h"
+#include "document/modal_work.h"
+#include "document/open_documents.h"
+#include "document/view.h"
+#include "edit/commands/load.h"
+#include "files/writer.h"
+
+namespace {
+
+bool braucht_namen() {
+    return g.name_erfragen || ist_interner_name(g.dateiname);
+}
+
+std::optional<t_speicherziel> erfrage_ziel(t_block_datei art) {
+    const bool block = art == t_block_datei::block;
+    t_dateidaten daten;
+    if (!block)
+        daten.name = g.name_erfragen ? g.dateiname.mit_endung(".MVK") : g.dateiname;
+    daten.format = block ? t_dateiformate::morvek : g.dateiformat;
+    daten.zeilenbreite = g.zeilenbreite;
+    if (!show_ls_pic(daten, t_laden_speichern::speichern, block ? t_ls_modus::textbaustein : t_ls_modus::datei,
+                     block ? t_dateipfad_typ::textbaustein : t_dateipfad_typ::dokument))
+        return std::nullopt;
+    return t_speicherziel{daten.name, daten.format, daten.zeilenbreite};
+}
+
+// Takes the permanent lock of a file that is about to be overwritten.
+bool belege_namen(const Pfad& name, Dateisperre& sperre) {
+    if (datei_schon_geladen(name))
+        gib_fehler_aus(Meldung::name_bereits_geladen, name);
+    else if (!zq_teste_und_sperre_datei_dauerhaft(sperre, name))
+        gib_fehler_aus(Meldung::von_benutzer_geladen, name);
+    else
+        return true;
+    return false;
+}
+
+bool sichere_textbaustein(const t_speicherziel& ziel) {
+    if (Graphik_aktiviert() && ziel.format != t_dateiformate::morvek) {
+        gib_fehler_aus(Meldung::grafik_nicht_als_text);
+        return false;
+    }
+    Dateisperre sperre;
+    return belege_namen(ziel.name, sperre) &&
+           speichere_in(ziel, t_block_datei::block, t_show::bildschirm, g_config.backup);
+}
+
+void erfrage_dokumentinfo(Pfad name) {
+    const Voruebergehend neuer_name(g.dateiname, name);  // for the caption of the password dialog
+    oeffne_dateidoku(g.text_layout.info, name, datei_datum(name), false, Passworteingabe);
+}
+
+// The source of an import counts as another file, so that it is never overwritten.
+bool sichere_dokument_unter(const t_speicherziel& ziel) {
+    const Pfad alter_name = g.dateiname;
+    const bool war_intern = ist_interner_name(alter_name);
+    const bool andere_datei = g.name_erfragen || !ist_dieselbe_datei(alter_name, ziel.name);
+    Dateisperre sperre;
+    if (andere_datei && !belege_namen(ziel.name, sperre))
+        return false;
+    if (war_intern && ziel.format == t_dateiformate::morvek && g_config.dokumentinfo_erfragen)
+        erfrage_dokumentinfo(ziel.name);
+    if (!speichere_in(ziel, t_block_datei::dokument, t_show::bildschirm, g_config.backup))
+        return false;
+
+    g.dateiname = g_neue_datei_unter_diesem_namen_gespeichert = ziel.name;
+    g.dateiformat = ziel.format;
+    g.zeilenbreite = ziel.zeilenbreite;
+    g.geaendert = g.name_erfragen = false;
+    if (andere_datei)
+        g_file_table[g_cur_file].sperre = std::move(sperre);
+    if (andere_datei && war_intern) {
+        for (const Pfad& rest : {alter_name, backup_name(alter_name)})
+            if (!is_read_only(rest))
+                loesche_datei(rest);
+    }
+    if (g_rahmen)
+        g_rahmen->aktualisiere_statuszeile();
+    return true;
+}
+
+bool bearbeitet_unterdokument(int slot) {
+    for (int kind = 1; kind <= c_max_dokumente; ++kind)
+        if (slot_belegt(kind) && ist_unterdokument(dokument_im_slot(kind).dokumentenart) &&
+            dokument_im_slot(kind).vater_slot == slot)
+            return true;
+    return false;
+}
+
+bool autosave_faellig(int slot, const Uhrzeit& zeit) {
+    if (!slot_belegt(slot))
+        return false;
+    const t_dokument& dokument = dokument_im_slot(slot);
+    return dokument.geaendert && dokument.dokumentenart == t_dokumentenart::hauptdokument &&
+           !bearbeitet_unterdokument(slot) &&
+           diff_zeit_in_min(dokument.aenderung_stunde, dokument.aenderung_minute, zeit.stunde, zeit.minute) >=
+               g_config.autosave_minuten;
+}
+
+// Another document's window comes to the top only if there is something to ask about it.
+void autosave_dokument(int slot) {
+    const int vorher = setze_g(slot);
+    const bool speichern = g.absatzanzahl > 1;
+    const bool zeigen = speichern && slot != vorher && (g_config.autosave_nachfragen || braucht_namen());
+    if (zeigen)
+        ex_select_file(t_show::bildschirm, slot);
+    if (speichern && (!g_config.autosave_nachfragen || frage_ja_nein(Meldung::zeit_zum_speichern, g.dateiname))) {
+        setze_g(slot);
+        ex_sichern();
+    }
+
+    const Uhrzeit zeit = jetzt();
+    dokument_im_slot(slot).aenderung_stunde = zeit.stunde;
+    dokument_im_slot(slot).aenderung_minute = zeit.minute;
+    if (zeigen)
+        ex_select_file(t_show::bildschirm, vorher);
+    setze_g(vorher);
+    if (g_rahmen)
+        g_rahmen->aktualisiere_statuszeile();
+}
+
+}  // namespace
+
+t_sicherung ex_sichern() {
+    if (braucht_namen())
+        return ex_sichern_unter(t_block_datei::dokument);
+    return save_file(t_show::bildschirm, g_config.backup) ? t_sicherung::gesichert : t_sicherung::gescheitert;
+}
+
+t_sicherung ex_sichern_unter(t_block_datei art) {
+    const std::optional<t_speicherziel> ziel = erfrage_ziel(art);
+    if (!ziel)
+        return t_sicherung::abgebrochen;
+    const bool gesichert = art == t_block_datei::block ? sichere_textbaustein(*ziel) : sichere_dokument_unter(*ziel);
+    return gesichert ? t_sicherung::gesichert : t_sicherung::gescheitert;
+}
+
+void ex_autosave() {
+    if (!g_autosave_erlaubt || RahmenSperre::aktiv() || g_config.autosave_minuten == 0 || !slot_belegt(g_cur_file) ||
+        g.dokumentenart != t_dokumentenart::hauptdokument)
+        return;
+    const AutosaveAus nicht_geschachtelt;
+    const Voruebergehend aktiv(g_autosave_aktiv, true);
+    const Uhrzeit zeit = jetzt();
+    for (int slot = 1; slot <= c_max_dokumente; ++slot)
+        if (autosave_faellig(slot, zeit))
+            autosave_dokument(slot);
+}
