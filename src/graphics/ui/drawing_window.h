@@ -89,4 +89,5 @@ private:
   t_x_y_datum offset_zoll_;
   std::optional<t_x_y_datum> laeufer_;
   std::optional<t_gummi> gummi_;
+  t_editorcursor cursor_ = t_editorcursor::pfeil;
 };

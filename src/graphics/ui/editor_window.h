@@ -148,7 +148,8 @@ private:
     QAction *aktion;
   };
 
-  bool verteile_maus(const QMouseEvent &ereignis);
+  void verteile_maus(const QMouseEvent& ereignis);
+  void rolle_mit_rad(const QWheelEvent& ereignis);
   bool verteile_taste(const QKeyEvent &ereignis);
   void zeichne_jetzt();
   QScrollBar &rollbalken(Qt::Orientation richtung) const;
@@ -162,6 +163,7 @@ private:
   std::vector<QLabel *> statusfelder_;
   std::map<int, Befehl> befehle_;
   QEventLoop *schleife_ = nullptr;
+  int radrest_ = 0;
   bool bild_veraltet_ = false;
   bool geschlossen_ = false;
 };
