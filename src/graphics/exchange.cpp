@@ -18,7 +18,6 @@ t_ablageformat ablageformat(t_zeichnungsart art) { return art == t_zeichnungsart
 Pfad frage_nach_datei(t_zeichnungsart art, t_laden_speichern richtung) {
     const bool chemie = art == t_zeichnungsart::chemie;
     t_dateidaten daten;
-    daten.format = chemie ? t_dateiformate::chemie : t_dateiformate::morvek_grafik;
     show_ls_pic(daten, richtung, chemie ? t_ls_modus::chemie : t_ls_modus::grafik, chemie ? t_dateipfad_typ::chemie : t_dateipfad_typ::grafik);
     return daten.name;
 }
@@ -52,7 +51,7 @@ std::optional<t_graphikkette> qy_load_unsere_grafik(const Pfad& datei, t_zeichnu
 void qy_save_grafik_in_clipp(const t_graphikkette& kette, t_zeichnungsart art, const t_ausdehnung& ausdehnung,
                              const std::function<void(Zeichenkontext&)>& zeichne) {
     const OffeneZwischenablage ablage;
-    lege_in_zwischenablage(ablageformat(art), als_text(packe_container(kette, art)));
+    lege_in_zwischenablage(ablageformat(art), packe_container(kette, art));
     const t_ausdehnung bild = ausdehnung.geordnet().erweitert(c_ablagerand_zoll);
     lege_zeichnung_in_zwischenablage(bild.breite(), bild.hoehe(), [&](TGdi& gdi) {
         Zeichenkontext kontext(gdi, bild.anfang());
@@ -64,7 +63,7 @@ bool zeichnung_in_zwischenablage(t_zeichnungsart art) { return zwischenablage_en
 
 std::optional<t_graphikkette> qy_load_clipboard(t_zeichnungsart art) {
     const auto inhalt = lies_aus_zwischenablage(ablageformat(art));
-    return inhalt ? entpacke_container(als_bytes(*inhalt), art) : std::nullopt;
+    return inhalt ? entpacke_container(*inhalt, art) : std::nullopt;
 }
 
 void lege_zeichnung_in_zwischenablage(i32 breite_zoll, i32 hoehe_zoll, const std::function<void(TGdi&)>& zeichne) {
@@ -79,6 +78,6 @@ void lege_zeichnung_in_zwischenablage(i32 breite_zoll, i32 hoehe_zoll, const std
     if (groesse.x <= 0 || groesse.y <= 0)
         return;
     const OffeneZwischenablage ablage;
-    lege_in_zwischenablage(t_ablageformat::svg, zeichne_als_svg(groesse.x, groesse.y, zeichnung));
-    lege_in_zwischenablage(t_ablageformat::png, als_text(zeichne_als_bild(groesse.x, groesse.y, zeichnung).als_png()));
+    lege_in_zwischenablage(t_ablageformat::svg, als_bytes(zeichne_als_svg(groesse.x, groesse.y, zeichnung)));
+    lege_in_zwischenablage(t_ablageformat::png, zeichne_als_bild(groesse.x, groesse.y, zeichnung).als_png());
 }

@@ -20,7 +20,7 @@ QCursor zeigerform(t_editorcursor form) {
     case t_editorcursor::hand:
         return Qt::OpenHandCursor;
     case t_editorcursor::einfuegen:
-        return {symbol("cursor_paste").pixmap(24, 24), 2, 2};
+        return QCursor(symbol("cursor_paste").pixmap(24, 24), 4, 4);
     default:
         return Qt::ArrowCursor;
     }

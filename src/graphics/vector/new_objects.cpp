@@ -37,7 +37,7 @@ t_neues_objekt make_box(const t_ausdehnung& box, t_ecken eckenart, const t_objek
 t_neues_objekt make_streckenzug(std::vector<t_x_y_datum> punkte, const t_objektvorgaben& vorgaben) {
     if (punkte.empty())
         return std::nullopt;
-    return mit_farben(t_streckenzug_datum{.punkte = std::move(punkte), .muster = vorgaben.muster, .form = vorgaben.strecken_art}, vorgaben);
+    return mit_farben(t_streckenzug_datum{.punkte = std::move(punkte), .muster = vorgaben.muster}, vorgaben);
 }
 
 t_neues_objekt make_text(t_x_y_datum ecke, std::string text, const t_objektvorgaben& vorgaben) {

@@ -7,7 +7,6 @@
 // The settings for new objects.
 struct t_objektvorgaben {
     t_fuellung muster = t_fuellung::vollton;
-    u8 strecken_art = 0;
     t_strichenden strichenden = t_strichenden::keine;
     t_strichart strichart = t_strichart::durchgezogen;
     u8 strichfarbe = 0;
