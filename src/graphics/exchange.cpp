@@ -13,16 +13,19 @@ namespace {
 
 constexpr i32 c_ablagerand_zoll = 1080;
 
-t_ablageformat ablageformat(t_zeichnungsart art) { return art == t_zeichnungsart::chemie ? t_ablageformat::chemie : t_ablageformat::grafik; }
+t_ablageformat ablageformat(t_zeichnungsart art) {
+    return art == t_zeichnungsart::chemie ? t_ablageformat::chemie : t_ablageformat::grafik;
+}
 
 Pfad frage_nach_datei(t_zeichnungsart art, t_laden_speichern richtung) {
     const bool chemie = art == t_zeichnungsart::chemie;
     t_dateidaten daten;
-    show_ls_pic(daten, richtung, chemie ? t_ls_modus::chemie : t_ls_modus::grafik, chemie ? t_dateipfad_typ::chemie : t_dateipfad_typ::grafik);
+    show_ls_pic(daten, richtung, chemie ? t_ls_modus::chemie : t_ls_modus::grafik,
+                chemie ? t_dateipfad_typ::chemie : t_dateipfad_typ::grafik);
     return daten.name;
 }
 
-} // namespace
+}  // namespace
 
 void qy_save_grafik_in_datei(const t_graphikkette& kette, t_zeichnungsart art) {
     if (kette.empty()) {
@@ -41,7 +44,9 @@ void qy_save_grafik_in_datei(const t_graphikkette& kette, t_zeichnungsart art) {
     schreibe_datei_sicher(datei, inhalt);
 }
 
-Pfad frage_nach_zeichnungsdatei(t_zeichnungsart art) { return frage_nach_datei(art, t_laden_speichern::laden); }
+Pfad frage_nach_zeichnungsdatei(t_zeichnungsart art) {
+    return frage_nach_datei(art, t_laden_speichern::laden);
+}
 
 std::optional<t_graphikkette> qy_load_unsere_grafik(const Pfad& datei, t_zeichnungsart art) {
     const auto inhalt = lies_datei_falls_moeglich(datei);
@@ -59,7 +64,9 @@ void qy_save_grafik_in_clipp(const t_graphikkette& kette, t_zeichnungsart art, c
     });
 }
 
-bool zeichnung_in_zwischenablage(t_zeichnungsart art) { return zwischenablage_enthaelt(ablageformat(art)); }
+bool zeichnung_in_zwischenablage(t_zeichnungsart art) {
+    return zwischenablage_enthaelt(ablageformat(art));
+}
 
 std::optional<t_graphikkette> qy_load_clipboard(t_zeichnungsart art) {
     const auto inhalt = lies_aus_zwischenablage(ablageformat(art));

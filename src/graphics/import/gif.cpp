@@ -73,9 +73,11 @@ private:
 // Puts the stream of pixels into the rows of the picture.
 class Zeilenschreiber {
 public:
-    Zeilenschreiber(t_bmp_header& bild, const t_teilbild& teil, Importfortschritt& fortschritt) : bild_(bild), teil_(teil), fortschritt_(fortschritt) {
+    Zeilenschreiber(t_bmp_header& bild, const t_teilbild& teil, Importfortschritt& fortschritt)
+        : bild_(bild), teil_(teil), fortschritt_(fortschritt) {
         using Durchgaenge = std::vector<std::pair<int, int>>;
-        const auto durchgaenge = teil.merkmale & c_verschachtelt ? Durchgaenge{{0, 8}, {4, 8}, {2, 4}, {1, 2}} : Durchgaenge{{0, 1}};
+        const auto durchgaenge =
+            teil.merkmale & c_verschachtelt ? Durchgaenge{{0, 8}, {4, 8}, {2, 4}, {1, 2}} : Durchgaenge{{0, 1}};
         for (const auto& [erste, schritt] : durchgaenge)
             for (int y = erste; y < teil.hoehe; y += schritt)
                 reihenfolge_.push_back(y);
@@ -192,17 +194,22 @@ void fuelle_hintergrund(t_bmp_header& bild, u8 farbnummer) {
         std::ranges::copy(bild.zeile(0), bild.zeile(y).begin());
 }
 
-} // namespace
+}  // namespace
 
-bool ist_gif_datei(Bytesicht datei) { return datei.size() >= 14 && als_text(datei).starts_with(c_signatur); }
+bool ist_gif_datei(Bytesicht datei) {
+    return datei.size() >= 14 && als_text(datei).starts_with(c_signatur);
+}
 
-int gif_breite(Bytesicht datei) { return dekodiere<t_schirm>(datei).breite; }
+int gif_breite(Bytesicht datei) {
+    return dekodiere<t_schirm>(datei).breite;
+}
 
 t_bmp_header load_gif_pic(Bytesicht datei, Importfortschritt& fortschritt) {
     ByteLeser leser(datei);
     const auto schirm = leser.lies<t_schirm>();
     const int tabellengroesse = 2 << (schirm.merkmale & 7);
-    t_bmp_header bild = erzeuge_bmp_bereich(schirm.breite, schirm.hoehe, tabellengroesse == 128 ? 256 : tabellengroesse);
+    t_bmp_header bild =
+        erzeuge_bmp_bereich(schirm.breite, schirm.hoehe, tabellengroesse == 128 ? 256 : tabellengroesse);
     if (schirm.merkmale & c_hat_farbtabelle)
         lies_palette(bild, leser.nimm(3 * tabellengroesse));
 

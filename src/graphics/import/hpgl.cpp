@@ -17,9 +17,13 @@ constexpr std::size_t c_laengste_beschriftung = 250;
 // Plotter units are worked with in thousandths wherever the result is rounded.
 constexpr double c_feinheit = 1000;
 
-double bogenmass(double grad) { return grad * std::numbers::pi / 180; }
+double bogenmass(double grad) {
+    return grad * std::numbers::pi / 180;
+}
 
-t_reellpunkt operator+(t_reellpunkt a, t_reellpunkt b) { return {a.x + b.x, a.y + b.y}; }
+t_reellpunkt operator+(t_reellpunkt a, t_reellpunkt b) {
+    return {a.x + b.x, a.y + b.y};
+}
 
 // Counter-clockwise, with y upwards.
 t_reellpunkt gedreht(t_reellpunkt p, double grad) {
@@ -28,7 +32,9 @@ t_reellpunkt gedreht(t_reellpunkt p, double grad) {
     return {p.x * kosinus - p.y * sinus, p.x * sinus + p.y * kosinus};
 }
 
-t_reellpunkt fein(t_reellpunkt p) { return {std::round(p.x * c_feinheit), std::round(p.y * c_feinheit)}; }
+t_reellpunkt fein(t_reellpunkt p) {
+    return {std::round(p.x * c_feinheit), std::round(p.y * c_feinheit)};
+}
 
 // The contents of HPGL.FNT (docs/formats/stroke-font.md).
 class Strichschrift {
@@ -88,7 +94,8 @@ public:
                 ellipse->bogen.radius_y = als_koordinate(y.laenge((b.y - a.y) / 2));
             } else {
                 auto* linie = std::get_if<t_linien_datum>(&objekt);
-                (linie ? linie->ecken : std::get<t_rechteck_datum>(objekt).ecken) = t_ausdehnung::zwischen(abgebildet(a), abgebildet(b));
+                (linie ? linie->ecken : std::get<t_rechteck_datum>(objekt).ecken) =
+                    t_ausdehnung::zwischen(abgebildet(a), abgebildet(b));
             }
             objekte.push_back({std::move(objekt)});
         }
@@ -108,7 +115,8 @@ private:
 
         // A plot without extent along the axis comes to lie at its start.
         Achse(double minimum, double maximum, i32 ziel)
-            : anfang(minimum - 0.2 * std::abs(minimum)), massstab(maximum - anfang > 1 / c_feinheit ? 0.975 * ziel / (maximum - anfang) : 0) {}
+            : anfang(minimum - 0.2 * std::abs(minimum)),
+              massstab(maximum - anfang > 1 / c_feinheit ? 0.975 * ziel / (maximum - anfang) : 0) {}
 
         double laenge(double wert) const { return wert * massstab; }
         i32 operator()(double wert) const { return als_koordinate(laenge(wert - anfang)); }
@@ -121,20 +129,21 @@ private:
 
 class Plotter {
 public:
-    Plotter(HpglScanner& scanner, std::optional<Strichschrift> schrift, t_reellpunkt ziel) : scanner_(scanner), schrift_(std::move(schrift)), p2_(ziel) {}
+    Plotter(HpglScanner& scanner, std::optional<Strichschrift> schrift, t_reellpunkt ziel)
+        : scanner_(scanner), schrift_(std::move(schrift)), p2_(ziel) {}
 
     Plotblatt blatt;
 
     // Unknown commands do nothing, and the scanner passes over their numbers.
     void fuehre_aus(std::string_view befehl) {
         static constexpr std::pair<std::string_view, void (Plotter::*)()> befehle[] = {
-            {"PU", &Plotter::stift_heben},     {"PD", &Plotter::stift_senken},     {"PA", &Plotter::absolut},
-            {"PR", &Plotter::relativ},         {"SP", &Plotter::stift_waehlen},    {"LT", &Plotter::linientyp},
-            {"RA", &Plotter::flaeche},         {"EA", &Plotter::umrandung},        {"CI", &Plotter::kreis},
+            {"PU", &Plotter::stift_heben},     {"PD", &Plotter::stift_senken},      {"PA", &Plotter::absolut},
+            {"PR", &Plotter::relativ},         {"SP", &Plotter::stift_waehlen},     {"LT", &Plotter::linientyp},
+            {"RA", &Plotter::flaeche},         {"EA", &Plotter::umrandung},         {"CI", &Plotter::kreis},
             {"AA", &Plotter::bogen_um_mitte},  {"AT", &Plotter::bogen_ueber_punkt}, {"DI", &Plotter::schriftrichtung},
-            {"SI", &Plotter::schriftgroesse},  {"SR", &Plotter::relative_groesse}, {"SL", &Plotter::schriftneigung},
-            {"CP", &Plotter::zeichenschritte}, {"IP", &Plotter::bezugspunkte},     {"SC", &Plotter::skalierung},
-            {"DT", &Plotter::textabschluss},   {"LB", &Plotter::beschriftung},     {"BL", &Plotter::beschriftung},
+            {"SI", &Plotter::schriftgroesse},  {"SR", &Plotter::relative_groesse},  {"SL", &Plotter::schriftneigung},
+            {"CP", &Plotter::zeichenschritte}, {"IP", &Plotter::bezugspunkte},      {"SC", &Plotter::skalierung},
+            {"DT", &Plotter::textabschluss},   {"LB", &Plotter::beschriftung},      {"BL", &Plotter::beschriftung},
         };
         for (const auto& [name, aktion] : befehle)
             if (name == befehl)
@@ -148,12 +157,17 @@ private:
         return x && y ? std::optional(t_reellpunkt{*x, *y}) : std::nullopt;
     }
 
-    void linie(t_reellpunkt von, t_reellpunkt bis) { blatt.zeichne(t_linien_datum{.strichart = strichart_, .strichfarbe = farbe_}, von, bis); }
+    void linie(t_reellpunkt von, t_reellpunkt bis) {
+        blatt.zeichne(t_linien_datum{.strichart = strichart_, .strichfarbe = farbe_}, von, bis);
+    }
 
     // The angles are the editor's: clockwise, with y downwards.
     void bogen(t_reellpunkt mitte, double radius, double anfang, double ende) {
-        const t_ellipse_datum ellipse{.bogen{.anfangswinkel = anfang, .endwinkel = ende}, .muster = t_fuellung::transparent, .strichart = strichart_,
-                                      .strichfarbe = farbe_, .fuellfarbe = farbe_};
+        const t_ellipse_datum ellipse{.bogen{.anfangswinkel = anfang, .endwinkel = ende},
+                                      .muster = t_fuellung::transparent,
+                                      .strichart = strichart_,
+                                      .strichfarbe = farbe_,
+                                      .fuellfarbe = farbe_};
         blatt.zeichne(ellipse, mitte + t_reellpunkt{-radius, -radius}, mitte + t_reellpunkt{radius, radius});
     }
 
@@ -198,7 +212,8 @@ private:
 
     void rechteck(t_fuellung muster) {
         if (const auto ecke = paar())
-            blatt.zeichne(t_rechteck_datum{.muster = muster, .strichfarbe = farbe_, .fuellfarbe = farbe_}, position_, *ecke);
+            blatt.zeichne(t_rechteck_datum{.muster = muster, .strichfarbe = farbe_, .fuellfarbe = farbe_}, position_,
+                          *ecke);
     }
 
     void flaeche() { rechteck(t_fuellung::papierfarbe); }
@@ -221,7 +236,8 @@ private:
         if (voll)
             bogen(*mitte, radius, 0, 360);
         else
-            bogen(*mitte, radius, gespiegelt(start + std::max(*spanne, 0.0)), gespiegelt(start + std::min(*spanne, 0.0)));
+            bogen(*mitte, radius, gespiegelt(start + std::max(*spanne, 0.0)),
+                  gespiegelt(start + std::min(*spanne, 0.0)));
         position_ = *mitte + gedreht({radius, 0}, start + *spanne);
     }
 
@@ -243,8 +259,8 @@ private:
         const auto winkel = [&](t_reellpunkt p) { return 360 - winkel_um(kreis.mitte, fein(p)); };
         const auto ab_ende = [&](t_reellpunkt p) { return std::fmod(winkel(p) + 360 - winkel(*ende), 360); };
         const bool vorwaerts = ab_ende(*zwischen) >= ab_ende(start);
-        bogen({kreis.mitte.x / c_feinheit, kreis.mitte.y / c_feinheit}, kreis.radius / c_feinheit, winkel(vorwaerts ? start : *ende),
-              winkel(vorwaerts ? *ende : start));
+        bogen({kreis.mitte.x / c_feinheit, kreis.mitte.y / c_feinheit}, kreis.radius / c_feinheit,
+              winkel(vorwaerts ? start : *ende), winkel(vorwaerts ? *ende : start));
     }
 
     void schriftrichtung() { richtung_ = runde(winkel_um({}, paar().value_or(t_reellpunkt{1, 0}))); }
@@ -253,7 +269,8 @@ private:
 
     void relative_groesse() {
         const auto prozent = paar();
-        const t_reellpunkt anteil = prozent ? t_reellpunkt{prozent->x * 0.0005, prozent->y * 0.0005} : t_reellpunkt{0.075, 0.15};
+        const t_reellpunkt anteil =
+            prozent ? t_reellpunkt{prozent->x * 0.0005, prozent->y * 0.0005} : t_reellpunkt{0.075, 0.15};
         zeichengroesse_ = {std::abs(p2_.x - p1_.x) * anteil.x, std::abs(p2_.y - p1_.y) * anteil.y};
     }
 
@@ -263,7 +280,8 @@ private:
         const double zeichen = scanner_.zahl().value_or(0);
         const double zeilen = scanner_.zahl().value_or(0);
         if (schrift_)
-            position_ = position_ + t_reellpunkt{schrift_->zellenbreite() * zeichengroesse_.x * zeichen, -schrift_->zellenhoehe() * zeichengroesse_.y * zeilen};
+            position_ = position_ + t_reellpunkt{schrift_->zellenbreite() * zeichengroesse_.x * zeichen,
+                                                 -schrift_->zellenhoehe() * zeichengroesse_.y * zeilen};
     }
 
     // This and the scaling only serve relative character sizes; coordinates are taken as they come.
@@ -299,7 +317,8 @@ private:
             zeichne_glyphe(zeichen);
             position_ = position_ + gedreht({(schrift_->zellenbreite() - 2) * zeichengroesse_.x, 0}, richtung_);
             if (zeichen == '\n')
-                position_ = zeilenanfang = zeilenanfang + gedreht({0, (2 - schrift_->zellenhoehe()) * zeichengroesse_.y}, richtung_);
+                position_ = zeilenanfang =
+                    zeilenanfang + gedreht({0, (2 - schrift_->zellenhoehe()) * zeichengroesse_.y}, richtung_);
         }
     }
 
@@ -308,7 +327,8 @@ private:
         const auto naechster_punkt = [&] {
             const i8 x = striche.lies<i8>();
             const i8 y = striche.lies<i8>();
-            const t_reellpunkt punkt{x * zeichengroesse_.x + y * neigung_ * 100, (y - Strichschrift::grundlinie) * zeichengroesse_.y};
+            const t_reellpunkt punkt{x * zeichengroesse_.x + y * neigung_ * 100,
+                                     (y - Strichschrift::grundlinie) * zeichengroesse_.y};
             return t_reellpunkt{std::round(position_.x), std::round(position_.y)} + gedreht(punkt, richtung_);
         };
         while (!striche.am_ende()) {
@@ -335,11 +355,12 @@ private:
     char abschluss_ = c_standardabschluss;
 };
 
-} // namespace
+}  // namespace
 
 bool ist_hpgl_datei(Bytesicht datei) {
     const std::string_view probe = als_text(datei).substr(0, 2048);
-    const auto typisch = std::ranges::count_if(probe, [](char c) { return std::string_view("0123456789.;,\r\n").find(c) != std::string_view::npos; });
+    const auto typisch = std::ranges::count_if(
+        probe, [](char c) { return std::string_view("0123456789.;,\r\n").find(c) != std::string_view::npos; });
     return !probe.empty() && runde(100.0 * typisch / probe.size()) >= 45;
 }
 

@@ -11,9 +11,13 @@ constexpr char c_escape = 27;
 // Keeps every product of a few parameters far from overflowing.
 constexpr double c_groesste_zahl = 1e9;
 
-bool ist_buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool ist_buchstabe(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-char gross(char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; }
+char gross(char c) {
+    return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // What is no number counts as 1.
 double wert_von(std::string_view text) {
@@ -21,12 +25,16 @@ double wert_von(std::string_view text) {
         text.remove_prefix(1);
     double wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    return fehler == std::errc() && ende == text.data() + text.size() ? std::clamp(wert, -c_groesste_zahl, c_groesste_zahl) : 1;
+    return fehler == std::errc() && ende == text.data() + text.size()
+               ? std::clamp(wert, -c_groesste_zahl, c_groesste_zahl)
+               : 1;
 }
 
-} // namespace
+}  // namespace
 
-void HpglScanner::ueberspringe(std::string_view zeichen) { rest_.remove_prefix(std::min(rest_.find_first_not_of(zeichen), rest_.size())); }
+void HpglScanner::ueberspringe(std::string_view zeichen) {
+    rest_.remove_prefix(std::min(rest_.find_first_not_of(zeichen), rest_.size()));
+}
 
 // ESC, a point and one character set up the plotter's port; the letter among them starts no command.
 void HpglScanner::ueberspringe_geraetebefehl() {

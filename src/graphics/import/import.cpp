@@ -15,14 +15,17 @@ constexpr int c_zu_breites_gif = 32760;
 constexpr i32 c_plotbreite_zoll = 54000;
 constexpr i32 c_plothoehe_zoll = 43200;
 
-bool ist_bmp_datei(Bytesicht inhalt) { return inhalt.size() >= 55 && als_text(inhalt).starts_with("BM"); }
+bool ist_bmp_datei(Bytesicht inhalt) {
+    return inhalt.size() >= 55 && als_text(inhalt).starts_with("BM");
+}
 
 // Why a file of a known kind cannot be taken.
 std::optional<t_meldung> hindernis(Bytesicht inhalt) {
     const auto pcx = ist_pcx_datei(inhalt);
     if (pcx && pcx->echtfarben)
         return Meldung::zu_viele_farben;
-    if ((pcx && pcx->zeilenlaenge >= c_zu_lange_pcx_zeile) || (ist_gif_datei(inhalt) && gif_breite(inhalt) >= c_zu_breites_gif))
+    if ((pcx && pcx->zeilenlaenge >= c_zu_lange_pcx_zeile) ||
+        (ist_gif_datei(inhalt) && gif_breite(inhalt) >= c_zu_breites_gif))
         return Meldung::grafik_zu_breit;
     return std::nullopt;
 }
@@ -50,7 +53,7 @@ t_import lies_inhalt(Bytesicht inhalt, bool heisst_wmf, Importfortschritt& forts
     return t_importierte_objekte{lies_plot(inhalt, c_plotbreite_zoll, c_plothoehe_zoll, fortschritt), true};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<t_import> importiere_grafikdatei(const Pfad& datei, Importfortschritt& fortschritt) try {
     const auto inhalt = lies_datei_falls_moeglich(datei);

@@ -101,13 +101,14 @@ void speichere_zeile(t_bmp_header& bild, int y, Bytesicht zeile, const t_pcx_kop
     setze_zeile_aus_ebenen(bild, y, ebenen);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<t_pcx_art> ist_pcx_datei(Bytesicht datei) {
     if (datei.size() <= c_kopflaenge)
         return std::nullopt;
     const auto kopf = dekodiere<t_pcx_kopf>(datei);
-    if (kopf.hersteller != 10 || kopf.kodierung != 1 || (kopf.bits != 1 && kopf.bits != 8) || kopf.ebenen < 1 || kopf.ebenen > 4)
+    if (kopf.hersteller != 10 || kopf.kodierung != 1 || (kopf.bits != 1 && kopf.bits != 8) || kopf.ebenen < 1 ||
+        kopf.ebenen > 4)
         return std::nullopt;
     return t_pcx_art{kopf.bits == 8 && kopf.ebenen > 1, kopf.zeilenlaenge};
 }

@@ -11,7 +11,9 @@ constexpr std::size_t c_bmp_dateikopf = 14;
 constexpr u32 c_infokopf = 40;
 constexpr u32 c_os2_infokopf = 12;
 
-int helligkeit(Farbe farbe) { return 30 * farbe.rot + 59 * farbe.gruen + 11 * farbe.blau; }
+int helligkeit(Farbe farbe) {
+    return 30 * farbe.rot + 59 * farbe.gruen + 11 * farbe.blau;
+}
 
 std::array<Farbe, 256> angezeigte_palette(const t_bmp_header& bild) {
     return bild.bits_pro_pixel() == 1 ? std::array<Farbe, 256>{c_schwarz, c_weiss} : bild.palette;
@@ -40,7 +42,8 @@ void kopiere_mit_palette(const Bild& quelle, t_bmp_header& bild) {
     for (int y = 0; y < bild.hoehe; ++y) {
         for (int x = 0; x < bild.breite; ++x) {
             const Farbe farbe = quelle.pixel(x, y);
-            const u8 nummer = nummern.try_emplace(farbe.rot << 16 | farbe.gruen << 8 | farbe.blau, nummern.size()).first->second;
+            const u8 nummer =
+                nummern.try_emplace(farbe.rot << 16 | farbe.gruen << 8 | farbe.blau, nummern.size()).first->second;
             bild.palette[nummer] = farbe;
             bild.setze_pixel(x, y, nummer);
         }
@@ -58,7 +61,7 @@ t_bmp_header aus_bild(const Bild& quelle, i32 farben) {
     return bild;
 }
 
-} // namespace
+}  // namespace
 
 int t_bmp_header::bits_pro_pixel() const {
     if (farben <= 0 || farben > 256)
@@ -66,9 +69,13 @@ int t_bmp_header::bits_pro_pixel() const {
     return farben <= 2 ? 1 : farben <= 16 ? 4 : 8;
 }
 
-std::size_t t_bmp_header::zeilenlaenge() const { return (i64{breite} * bits_pro_pixel() + 31) / 32 * 4; }
+std::size_t t_bmp_header::zeilenlaenge() const {
+    return (i64{breite} * bits_pro_pixel() + 31) / 32 * 4;
+}
 
-std::span<u8> t_bmp_header::zeile(int y) { return std::span(daten).subspan((hoehe - 1 - y) * zeilenlaenge(), zeilenlaenge()); }
+std::span<u8> t_bmp_header::zeile(int y) {
+    return std::span(daten).subspan((hoehe - 1 - y) * zeilenlaenge(), zeilenlaenge());
+}
 
 void t_bmp_header::setze_pixel(int x, int y, u8 farbnummer) {
     const int bits = bits_pro_pixel();
@@ -109,7 +116,9 @@ void ordne_schwarzweiss(t_bmp_header& bild) {
             bild.zeile(y)[x / 8] ^= 0xFF00 >> std::min(8, bild.breite - x);
 }
 
-t_bmp_header conv_dib_to_bmp(Bytesicht dib) { return aus_bild(Bild::aus_dib(dib), farbanzahl_der_dib(dib)); }
+t_bmp_header conv_dib_to_bmp(Bytesicht dib) {
+    return aus_bild(Bild::aus_dib(dib), farbanzahl_der_dib(dib));
+}
 
 t_bmp_header lies_bmp_datei(Bytesicht datei) {
     verlange(datei.size() > c_bmp_dateikopf);
@@ -138,13 +147,16 @@ Bytes conv_bmp_to_dib(const t_bmp_header& bild) {
 }
 
 Bild als_bild(const t_bmp_header& bild) {
-    return Bild::aus_zeilen(bild.breite, bild.hoehe, bild.bits_pro_pixel(), static_cast<int>(bild.zeilenlaenge()), bild.daten, angezeigte_palette(bild));
+    return Bild::aus_zeilen(bild.breite, bild.hoehe, bild.bits_pro_pixel(), static_cast<int>(bild.zeilenlaenge()),
+                            bild.daten, angezeigte_palette(bild));
 }
 
 t_bmp_header conv_meta_to_bmp(Bytesicht metafile, bool echte_groesse) {
     const auto info = untersuche_wmf(metafile);
     verlange(info.has_value(), "no metafile, or one without a size");
-    t_bmp_header bild{.breite = std::abs(info->breite), .hoehe = std::abs(info->hoehe), .daten{info->daten.begin(), info->daten.end()}};
+    t_bmp_header bild{.breite = std::abs(info->breite),
+                      .hoehe = std::abs(info->hoehe),
+                      .daten{info->daten.begin(), info->daten.end()}};
     if (echte_groesse && info->breite_himetric > 0 && info->hoehe_himetric > 0) {
         bild.breite = -info->breite_himetric;
         bild.hoehe = -info->hoehe_himetric;

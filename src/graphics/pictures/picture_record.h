@@ -39,7 +39,8 @@ void lies_palette(t_bmp_header& bild, Bytesicht tripel);
 // Of two colours the darker becomes number 0, so that the picture does not show as its negative.
 void ordne_schwarzweiss(t_bmp_header& bild);
 
-// From a device-independent bitmap (a BMP file without its first 14 bytes) or a whole BMP file, of any depth or packing.
+// From a device-independent bitmap (a BMP file without its first 14 bytes) or a whole BMP file, of any depth or
+// packing.
 t_bmp_header conv_dib_to_bmp(Bytesicht dib);
 t_bmp_header lies_bmp_datei(Bytesicht datei);
 Bytes conv_bmp_to_dib(const t_bmp_header& bild);

@@ -28,7 +28,7 @@ void schreibe_laeufe(ByteSchreiber& aus, Bytesicht bytes, bool woertlich) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Bytes packe_lauflaengen(Bytesicht daten) {
     ByteSchreiber laeufe;

@@ -44,7 +44,9 @@ t_bmp_header leeres_bild_wie(const t_bmp_header& kopf) {
 }
 
 // Copies what fits; the rest stays 0.
-void kopiere_anfang(Bytesicht quelle, std::span<u8> ziel) { std::ranges::copy(quelle.first(std::min(quelle.size(), ziel.size())), ziel.begin()); }
+void kopiere_anfang(Bytesicht quelle, std::span<u8> ziel) {
+    std::ranges::copy(quelle.first(std::min(quelle.size(), ziel.size())), ziel.begin());
+}
 
 // Old pictures have their top row first, and 16 colours as four bit planes.
 t_bmp_header konvertiere_alt_bmp(const t_bmp_header& kopf, t_satzlaengen laengen, ByteLeser daten) {
@@ -55,7 +57,8 @@ t_bmp_header konvertiere_alt_bmp(const t_bmp_header& kopf, t_satzlaengen laengen
     };
     for (int y = 0; y < bild.hoehe; ++y) {
         if (bild.farben == 16)
-            setze_zeile_aus_ebenen(bild, y, std::array{alte_zeile(0, y), alte_zeile(1, y), alte_zeile(2, y), alte_zeile(3, y)});
+            setze_zeile_aus_ebenen(bild, y,
+                                   std::array{alte_zeile(0, y), alte_zeile(1, y), alte_zeile(2, y), alte_zeile(3, y)});
         else
             kopiere_anfang(alte_zeile(0, y), bild.zeile(y));
     }
@@ -79,9 +82,11 @@ t_bmp_header lies_bildsatz(Bytesicht bytes, const t_systemgrafik_header& grafikk
     return bild;
 }
 
-} // namespace
+}  // namespace
 
-bool ist_altes_bild(const t_systemgrafik_header& kopf) { return kopf.art == t_art_der_graphik::bild && kopf.version == c_alte_bildversion; }
+bool ist_altes_bild(const t_systemgrafik_header& kopf) {
+    return kopf.art == t_art_der_graphik::bild && kopf.version == c_alte_bildversion;
+}
 
 t_graphikkette speichere_bmp_grafik(const t_bild& bild, const t_systemgrafik_header& vorlage) {
     t_systemgrafik_header kopf = vorlage;
@@ -112,7 +117,8 @@ std::optional<t_bild> lade_bmp_grafik(const t_graphikkette& kette) try {
     const auto kopf = lies_grafikkopf(kette);
     if (!kopf || !kopf->ist_bild() || kette.size() < 2)
         return std::nullopt;
-    return t_bild{kopf->art, kopf->ungepackt ? lies_bildsatz(kette[1], *kopf) : lies_bildsatz(entpacke_lauflaengen(kette[1]), *kopf)};
+    return t_bild{kopf->art, kopf->ungepackt ? lies_bildsatz(kette[1], *kopf)
+                                             : lies_bildsatz(entpacke_lauflaengen(kette[1]), *kopf)};
 } catch (const Formatfehler&) {
     return std::nullopt;
 }

@@ -27,22 +27,27 @@ QCursor zeigerform(t_editorcursor form) {
 }
 
 template <class Wert>
-t_editorbefehl linienbefehl(int nummer, const QString& text, std::string_view bild, Wert wert, const std::function<void(Wert)>& setze,
-                            const std::function<Wert()>& aktuell) {
+t_editorbefehl linienbefehl(int nummer, const QString& text, std::string_view bild, Wert wert,
+                            const std::function<void(Wert)>& setze, const std::function<Wert()>& aktuell) {
     t_editorbefehl befehl{.nummer = nummer, .text = text, .aktion = [=] { setze(wert); }, .symbol = symbol(bild)};
     if (aktuell)
         befehl.abgehakt = [=] { return aktuell() == wert; };
     return befehl;
 }
 
-} // namespace
+}  // namespace
 
-ZeichenFenster::ZeichenFenster(const QString& titel, const QIcon& symbol, t_zeichen_desktop& einstellungen, i32 breite_zoll, i32 hoehe_zoll)
-    : EditorFenster(titel, symbol, einstellungen.zoom), einstellungen_(einstellungen), bildrahmen_{breite_zoll, hoehe_zoll} {
+ZeichenFenster::ZeichenFenster(const QString& titel, const QIcon& symbol, t_zeichen_desktop& einstellungen,
+                               i32 breite_zoll, i32 hoehe_zoll)
+    : EditorFenster(titel, symbol, einstellungen.zoom),
+      einstellungen_(einstellungen),
+      bildrahmen_{breite_zoll, hoehe_zoll} {
     zeige_einstellungen();
 }
 
-void ZeichenFenster::zeige_einstellungen() { zeige_dekoration(einstellungen_.lineal, einstellungen_.rollbalken); }
+void ZeichenFenster::zeige_einstellungen() {
+    zeige_dekoration(einstellungen_.lineal, einstellungen_.rollbalken);
+}
 
 t_editormenue ZeichenFenster::ansichtsmenue(const QString& gittertaste) {
     const auto zoom = [this] {
@@ -58,8 +63,8 @@ t_editormenue ZeichenFenster::ansichtsmenue(const QString& gittertaste) {
                 {},
                 schalter(149, "&Lineal", {}, einstellungen_.lineal, dekoration),
                 schalter(150, "&Rollbalken", {}, einstellungen_.rollbalken, dekoration),
-                schalter(108, mit_taste ? "Gitt&er\tStrg+" + gittertaste : "Gitt&er", mit_taste ? "Ctrl+" + gittertaste : "",
-                         einstellungen_.raster_zeigen, erneuern),
+                schalter(108, mit_taste ? "Gitt&er\tStrg+" + gittertaste : "Gitt&er",
+                         mit_taste ? "Ctrl+" + gittertaste : "", einstellungen_.raster_zeigen, erneuern),
                 {},
                 {109, "&Bildschirm erneuern\tUmschalt+F9", "Shift+F9", erneuern},
             }};
@@ -108,9 +113,13 @@ void ZeichenFenster::setze_cursor(t_editorcursor form) {
         flaeche().setCursor(zeigerform(form));
 }
 
-Punkt ZeichenFenster::mauszeiger() const { return von_qt(flaeche().mapFromGlobal(QCursor::pos())); }
+Punkt ZeichenFenster::mauszeiger() const {
+    return von_qt(flaeche().mapFromGlobal(QCursor::pos()));
+}
 
-void ZeichenFenster::bewege_mauszeiger(Punkt pixel) { QCursor::setPos(flaeche().mapToGlobal(QPoint(pixel.x, pixel.y))); }
+void ZeichenFenster::bewege_mauszeiger(Punkt pixel) {
+    QCursor::setPos(flaeche().mapToGlobal(QPoint(pixel.x, pixel.y)));
+}
 
 void ZeichenFenster::gerollt(Qt::Orientation richtung, int position) {
     i32& offset = richtung == Qt::Horizontal ? offset_zoll_.x : offset_zoll_.y;

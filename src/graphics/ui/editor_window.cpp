@@ -44,7 +44,7 @@ QString kurzhilfe(QString menuetext) {
     return teile.size() > 1 ? QString("%1 (%2)").arg(teile[0].trimmed(), teile[1]) : teile[0].trimmed();
 }
 
-} // namespace
+}  // namespace
 
 EditorFenster::EditorFenster(const QString& titel, const QIcon& symbol, int zoom)
     : QMainWindow(aktives_fenster()),
@@ -77,7 +77,8 @@ EditorFenster::EditorFenster(const QString& titel, const QIcon& symbol, int zoom
     for (QScrollBar* balken : {rollbalken_unten_, rollbalken_rechts_}) {
         balken->setRange(0, rollbereich);
         balken->setPageStep(c_rollseite);
-        connect(balken, &QScrollBar::valueChanged, this, [this, balken](int position) { gerollt(balken->orientation(), position); });
+        connect(balken, &QScrollBar::valueChanged, this,
+                [this, balken](int position) { gerollt(balken->orientation(), position); });
     }
 
     flaeche_->installEventFilter(this);
@@ -94,7 +95,9 @@ EditorFenster::~EditorFenster() {
     delete takeCentralWidget();
 }
 
-Leinwand& EditorFenster::leinwand() const { return flaeche_->leinwand(); }
+Leinwand& EditorFenster::leinwand() const {
+    return flaeche_->leinwand();
+}
 
 void EditorFenster::ausfuehren() {
     QEventLoop schleife;
@@ -130,7 +133,8 @@ void EditorFenster::baue_menues(const std::vector<t_editormenue>& menues) {
                 continue;
             }
             QAction* aktion = menue->addAction(zeile.symbol, zeile.text);
-            aktion->setShortcuts(zeile.tasten.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(zeile.tasten));
+            aktion->setShortcuts(zeile.tasten.isEmpty() ? QList<QKeySequence>()
+                                                        : QKeySequence::listFromString(zeile.tasten));
             aktion->setCheckable(zeile.abgehakt != nullptr);
             aktion->setToolTip(kurzhilfe(zeile.text));
             connect(aktion, &QAction::triggered, this, [this, nummer = zeile.nummer] { fuehre_aus(nummer); });
@@ -165,7 +169,8 @@ void EditorFenster::baue_statuszeile(const QStringList& muster) {
     }
 }
 
-t_editorbefehl EditorFenster::schalter(int nummer, const QString& text, const QString& tasten, bool& einstellung, std::function<void()> danach) {
+t_editorbefehl EditorFenster::schalter(int nummer, const QString& text, const QString& tasten, bool& einstellung,
+                                       std::function<void()> danach) {
     const auto umschalten = [&einstellung, danach = std::move(danach)] {
         einstellung = !einstellung;
         if (danach)
@@ -174,7 +179,9 @@ t_editorbefehl EditorFenster::schalter(int nummer, const QString& text, const QS
     return {nummer, text, tasten, umschalten, {}, [&einstellung] { return einstellung; }};
 }
 
-QAction* EditorFenster::aktion(int befehl) const { return befehle_.at(befehl).aktion; }
+QAction* EditorFenster::aktion(int befehl) const {
+    return befehle_.at(befehl).aktion;
+}
 
 void EditorFenster::fuehre_aus(int befehl) {
     const t_editorbefehl& zeile = befehle_.at(befehl).zeile;
@@ -233,16 +240,22 @@ void EditorFenster::setze_lineal(Qt::Orientation richtung, i32 ursprung_zoll) {
     (richtung == Qt::Horizontal ? lineal_oben_ : lineal_links_)->zeichne_lineal(ursprung_zoll);
 }
 
-QScrollBar& EditorFenster::rollbalken(Qt::Orientation richtung) const { return richtung == Qt::Horizontal ? *rollbalken_unten_ : *rollbalken_rechts_; }
+QScrollBar& EditorFenster::rollbalken(Qt::Orientation richtung) const {
+    return richtung == Qt::Horizontal ? *rollbalken_unten_ : *rollbalken_rechts_;
+}
 
-int EditorFenster::rollposition(Qt::Orientation richtung) const { return rollbalken(richtung).value(); }
+int EditorFenster::rollposition(Qt::Orientation richtung) const {
+    return rollbalken(richtung).value();
+}
 
 void EditorFenster::setze_rollposition(Qt::Orientation richtung, int position) {
     const QSignalBlocker still(rollbalken(richtung));
     rollbalken(richtung).setValue(position);
 }
 
-void EditorFenster::setze_status(int feld, const QString& text) { statusfelder_.at(feld)->setText(text); }
+void EditorFenster::setze_status(int feld, const QString& text) {
+    statusfelder_.at(feld)->setText(text);
+}
 
 void EditorFenster::zeige_zoom_und_groesse(int zoom, int groesse) {
     setze_status(0, QString("Zoom: %1%").arg(zoom));
@@ -266,7 +279,8 @@ bool EditorFenster::eventFilter(QObject* ziel, QEvent* ereignis) {
         return verteile_taste(*static_cast<QKeyEvent*>(ereignis));
     case QEvent::InputMethod:
         // Characters composed with dead keys arrive this way.
-        return verteile_taste(QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, static_cast<QInputMethodEvent*>(ereignis)->commitString()));
+        return verteile_taste(
+            QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, static_cast<QInputMethodEvent*>(ereignis)->commitString()));
     case QEvent::FocusIn:
         EvSetFocus();
         aktualisiere();

@@ -2,9 +2,13 @@
 
 namespace {
 
-template <class Objekt, class Typ> constexpr bool ist = std::is_same_v<Objekt, Typ>;
+template <class Objekt, class Typ>
+constexpr bool ist = std::is_same_v<Objekt, Typ>;
 
-template <class Wert> void setze(Wert& attribut, const std::optional<Wert>& neu) { attribut = neu.value_or(attribut); }
+template <class Wert>
+void setze(Wert& attribut, const std::optional<Wert>& neu) {
+    attribut = neu.value_or(attribut);
+}
 
 u8 geaenderte_form(u8 form, u8 an, u8 aus) {
     constexpr u8 kurven = Form::bezier | Form::spline;
@@ -13,7 +17,8 @@ u8 geaenderte_form(u8 form, u8 an, u8 aus) {
     return (form & ~aus) | an;
 }
 
-template <class Objekt> void aendere(Objekt& objekt, const t_attributaenderung& neu) {
+template <class Objekt>
+void aendere(Objekt& objekt, const t_attributaenderung& neu) {
     setze(objekt.strichfarbe, neu.strichfarbe);
     if constexpr (requires { objekt.muster; }) {
         setze(objekt.muster, neu.muster);
@@ -38,7 +43,8 @@ template <class Objekt> void aendere(Objekt& objekt, const t_attributaenderung& 
     }
 }
 
-template <class Wert> struct Gemeinsam {
+template <class Wert>
+struct Gemeinsam {
     Wert wert{};
     bool uebernommen = false;
     bool verschieden = false;
@@ -67,7 +73,8 @@ struct Sammler {
     Gemeinsam<u8> strichfarbe{};
     Gemeinsam<u8> fuellfarbe{};
 
-    template <class Objekt> void operator()(const Objekt& objekt) {
+    template <class Objekt>
+    void operator()(const Objekt& objekt) {
         strichfarbe.nimm(objekt.strichfarbe);
         if constexpr (requires { objekt.muster; }) {
             muster.nimm(objekt.muster);
@@ -89,10 +96,11 @@ struct Sammler {
     }
 };
 
-} // namespace
+}  // namespace
 
 void modifiziere_objekte(Grafikzeichnung& zeichnung, const t_attributaenderung& aenderung) {
-    zeichnung.fuer_jede_aktive_nutzlast([&](t_grafiknutzlast& objekt) { std::visit([&](auto& daten) { aendere(daten, aenderung); }, objekt); });
+    zeichnung.fuer_jede_aktive_nutzlast(
+        [&](t_grafiknutzlast& objekt) { std::visit([&](auto& daten) { aendere(daten, aenderung); }, objekt); });
 }
 
 t_gemeinsame_attribute ermittle_fonteinstellungen(const Grafikzeichnung& zeichnung, const t_textschrift& schrift) {

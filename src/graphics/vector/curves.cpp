@@ -11,7 +11,8 @@ constexpr i32 c_splineabstand_zoll = 150;
 t_reellpunkt de_casteljau(std::vector<t_reellpunkt> punkte, double t) {
     for (std::size_t anzahl = punkte.size(); anzahl > 1; --anzahl)
         for (std::size_t i = 0; i + 1 < anzahl; ++i)
-            punkte[i] = {punkte[i].x + t * (punkte[i + 1].x - punkte[i].x), punkte[i].y + t * (punkte[i + 1].y - punkte[i].y)};
+            punkte[i] = {punkte[i].x + t * (punkte[i + 1].x - punkte[i].x),
+                         punkte[i].y + t * (punkte[i + 1].y - punkte[i].y)};
     return punkte.front();
 }
 
@@ -57,7 +58,7 @@ private:
     std::vector<double> c_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<t_reellpunkt> bezier(std::span<const t_x_y_datum> punkte, bool geschlossen) {
     std::vector<t_reellpunkt> stuetzen(punkte.begin(), punkte.end());

@@ -5,9 +5,15 @@
 
 namespace {
 
-t_ausdehnung ausdehnung(const t_linien_datum& linie) { return linie.ecken; }
-t_ausdehnung ausdehnung(const t_rechteck_datum& rechteck) { return rechteck.ecken.geordnet(); }
-t_ausdehnung ausdehnung(const t_ellipse_datum& ellipse) { return ellipse.bogen.ausdehnung(); }
+t_ausdehnung ausdehnung(const t_linien_datum& linie) {
+    return linie.ecken;
+}
+t_ausdehnung ausdehnung(const t_rechteck_datum& rechteck) {
+    return rechteck.ecken.geordnet();
+}
+t_ausdehnung ausdehnung(const t_ellipse_datum& ellipse) {
+    return ellipse.bogen.ausdehnung();
+}
 
 t_ausdehnung ausdehnung(const t_text_datum& text) {
     t_ausdehnung ecken = text.ecken;
@@ -25,11 +31,17 @@ t_ausdehnung ausdehnung(const t_streckenzug_datum& zug) {
     return alle;
 }
 
-bool leiche(const auto& objekt) { return objekt.ecken.ist_punkt(); }
-bool leiche(const t_ellipse_datum& ellipse) { return ellipse.bogen.radius_x < 1 || ellipse.bogen.radius_y < 1; }
-bool leiche(const t_streckenzug_datum& zug) { return std::ranges::count(zug.punkte, zug.punkte.front()) == std::ssize(zug.punkte); }
+bool leiche(const auto& objekt) {
+    return objekt.ecken.ist_punkt();
+}
+bool leiche(const t_ellipse_datum& ellipse) {
+    return ellipse.bogen.radius_x < 1 || ellipse.bogen.radius_y < 1;
+}
+bool leiche(const t_streckenzug_datum& zug) {
+    return std::ranges::count(zug.punkte, zug.punkte.front()) == std::ssize(zug.punkte);
+}
 
-} // namespace
+}  // namespace
 
 t_ausdehnung ermittle_maximale_ausdehnung_grafikobjekt(const t_grafiknutzlast& objekt) {
     return std::visit([](const auto& daten) { return ausdehnung(daten); }, objekt);

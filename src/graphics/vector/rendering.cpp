@@ -33,7 +33,8 @@ void teste_kanten(std::span<const t_x_y_datum> ecken, bool geschlossen, Zeichenk
 }
 
 void zeichne(const t_linien_datum& linie, Zeichenkontext& kontext) {
-    kontext.zeichne_linie(linie.ecken.anfang(), linie.ecken.ende(), linie.strichenden, linie.strichart, farbe(linie.strichfarbe));
+    kontext.zeichne_linie(linie.ecken.anfang(), linie.ecken.ende(), linie.strichenden, linie.strichart,
+                          farbe(linie.strichfarbe));
 }
 
 void zeichne(const t_rechteck_datum& rechteck, Zeichenkontext& kontext) {
@@ -55,7 +56,8 @@ void zeichne(const t_ellipse_datum& ellipse, Zeichenkontext& kontext) {
     if (!kontext.hat_pixelradien(bogen))
         return;
     if (!kontext.testet() && ellipse.strichart == t_strichart::durchgezogen && bogen.ist_voll()) {
-        kontext.dc().ellipse(kontext.ausschnitt().bildpos(bogen.ausdehnung()), umriss(ellipse, kontext), fuellung(ellipse));
+        kontext.dc().ellipse(kontext.ausschnitt().bildpos(bogen.ausdehnung()), umriss(ellipse, kontext),
+                             fuellung(ellipse));
         return;
     }
     const Farbe strich = farbe(ellipse.strichfarbe);
@@ -68,7 +70,8 @@ void zeichne(const t_ellipse_datum& ellipse, Zeichenkontext& kontext) {
 
 void zeichne(const t_text_datum& text, Zeichenkontext& kontext) {
     if (kontext.testet()) {
-        const t_klickrechteck box = klickrechteck(kontext.bildpos(text.ecken.anfang()), kontext.bildpos(text.ecken.ende()));
+        const t_klickrechteck box =
+            klickrechteck(kontext.bildpos(text.ecken.anfang()), kontext.bildpos(text.ecken.ende()));
         if (box.enthaelt(kontext.klick()) || kontext.klick().enthaelt(box))
             kontext.melde_treffer();
         return;
@@ -83,7 +86,8 @@ void zeichne(const t_text_datum& text, Zeichenkontext& kontext) {
 void zeichne(const t_streckenzug_datum& zug, Zeichenkontext& kontext) {
     const bool geschlossen = zug.form & Form::geschlossen;
     if (zug.form & (Form::bezier | Form::spline)) {
-        kontext.linienzug(zug.form & Form::bezier ? bezier(zug.punkte, geschlossen) : spline(zug.punkte), farbe(zug.strichfarbe));
+        kontext.linienzug(zug.form & Form::bezier ? bezier(zug.punkte, geschlossen) : spline(zug.punkte),
+                          farbe(zug.strichfarbe));
         return;
     }
     if (kontext.testet()) {
@@ -99,7 +103,7 @@ void zeichne(const t_streckenzug_datum& zug, Zeichenkontext& kontext) {
         kontext.dc().linienzug(pixel, umriss(zug, kontext));
 }
 
-} // namespace
+}  // namespace
 
 void zeichne_objekt(const t_grafiknutzlast& objekt, Zeichenkontext& kontext) {
     std::visit([&](const auto& daten) { zeichne(daten, kontext); }, objekt);
@@ -111,5 +115,6 @@ void interpretiere_grafik(const t_grafikobjekte& objekte, Zeichenkontext& kontex
 }
 
 bool objekt_getroffen(const t_grafiknutzlast& objekt, Zeichenkontext& test) {
-    return !test.nicht_betroffen(ermittle_maximale_ausdehnung_grafikobjekt(objekt)) && test.trifft([&] { zeichne_objekt(objekt, test); });
+    return !test.nicht_betroffen(ermittle_maximale_ausdehnung_grafikobjekt(objekt)) &&
+           test.trifft([&] { zeichne_objekt(objekt, test); });
 }

@@ -106,15 +106,22 @@ void nutzlast(auto& io, t_streckenzug_datum& zug, u8& anzahl) {
 
 // Writing
 
-template <class Objekt, class... Weitere> t_objektsatz satz(Typ typ, Objekt objekt, Weitere... weitere) {
+template <class Objekt, class... Weitere>
+t_objektsatz satz(Typ typ, Objekt objekt, Weitere... weitere) {
     ByteSchreiber aus;
     nutzlast(aus, objekt, weitere...);
     return {static_cast<u8>(typ), std::move(aus.bytes)};
 }
 
-t_objektsatz als_satz(const t_ellipse_datum& ellipse) { return satz(Typ::ellipse, ellipse); }
-t_objektsatz als_satz(const t_linien_datum& linie) { return satz(Typ::linie, linie); }
-t_objektsatz als_satz(const t_rechteck_datum& rechteck) { return satz(Typ::rechteck, rechteck); }
+t_objektsatz als_satz(const t_ellipse_datum& ellipse) {
+    return satz(Typ::ellipse, ellipse);
+}
+t_objektsatz als_satz(const t_linien_datum& linie) {
+    return satz(Typ::linie, linie);
+}
+t_objektsatz als_satz(const t_rechteck_datum& rechteck) {
+    return satz(Typ::rechteck, rechteck);
+}
 
 t_objektsatz als_satz(const t_text_datum& text) {
     const std::string_view inhalt = std::string_view(text.text).substr(0, t_text_datum::hoechstlaenge);
@@ -143,7 +150,9 @@ std::optional<t_objektsatz> schreibe_objekt(const t_grafiknutzlast& objekt) {
 
 bool ist_farbig(const t_grafiknutzlast& objekt) {
     const auto farbig = [](const auto& daten) {
-        constexpr bool gefuellt = requires { daten.muster; };
+        constexpr bool gefuellt = requires {
+            daten.muster;
+        };
         return daten.strichfarbe != 0 || (gefuellt && daten.fuellfarbe != 0);
     };
     return std::visit(farbig, objekt) && !ist_leiche(objekt);
@@ -152,7 +161,8 @@ bool ist_farbig(const t_grafiknutzlast& objekt) {
 // Reading
 
 // Most old records are the present ones without their last fields: `laenge` bytes stored, and the rest 0.
-template <class Objekt, class... Weitere> Objekt lies_satz(Stueckleser& stuecke, std::size_t laenge, Weitere&... weitere) {
+template <class Objekt, class... Weitere>
+Objekt lies_satz(Stueckleser& stuecke, std::size_t laenge, Weitere&... weitere) {
     std::array<u8, 41> bytes{};
     stuecke.stueck(laenge).roh(std::span(bytes).first(laenge));
     ByteLeser leser{Bytesicht(bytes)};
@@ -246,16 +256,26 @@ t_grafiknutzlast lies_nutzlast(Typ typ, u8 version, Stueckleser& stuecke) {
     }
 }
 
-bool gueltig(t_x_y_datum p) { return t_ausdehnung{}.erweitert(c_groesste_koordinate).enthaelt(p); }
-bool gueltig(const t_ausdehnung& e) { return gueltig(e.anfang()) && gueltig(e.ende()); }
-bool gueltig(const t_linien_datum& linie) { return gueltig(linie.ecken); }
-bool gueltig(const t_rechteck_datum& rechteck) { return gueltig(rechteck.ecken); }
-bool gueltig(const t_text_datum& text) { return gueltig(text.ecken) && text.schrift.groesse > 0 && text.schrift.groesse <= c_groesste_schrift; }
+bool gueltig(t_x_y_datum p) {
+    return t_ausdehnung{}.erweitert(c_groesste_koordinate).enthaelt(p);
+}
+bool gueltig(const t_ausdehnung& e) {
+    return gueltig(e.anfang()) && gueltig(e.ende());
+}
+bool gueltig(const t_linien_datum& linie) {
+    return gueltig(linie.ecken);
+}
+bool gueltig(const t_rechteck_datum& rechteck) {
+    return gueltig(rechteck.ecken);
+}
+bool gueltig(const t_text_datum& text) {
+    return gueltig(text.ecken) && text.schrift.groesse > 0 && text.schrift.groesse <= c_groesste_schrift;
+}
 
 bool gueltig(const t_ellipse_datum& ellipse) {
     const t_bogen& bogen = ellipse.bogen;
-    return gueltig(bogen.mitte) && gueltig(t_x_y_datum{bogen.radius_x, bogen.radius_y}) && ist_gueltiger_winkel(bogen.anfangswinkel) &&
-           ist_gueltiger_winkel(bogen.endwinkel);
+    return gueltig(bogen.mitte) && gueltig(t_x_y_datum{bogen.radius_x, bogen.radius_y}) &&
+           ist_gueltiger_winkel(bogen.anfangswinkel) && ist_gueltiger_winkel(bogen.endwinkel);
 }
 
 bool gueltig(const t_streckenzug_datum& zug) {
@@ -271,9 +291,10 @@ std::optional<t_grafiknutzlast> lies_objekt(u8 typ, u8 version, Stueckleser& stu
 
 constexpr t_objektformat<t_grafiknutzlast> c_format{static_cast<u8>(Typ::gruppe), schreibe_objekt, lies_objekt};
 
-} // namespace
+}  // namespace
 
-t_graphikkette speichere_grafik(const t_grafikobjekte& objekte, i32 hoehe, i32 breite, const t_systemgrafik_header& vorlage) {
+t_graphikkette speichere_grafik(const t_grafikobjekte& objekte, i32 hoehe, i32 breite,
+                                const t_systemgrafik_header& vorlage) {
     t_systemgrafik_header kopf = neuer_grafikkopf(t_art_der_graphik::vektorgrafik);
     kopf.hoehe = hoehe;
     kopf.breite = breite;

@@ -7,7 +7,8 @@
 // Objects that would draw nothing are left out; without any other the chain is empty.
 // The reserved bytes of the header are carried over from `vorlage`.
 t_graphikkette speichere_grafik(const t_grafikobjekte& objekte, i32 hoehe = t_systemgrafik_header::ohne_groesse,
-                                i32 breite = t_systemgrafik_header::ohne_groesse, const t_systemgrafik_header& vorlage = {});
+                                i32 breite = t_systemgrafik_header::ohne_groesse,
+                                const t_systemgrafik_header& vorlage = {});
 
 // A chain of another kind has no objects and counts as damaged.
 t_geladene_objekte<t_grafiknutzlast> lade_grafik(const t_graphikkette& kette);

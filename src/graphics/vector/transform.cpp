@@ -7,7 +7,9 @@ namespace {
 void passe_box_an_text_an(t_text_datum& text) {
     const t_ausdehnung box = text.ecken;
     miss_text(text);
-    const auto kante = [](i32 bisher, i32 noetig) { return bisher >= noetig ? bisher : std::min(noetig, c_zeichenflaeche_zoll); };
+    const auto kante = [](i32 bisher, i32 noetig) {
+        return bisher >= noetig ? bisher : std::min(noetig, c_zeichenflaeche_zoll);
+    };
     text.ecken.x2 = kante(box.x2, text.ecken.x2);
     text.ecken.y2 = kante(box.y2, text.ecken.y2);
 }
@@ -46,9 +48,10 @@ struct Achse {
     i32 operator()(i32 wert) const { return als_koordinate(alt1 + weg1 + (wert - alt1) * std::abs(faktor())); }
 };
 
-} // namespace
+}  // namespace
 
-void bilde_objekt_ab(t_objektdatum& objekt, const t_ausdehnung& alt, const t_ausdehnung& neu, i32 pixel_zoll, std::optional<i32> raster) {
+void bilde_objekt_ab(t_objektdatum& objekt, const t_ausdehnung& alt, const t_ausdehnung& neu, i32 pixel_zoll,
+                     std::optional<i32> raster) {
     if (auto* linie = objekt.als<t_linien_datum>()) {
         linie->ecken = neu;
         return;
@@ -63,7 +66,9 @@ void bilde_objekt_ab(t_objektdatum& objekt, const t_ausdehnung& alt, const t_aus
         return t_reellpunkt(raster ? auf_raster(p, *raster) : p).gerundet();
     };
     const auto skaliert = [&](t_x_y_datum p) { return t_x_y_datum{x(p.x), y(p.y)}; };
-    const auto skalierte_radien = [&](t_x_y_datum r) { return t_reellpunkt(r.x * std::abs(x.faktor()), r.y * std::abs(y.faktor())).gerundet(); };
+    const auto skalierte_radien = [&](t_x_y_datum r) {
+        return t_reellpunkt(r.x * std::abs(x.faktor()), r.y * std::abs(y.faktor())).gerundet();
+    };
 
     const bool nur_verschoben = std::abs(x.weg1 - x.weg2) < pixel_zoll && std::abs(y.weg1 - y.weg2) < pixel_zoll;
     fuer_jede_nutzlast(objekt, [&](t_grafiknutzlast& daten) {
