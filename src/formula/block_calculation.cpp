@@ -16,8 +16,8 @@ namespace {
 constexpr std::size_t c_max_ausdruckslaenge = 30000;
 
 bool ist_erlaubt(char zeichen, t_rechne art) {
-    constexpr zeichenmenge immer{std::string_view("0123456789%+-*/().,")};
-    constexpr zeichenmenge wissenschaftlich{std::string_view("^:=<>")};
+    constexpr zeichenmenge immer(std::string_view("0123456789%+-*/().,"));
+    constexpr zeichenmenge wissenschaftlich(std::string_view("^:=<>"));
     return immer[zeichen] ||
            (art == t_rechne::wissenschaftlich && (wissenschaftlich[zeichen] || g_array_wortzeichen[zeichen]));
 }

@@ -2,6 +2,7 @@
 
 #include "base/character_classes.h"
 #include "base/font_numbers.h"
+#include "base/messages/files.h"
 #include "base/messages/formula.h"
 #include "document/paragraph.h"
 #include "formula/formula_drawing.h"
@@ -173,7 +174,7 @@ std::optional<t_meldung> FormelEditor::verletzte_grenze(const Zustand& vorher) c
         masse().hoehe > std::max(c_max_formelausdehnung, vorher.masse.hoehe))
         return Meldung::formel_zu_gross;
     if (ergebnis().text().size() > m_platz)
-        return Meldung::ABSATZ_VOLL;
+        return Meldung::absatz_zu_lang;
     return std::nullopt;
 }
 

@@ -218,7 +218,7 @@ void lege_formelbild_in_zwischenablage(t_stack formel, int groesse) {
         draw_formel(gdi, formel, ursprung, 0, Leerstellen::verbergen);
     };
     const OffeneZwischenablage offen;
-    lege_in_zwischenablage(t_ablageformat::svg, zeichne_als_svg(ausdehnung.x, ausdehnung.y, zeichnung));
+    lege_in_zwischenablage(t_ablageformat::svg, als_bytes(zeichne_als_svg(ausdehnung.x, ausdehnung.y, zeichnung)));
     lege_in_zwischenablage(t_ablageformat::png,
-                           als_text(zeichne_als_bild(ausdehnung.x, ausdehnung.y, zeichnung).als_png()));
+                           zeichne_als_bild(ausdehnung.x, ausdehnung.y, zeichnung).als_png());
 }

@@ -1,6 +1,6 @@
 // Entry point of the game "3 + 1 vivezor".
 #pragma once
 
-// Opens the game window and returns when it is closed. The main frame takes no
+// Opens the game window and returns at once. The main frame takes no input until the window is closed.
 // input meanwhile.
 void Ex_vier_gewinnt();
