@@ -20,8 +20,8 @@ enum class t_rechenfehler {
 // clang-format on
 
 enum class t_rechenmodus {
-    normal, // results just below a whole number become that number; a vanishing power is out of range
-    plot,   // results stay as they are
+    normal,  // results just below a whole number become that number; a vanishing power is out of range
+    plot,    // results stay as they are
 };
 
 struct t_rechenwert {

@@ -16,20 +16,34 @@ t_variablen l_variables = c_anfangsvariablen;
 t_meldung meldung_fuer(t_rechenfehler fehler) {
     using enum t_rechenfehler;
     switch (fehler) {
-    case sqrt: return Meldung::argument_bei_sqrt;
-    case logarithmus: return Meldung::argument_bei_logarithmus;
-    case tan: return Meldung::argument_bei_tan;
-    case cot: return Meldung::argument_bei_cot;
-    case arcsin: return Meldung::argument_bei_arcsin;
-    case arccos: return Meldung::argument_bei_arccos;
-    case coth: return Meldung::argument_bei_coth;
-    case arcoth: return Meldung::argument_bei_arcoth;
-    case arcosh: return Meldung::argument_bei_arcosh;
-    case artanh: return Meldung::argument_bei_artanh;
-    case rnd: return Meldung::argument_bei_rnd;
-    case potenz: return Meldung::argument_bei_potenz;
-    case division_durch_null: return Meldung::division_durch_null;
-    default: return Meldung::bereichsueberschreitung;
+    case sqrt:
+        return Meldung::argument_bei_sqrt;
+    case logarithmus:
+        return Meldung::argument_bei_logarithmus;
+    case tan:
+        return Meldung::argument_bei_tan;
+    case cot:
+        return Meldung::argument_bei_cot;
+    case arcsin:
+        return Meldung::argument_bei_arcsin;
+    case arccos:
+        return Meldung::argument_bei_arccos;
+    case coth:
+        return Meldung::argument_bei_coth;
+    case arcoth:
+        return Meldung::argument_bei_arcoth;
+    case arcosh:
+        return Meldung::argument_bei_arcosh;
+    case artanh:
+        return Meldung::argument_bei_artanh;
+    case rnd:
+        return Meldung::argument_bei_rnd;
+    case potenz:
+        return Meldung::argument_bei_potenz;
+    case division_durch_null:
+        return Meldung::division_durch_null;
+    default:
+        return Meldung::bereichsueberschreitung;
     }
 }
 

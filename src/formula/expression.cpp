@@ -51,7 +51,7 @@ bool gehoert_zu_zahl(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
 
-} // namespace
+}  // namespace
 
 // Operator precedence parsing; operands and operators have to alternate.
 class Uebersetzer {

@@ -30,7 +30,7 @@ private:
     friend class Uebersetzer;
 
     struct Schritt {
-        std::optional<t_operation> operation; // none: an operand
+        std::optional<t_operation> operation;  // none: an operand
         double zahl = 0;
         std::string variable;
     };

@@ -19,31 +19,53 @@ constexpr i32 c_strichdicke = c_formelpunkt / 2;
 class Knotenmaler {
 public:
     Knotenmaler(TGdi& gdi, const t_stack& formel, int index, i32 x, i32 y)
-        : m_gdi(gdi), m_formel(formel), m_index(index), m_knoten(formel[index]), m_x(x + m_knoten.left),
-          m_y(y + m_knoten.top), m_breite(m_knoten.width), m_hoehe(m_knoten.height) {}
+        : m_gdi(gdi),
+          m_formel(formel),
+          m_index(index),
+          m_knoten(formel[index]),
+          m_x(x + m_knoten.left),
+          m_y(y + m_knoten.top),
+          m_breite(m_knoten.width),
+          m_hoehe(m_knoten.height) {}
 
     void zeichne() {
         using enum t_knoten;
         switch (m_knoten.form.art) {
-        case zeichen: return zeichne_zeichen();
-        case bruch: return waagrechte(c_bruchrand, m_breite - c_bruchrand, m_knoten.deco_y);
+        case zeichen:
+            return zeichne_zeichen();
+        case bruch:
+            return waagrechte(c_bruchrand, m_breite - c_bruchrand, m_knoten.deco_y);
         case wurzel:
-        case n_te_wurzel: return zeichne_wurzel();
-        case grenzsymbol: return zeichne_grenzsymbol();
-        case klammer_unterhalb: return zeichne_brace(m_knoten.deco_y - c_formelpunkt, true);
-        case klammer_oberhalb: return zeichne_brace(m_knoten.deco_y, false);
+        case n_te_wurzel:
+            return zeichne_wurzel();
+        case grenzsymbol:
+            return zeichne_grenzsymbol();
+        case klammer_unterhalb:
+            return zeichne_brace(m_knoten.deco_y - c_formelpunkt, true);
+        case klammer_oberhalb:
+            return zeichne_brace(m_knoten.deco_y, false);
         case klammerpaar:
         case klammer_links:
-        case klammer_rechts: return zeichne_klammern();
-        case rahmen: return m_gdi.rahmen_zoll_dick(m_x, m_y + c_strichdicke, m_x + m_breite, m_y + m_hoehe);
-        case vektor: return zeichne_vektor();
-        case tilde: return zeichne_tilde();
-        case dach: return linienzug({{0, akzenthoehe()}, {m_breite / 2, 0}, {m_breite, akzenthoehe()}});
-        case strecke: return waagrechte(0, m_breite, akzenthoehe());
-        case strecke_mit_enden: return zeichne_strecke_2();
-        case unterstrichen: return waagrechte(0, m_breite, m_knoten.baseline + 2 * c_formelpunkt);
-        case ableitung: return zeichne_ableitungen_t();
-        default: return;
+        case klammer_rechts:
+            return zeichne_klammern();
+        case rahmen:
+            return m_gdi.rahmen_zoll_dick(m_x, m_y + c_strichdicke, m_x + m_breite, m_y + m_hoehe);
+        case vektor:
+            return zeichne_vektor();
+        case tilde:
+            return zeichne_tilde();
+        case dach:
+            return linienzug({{0, akzenthoehe()}, {m_breite / 2, 0}, {m_breite, akzenthoehe()}});
+        case strecke:
+            return waagrechte(0, m_breite, akzenthoehe());
+        case strecke_mit_enden:
+            return zeichne_strecke_2();
+        case unterstrichen:
+            return waagrechte(0, m_breite, m_knoten.baseline + 2 * c_formelpunkt);
+        case ableitung:
+            return zeichne_ableitungen_t();
+        default:
+            return;
         }
     }
 
@@ -219,6 +241,5 @@ void lege_formelbild_in_zwischenablage(t_stack formel, int groesse) {
     };
     const OffeneZwischenablage offen;
     lege_in_zwischenablage(t_ablageformat::svg, als_bytes(zeichne_als_svg(ausdehnung.x, ausdehnung.y, zeichnung)));
-    lege_in_zwischenablage(t_ablageformat::png,
-                           zeichne_als_bild(ausdehnung.x, ausdehnung.y, zeichnung).als_png());
+    lege_in_zwischenablage(t_ablageformat::png, zeichne_als_bild(ausdehnung.x, ausdehnung.y, zeichnung).als_png());
 }

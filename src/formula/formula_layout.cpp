@@ -72,7 +72,8 @@ void setze_verkettung(Eintrag& knoten, Eintrag& links, Eintrag& rechts) {
     const i32 basis = max(links.baseline, rechts.baseline);
     stelle(links, 0, basis - links.baseline);
     stelle(rechts, links.width, basis - rechts.baseline);
-    setze_box(knoten, links.width + rechts.width, max({links.y + links.height, rechts.y + rechts.height, basis}), basis);
+    setze_box(knoten, links.width + rechts.width, max({links.y + links.height, rechts.y + rechts.height, basis}),
+              basis);
 }
 
 void setze_klammern(Eintrag& knoten, Eintrag& inhalt) {
@@ -220,35 +221,56 @@ void setze_knoten(Eintrag& knoten, std::span<Eintrag* const> op, int formelgroes
     using enum t_knoten;
     const i32 klammerhoehe = ermittle_brace_hoehe(knoten.size);
     switch (knoten.form.art) {
-    case zeichen: return setze_zeichen(knoten, formelgroesse);
+    case zeichen:
+        return setze_zeichen(knoten, formelgroesse);
     case ungueltig:
     case leerstelle:
-    case unsichtbare_leerstelle: return setze_leerstelle(knoten);
-    case verkettung: return setze_verkettung(knoten, *op[0], *op[1]);
-    case bruch: return setze_bruch(knoten, *op[0], *op[1]);
-    case wurzel: return setze_wurzel(knoten, *op[0]);
-    case n_te_wurzel: return setze_n_te_wurzel(knoten, *op[0], *op[1]);
-    case grenzsymbol: return setze_grenzsymbol(knoten, *op[0], *op[1], *op[2]);
-    case matrix: return setze_matrix(knoten, op);
-    case exponent: return setze_indizes(knoten, *op[0], op[1], nullptr);
-    case index: return setze_indizes(knoten, *op[0], nullptr, op[1]);
-    case exponent_und_index: return setze_indizes(knoten, *op[0], op[1], op[2]);
-    case vorgestellte_indizes: return setze_vorgestellte_indizes(knoten, *op[0], *op[1], *op[2]);
-    case unterhalb: return setze_uebereinander(knoten, *op[0], *op[1], *op[0]);
-    case oberhalb: return setze_uebereinander(knoten, *op[1], *op[0], *op[0]);
-    case klammer_unterhalb: return setze_uebereinander(knoten, *op[0], *op[1], *op[0], klammerhoehe);
-    case klammer_oberhalb: return setze_uebereinander(knoten, *op[0], *op[1], *op[1], klammerhoehe);
+    case unsichtbare_leerstelle:
+        return setze_leerstelle(knoten);
+    case verkettung:
+        return setze_verkettung(knoten, *op[0], *op[1]);
+    case bruch:
+        return setze_bruch(knoten, *op[0], *op[1]);
+    case wurzel:
+        return setze_wurzel(knoten, *op[0]);
+    case n_te_wurzel:
+        return setze_n_te_wurzel(knoten, *op[0], *op[1]);
+    case grenzsymbol:
+        return setze_grenzsymbol(knoten, *op[0], *op[1], *op[2]);
+    case matrix:
+        return setze_matrix(knoten, op);
+    case exponent:
+        return setze_indizes(knoten, *op[0], op[1], nullptr);
+    case index:
+        return setze_indizes(knoten, *op[0], nullptr, op[1]);
+    case exponent_und_index:
+        return setze_indizes(knoten, *op[0], op[1], op[2]);
+    case vorgestellte_indizes:
+        return setze_vorgestellte_indizes(knoten, *op[0], *op[1], *op[2]);
+    case unterhalb:
+        return setze_uebereinander(knoten, *op[0], *op[1], *op[0]);
+    case oberhalb:
+        return setze_uebereinander(knoten, *op[1], *op[0], *op[0]);
+    case klammer_unterhalb:
+        return setze_uebereinander(knoten, *op[0], *op[1], *op[0], klammerhoehe);
+    case klammer_oberhalb:
+        return setze_uebereinander(knoten, *op[0], *op[1], *op[1], klammerhoehe);
     case klammerpaar:
     case klammer_links:
-    case klammer_rechts: return setze_klammern(knoten, *op[0]);
-    case rahmen: return setze_rahmen(knoten, *op[0]);
+    case klammer_rechts:
+        return setze_klammern(knoten, *op[0]);
+    case rahmen:
+        return setze_rahmen(knoten, *op[0]);
     case vektor:
     case tilde:
     case dach:
     case strecke:
-    case strecke_mit_enden: return setze_unter_akzent(knoten, *op[0], 0, ermittle_akzenthoehe(knoten.form.art, *op[0]));
-    case unterstrichen: return setze_unter_akzent(knoten, *op[0], 0, 0);
-    case ableitung: return setze_ableitung(knoten, *op[0]);
+    case strecke_mit_enden:
+        return setze_unter_akzent(knoten, *op[0], 0, ermittle_akzenthoehe(knoten.form.art, *op[0]));
+    case unterstrichen:
+        return setze_unter_akzent(knoten, *op[0], 0, 0);
+    case ableitung:
+        return setze_ableitung(knoten, *op[0]);
     }
 }
 

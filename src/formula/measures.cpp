@@ -102,9 +102,13 @@ t_wurzelwerte ermittle_wurzelwerte(t_knoten art, i32 radikandenhoehe) {
 
 i32 ermittle_akzenthoehe(t_knoten art, const t_stack_entry& inhalt) {
     switch (art) {
-    case t_knoten::vektor: return inhalt.height / 3;
-    case t_knoten::tilde: return std::max(inhalt.width / 6, c_formelpunkt);
-    case t_knoten::dach: return std::max(inhalt.width / 8, 4 * c_formelpunkt);
-    default: return inhalt.height / 6;
+    case t_knoten::vektor:
+        return inhalt.height / 3;
+    case t_knoten::tilde:
+        return std::max(inhalt.width / 6, c_formelpunkt);
+    case t_knoten::dach:
+        return std::max(inhalt.width / 8, 4 * c_formelpunkt);
+    default:
+        return inhalt.height / 6;
     }
 }

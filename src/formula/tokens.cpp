@@ -130,10 +130,14 @@ t_token konvertiere_zeichen_in_neue_form(t_token token) {
     if (token.size() == 2)
         return aus_einzelzeichen(c_fett, token[1]);
     switch (token[1]) {
-    case 'E': return token_aus({token[0], c_font_times, zq_oem_to_ansi_morvek(token[2])});
-    case 'M': return aus_schrift_m(token[0], token[2]);
-    case 'S': return aus_schrift_s(token[0], token[2]);
-    default: return token;
+    case 'E':
+        return token_aus({token[0], c_font_times, zq_oem_to_ansi_morvek(token[2])});
+    case 'M':
+        return aus_schrift_m(token[0], token[2]);
+    case 'S':
+        return aus_schrift_s(token[0], token[2]);
+    default:
+        return token;
     }
 }
 

@@ -10,7 +10,7 @@ constexpr std::uint64_t bit(int spalte, int reihe) {
     return std::uint64_t{1} << ((spalte - 1) * c_spaltenbits + reihe - 1);
 }
 
-} // namespace
+}  // namespace
 
 t_stein Spielbrett::feld(int spalte, int reihe) const {
     if (m_rechner & bit(spalte, reihe))

@@ -20,7 +20,7 @@ t_stein gegner(t_stein farbe) {
     return farbe == t_stein::rechner ? t_stein::spieler : t_stein::rechner;
 }
 
-} // namespace
+}  // namespace
 
 int Rechnergegner::berechne_rechnerzug(const Spielbrett& brett, const std::function<void(int)>& fortschritt) {
     m_brett = brett;
@@ -54,7 +54,7 @@ int Rechnergegner::sofortiger_gewinnzug(t_stein farbe) {
 
 int Rechnergegner::suche_zug(const std::function<void(int)>& fortschritt) {
     int gewaehlt = c_keine_spalte;
-    std::optional<std::pair<int, int>> bester_offener; // fours that need the cell, then its weight
+    std::optional<std::pair<int, int>> bester_offener;  // fours that need the cell, then its weight
     for (int spalte = 1; spalte <= Spielbrett::spalten; ++spalte) {
         if (fortschritt)
             fortschritt(Spielbrett::spalten + 1 - spalte);

@@ -62,11 +62,16 @@ private:
 
     Pfad ordner(t_zielordner art) const {
         switch (art) {
-        case t_zielordner::programm: return m_grundpfad;
-        case t_zielordner::texte: return m_grundpfad / "TEXTE";
-        case t_zielordner::windows: return pfad_private();
-        case t_zielordner::system: return pfad_private() / "SYSTEM";
-        case t_zielordner::win32s: return pfad_private() / "SYSTEM/WIN32S";
+        case t_zielordner::programm:
+            return m_grundpfad;
+        case t_zielordner::texte:
+            return m_grundpfad / "TEXTE";
+        case t_zielordner::windows:
+            return pfad_private();
+        case t_zielordner::system:
+            return pfad_private() / "SYSTEM";
+        case t_zielordner::win32s:
+            return pfad_private() / "SYSTEM/WIN32S";
         }
         return m_grundpfad;
     }

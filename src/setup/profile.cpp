@@ -60,7 +60,8 @@ std::optional<std::string> lies_profil(const Pfad& datei, std::string_view absch
     return wert;
 }
 
-void schreibe_profil(const Pfad& datei, std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
+void schreibe_profil(const Pfad& datei, std::string_view abschnitt, std::string_view schluessel,
+                     std::string_view wert) {
     Zeilen zeilen = lies_zeilen(datei);
     const std::string eintrag = schluessel + "=" + wert;
     if (const auto zeile = suche_schluessel(zeilen, abschnitt, schluessel); zeile != zeilen.end())
@@ -82,7 +83,8 @@ void erzeuge_eintrag_in_system_ini(const Pfad& windows_ordner, const Pfad& syste
 
     const std::string eintrag = schluessel + "=" + treiber;
     Zeilen zeilen = lies_zeilen(datei);
-    if (suche(zeilen, abschnitt, [&](const std::string& text) { return text == normalisiert(eintrag); }) != zeilen.end())
+    if (suche(zeilen, abschnitt, [&](const std::string& text) { return text == normalisiert(eintrag); }) !=
+        zeilen.end())
         return;
     datei_kopieren(datei, datei_im_ordner(windows_ordner, "SYSTEM.OLD"));
     for (auto zeile = zeilen.begin(); zeile != zeilen.end(); ++zeile)

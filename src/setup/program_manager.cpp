@@ -80,7 +80,8 @@ bool Programmmanager::fuehre_befehl_aus(std::string_view befehl, const std::vect
         return false;
     if (befehl == "creategroup") {
         m_gruppe = name;
-        return schreibe_desktop_datei(gruppendatei(name), "[Desktop Entry]\nType=Directory\n" + desktop_zeile("Name", name));
+        return schreibe_desktop_datei(gruppendatei(name),
+                                      "[Desktop Entry]\nType=Directory\n" + desktop_zeile("Name", name));
     }
     if (IN_(befehl, "showgroup", "reload")) {
         m_gruppe = name;
@@ -122,6 +123,7 @@ t_ddefehler Programmmanager::erfrage(std::string_view thema, std::string& antwor
         return t_ddefehler::nicht_ausgefuehrt;
     antwort = dde_argument(thema) + "," + dde_argument(gruppendatei(thema)) + "\r\n";
     for (const Pfad& datei : eintragsdateien(thema))
-        antwort += dde_argument(lies_desktop_wert(datei, "Name")) + "," + dde_argument(lies_desktop_wert(datei, "Exec")) + "\r\n";
+        antwort += dde_argument(lies_desktop_wert(datei, "Name")) + "," +
+                   dde_argument(lies_desktop_wert(datei, "Exec")) + "\r\n";
     return t_ddefehler::keiner;
 }

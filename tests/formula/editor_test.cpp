@@ -15,19 +15,44 @@ constexpr std::size_t c_viel_platz = 10000;
 void bediene(FormelEditor& editor, std::string_view tasten) {
     for (const char taste : tasten)
         switch (taste) {
-        case '<': editor.gehe(Richtung::links); break;
-        case '>': editor.gehe(Richtung::rechts); break;
-        case '{': editor.erweitere_block(Richtung::links); break;
-        case '}': editor.erweitere_block(Richtung::rechts); break;
-        case '^': editor.gehe_zum_rand(Richtung::links); break;
-        case '#': editor.loesche_links(); break;
-        case '~': editor.loesche(); break;
-        case '/': editor.fuege_konstrukt_ein({"frc"}); break;
-        case 'C': editor.kopiere(); break;
-        case 'X': editor.schneide_aus(); break;
-        case 'V': editor.fuege_ein(); break;
-        case 'U': editor.Hole_zustand_zurueck(); break;
-        default: editor.tippe({&taste, 1}, 0, true);
+        case '<':
+            editor.gehe(Richtung::links);
+            break;
+        case '>':
+            editor.gehe(Richtung::rechts);
+            break;
+        case '{':
+            editor.erweitere_block(Richtung::links);
+            break;
+        case '}':
+            editor.erweitere_block(Richtung::rechts);
+            break;
+        case '^':
+            editor.gehe_zum_rand(Richtung::links);
+            break;
+        case '#':
+            editor.loesche_links();
+            break;
+        case '~':
+            editor.loesche();
+            break;
+        case '/':
+            editor.fuege_konstrukt_ein({"frc"});
+            break;
+        case 'C':
+            editor.kopiere();
+            break;
+        case 'X':
+            editor.schneide_aus();
+            break;
+        case 'V':
+            editor.fuege_ein();
+            break;
+        case 'U':
+            editor.Hole_zustand_zurueck();
+            break;
+        default:
+            editor.tippe({&taste, 1}, 0, true);
         }
 }
 
@@ -36,7 +61,8 @@ std::string kurz(const t_stack& formel) {
     std::string text;
     for (int index = formel.count(); index >= 1; --index)
         if (const t_stack_entry& knoten = formel[index]; !knoten.ist(t_knoten::verkettung))
-            text += (knoten.ist(t_knoten::zeichen) ? knoten.s.view().substr(2) : knoten.s.view()) + str1(knoten.level) + " ";
+            text += (knoten.ist(t_knoten::zeichen) ? knoten.s.view().substr(2) : knoten.s.view()) + str1(knoten.level) +
+                    " ";
     return text;
 }
 

@@ -30,9 +30,9 @@ TEST(FormulaLayout, OperatorsGetSpaceOnlyAtFullSize) {
 
 TEST(FormulaLayout, SizesStepDownInScriptsAndInnerFractions) {
     const std::pair<std::string_view, int> groesse_des_letzten[] = {
-        {"frc@Nil@Nil@", 12},         {"frc@Nil@frc@Nil@Nil@", 9},        {"!^@Nil@frc@Nil@Nil@", 9},
-        {"!^@Nil@!_@Nil@Nil@", 7},    {"!^@Nil@!^@Nil@!^@Nil@Nil@", 7},   {"sum@Nil@Nil@Nil@", 12},
-        {"!^{@Nil@Nil@", 12},         {"!.@frc@Nil@Nil@frc@Nil@Nil@", 12}};
+        {"frc@Nil@Nil@", 12},      {"frc@Nil@frc@Nil@Nil@", 9},        {"!^@Nil@frc@Nil@Nil@", 9},
+        {"!^@Nil@!_@Nil@Nil@", 7}, {"!^@Nil@!^@Nil@!^@Nil@Nil@", 7},   {"sum@Nil@Nil@Nil@", 12},
+        {"!^{@Nil@Nil@", 12},      {"!.@frc@Nil@Nil@frc@Nil@Nil@", 12}};
     for (const auto& [text, groesse] : groesse_des_letzten)
         EXPECT_EQ(gesetzt(text)[1].size, groesse) << text;
 }
@@ -74,8 +74,8 @@ TEST(FormulaLayout, SurvivesAnyNesting) {
 TEST(FormulaDrawing, TallSignsHaveNoGaps) {
     const std::string hoch = "ZAE@" + wiederholt("nil@", 5);
     for (const int groesse : {8, 12, 36})
-        for (const std::string& text : {"()@" + hoch, "[]@" + hoch, "{}@" + hoch, "||@" + hoch, "sr@" + hoch,
-                                        std::string("int@nil@nil@nil@")}) {
+        for (const std::string& text :
+             {"()@" + hoch, "[]@" + hoch, "{}@" + hoch, "||@" + hoch, "sr@" + hoch, std::string("int@nil@nil@nil@")}) {
             const t_stack formel = gesetzt(text, groesse);
             TGdi gdi(150);
             Leinwand leinwand(gdi.geraet_x(formel.wurzel().width) + 4, gdi.geraet_y(formel.wurzel().height) + 4);

@@ -61,7 +61,9 @@ TEST(PlotSamples, DamagedRecordsGiveNoCurve) {
         [](auto& p) { p.y_von_t = "a:=3"; },
         [](auto& p) { p.x_von_t = "ln(-1-t)"; },
         [](auto& p) { p.funktionswerte = 0; },
-        [](auto& p) { p.definitionsbereich = {3, 3}; },
+        [](auto& p) {
+            p.definitionsbereich = {3, 3};
+        },
         [](auto& p) { p.definitionsbereich.bis = NAN; },
         [](auto& p) { p.definitionsbereich.von = -1e300; },
         [](auto& p) { p.y.schrittweite = NAN; },
@@ -76,8 +78,14 @@ TEST(PlotSamples, DamagedRecordsGiveNoCurve) {
 }
 
 TEST(PlotDrawing, EqualScalingKeepsACircleRound) {
-    xt_parameter kreis{.parameterform = true, .x_von_t = "3+cos(t)", .y_von_t = "3+sin(t)", .definitionsbereich = {0, 6.3},
-                       .x{}, .y{}, .ohne_gleichung = true, .gleiche_skalierung = true};
+    xt_parameter kreis{.parameterform = true,
+                       .x_von_t = "3+cos(t)",
+                       .y_von_t = "3+sin(t)",
+                       .definitionsbereich = {0, 6.3},
+                       .x{},
+                       .y{},
+                       .ohne_gleichung = true,
+                       .gleiche_skalierung = true};
     kreis.y.schrittweite = 1e-12;
     Leinwand leinwand(600, 300);
     TGdi gdi;

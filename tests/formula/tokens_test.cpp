@@ -11,17 +11,17 @@ TEST(FormulaTokens, ReadsPrefixOrderAndWritesItBack) {
 }
 
 TEST(FormulaTokens, RefusesAnythingButOneWholeFormula) {
-    for (const char* text : {"", "@", "/Ta", "/Tab@", "frc@/Ta@", "/Ta@/Tb@", "!.@@/Ta@", "xy@", ".T@", "LIA@/Ta@", "L?A@",
-                             "ZBA@/Ta@", "T?@/Ta@"})
+    for (const char* text : {"", "@", "/Ta", "/Tab@", "frc@/Ta@", "/Ta@/Tb@", "!.@@/Ta@", "xy@", ".T@", "LIA@/Ta@",
+                             "L?A@", "ZBA@/Ta@", "T?@/Ta@"})
         EXPECT_FALSE(t_stack::aus_text(text)) << text;
 }
 
 TEST(FormulaTokens, ConvertsTheCharactersOfOlderVersions) {
     const std::pair<t_token, t_token> faelle[] = {
-        {"a", "/Ta"},         {"+", ".Y+"},         {"1", ".T1"},         {"*a", "*Ta"},        {"\x8b", "/Ya"},
-        {"\xfa", ".T\xab"},   {"\xf8", ".A\xb0"},   {"/E\x84", "/T\xe4"}, {".MD", ".Ac"},       {".MR", ".AR"},
-        {".Mx", ".Tx"},       {".M=", ".Y="},       {".Sx", ".Ax"},       {".S\xf0", ".Y="},    {".S\xe1", ".Y\xb1"},
-        {"LEC", "LEC"},       {"/Yx", "/Yx"},
+        {"a", "/Ta"},       {"+", ".Y+"},       {"1", ".T1"},         {"*a", "*Ta"},     {"\x8b", "/Ya"},
+        {"\xfa", ".T\xab"}, {"\xf8", ".A\xb0"}, {"/E\x84", "/T\xe4"}, {".MD", ".Ac"},    {".MR", ".AR"},
+        {".Mx", ".Tx"},     {".M=", ".Y="},     {".Sx", ".Ax"},       {".S\xf0", ".Y="}, {".S\xe1", ".Y\xb1"},
+        {"LEC", "LEC"},     {"/Yx", "/Yx"},
     };
     for (const auto& [alt, neu] : faelle)
         EXPECT_EQ(konvertiere_zeichen_in_neue_form(alt).view(), neu.view()) << alt.view();

@@ -46,7 +46,8 @@ TEST(GameOpponent, BeatsRandomPlayAtEveryLevel) {
         gegner.setze_staerke(staerke);
         Spielbrett brett;
         while (brett.vierer(t_stein::rechner) == 0) {
-            while (!brett.mache_zug(t_stein::spieler, static_cast<int>(zufall() % 7) + 1)) {}
+            while (!brett.mache_zug(t_stein::spieler, static_cast<int>(zufall() % 7) + 1)) {
+            }
             ASSERT_EQ(brett.vierer(t_stein::spieler), 0);
             ASSERT_TRUE(brett.mache_zug(t_stein::rechner, gegner.berechne_rechnerzug(brett)));
         }

@@ -25,7 +25,8 @@ protected:
     Setup() {
         erzeuge_pfad(disketten);
         testdatei("disks/setup", "installer");
-        for (const char* name : {"MORVEK.EX_", "mathe.tt_", "MATHE1.TT_", "UEBUNG.MV_", "HPGL.FN_", "MORVEK.HL_", "MAKRO.TX_"})
+        for (const char* name :
+             {"MORVEK.EX_", "mathe.tt_", "MATHE1.TT_", "UEBUNG.MV_", "HPGL.FN_", "MORVEK.HL_", "MAKRO.TX_"})
             lege_auf_diskette(name, name);
     }
 
@@ -144,10 +145,11 @@ TEST(SystemIni, GetsTheDriverOnceBehindEachHeader) {
     };
     const std::string zeile = "DEVICE=/sys/WIN32S/W32S.386\r\n";
     const std::string vorhanden = "[386enh]\r\ndevice = /SYS/win32s/w32s.386\r\n";
-    for (const Fall& fall : {Fall{"[386Enh]\r\n[boot]\r\ndevice=x\r\n", "[386Enh]\r\n" + zeile + "[boot]\r\ndevice=x\r\n", false},
-                             {vorhanden, vorhanden, false},
-                             {"[386Enh]\r\ndevice=a\r\n[ 386ENH ]\r\n",
-                              "[386Enh]\r\n" + zeile + "device=a\r\n[ 386ENH ]\r\n" + zeile, true}}) {
+    for (const Fall& fall :
+         {Fall{"[386Enh]\r\n[boot]\r\ndevice=x\r\n", "[386Enh]\r\n" + zeile + "[boot]\r\ndevice=x\r\n", false},
+          {vorhanden, vorhanden, false},
+          {"[386Enh]\r\ndevice=a\r\n[ 386ENH ]\r\n", "[386Enh]\r\n" + zeile + "device=a\r\n[ 386ENH ]\r\n" + zeile,
+           true}}) {
         const Pfad datei = testdatei("SYSTEM.INI", fall.vorher);
         erzeuge_eintrag_in_system_ini(testordner(), Pfad("/sys"));
         EXPECT_EQ(dateiinhalt(datei), fall.nachher);

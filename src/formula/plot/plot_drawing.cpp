@@ -58,8 +58,12 @@ std::vector<double> skalenwerte(t_intervall bereich, double& schrittweite, int p
 class Plotmaler {
 public:
     Plotmaler(TGdi& gdi, xt_parameter& parameter, Rechteck flaeche, t_kurve kurve)
-        : m_gdi(gdi), m_parameter(parameter), m_flaeche(flaeche), m_kurve(std::move(kurve)),
-          m_x_massstab(flaeche.breite() / m_kurve.x.laenge()), m_y_massstab(flaeche.hoehe() / m_kurve.y.laenge()) {
+        : m_gdi(gdi),
+          m_parameter(parameter),
+          m_flaeche(flaeche),
+          m_kurve(std::move(kurve)),
+          m_x_massstab(flaeche.breite() / m_kurve.x.laenge()),
+          m_y_massstab(flaeche.hoehe() / m_kurve.y.laenge()) {
         if (parameter.gleiche_skalierung)
             m_x_massstab = m_y_massstab = std::min(m_x_massstab, m_y_massstab);
     }
@@ -98,7 +102,8 @@ private:
             const std::string zahl = konvertiere(wert, m_parameter.y.nachkomma);
             if (zahl.empty() || (letzte_zahl && *letzte_zahl - y < m_gdi.textheight_zoll()))
                 continue;
-            schreibe(std::max(c_zahlenrand_rechts - m_gdi.textwidth_zoll(zahl), 0), y - m_gdi.textheight_zoll() / 2, zahl);
+            schreibe(std::max(c_zahlenrand_rechts - m_gdi.textwidth_zoll(zahl), 0), y - m_gdi.textheight_zoll() / 2,
+                     zahl);
             letzte_zahl = y;
         }
     }

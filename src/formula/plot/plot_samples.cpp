@@ -20,7 +20,8 @@ t_intervall erweitert(t_intervall bereich, double rand) {
 // One coordinate of the curve, with the extremes that it has taken.
 class Koordinate {
 public:
-    Koordinate(std::string_view text, t_intervall grenzen) : m_ausdruck(uebersetze_plotfunktion(text)), m_grenzen(grenzen) {}
+    Koordinate(std::string_view text, t_intervall grenzen)
+        : m_ausdruck(uebersetze_plotfunktion(text)), m_grenzen(grenzen) {}
 
     std::optional<double> wert(const t_variablen& variablen) {
         if (!m_ausdruck)
@@ -34,8 +35,8 @@ public:
 
     t_intervall achsenbereich() const {
         constexpr double konstant_bis = 0.001, rand_einer_konstanten = 1.05;
-        return erweitert(m_extreme,
-                         m_extreme.laenge() >= konstant_bis ? c_randanteil * m_extreme.laenge() : rand_einer_konstanten);
+        return erweitert(
+            m_extreme, m_extreme.laenge() >= konstant_bis ? c_randanteil * m_extreme.laenge() : rand_einer_konstanten);
     }
 
 private:

@@ -16,8 +16,8 @@
 namespace {
 
 constexpr int c_hilfe_formeleditor = 4000;
-constexpr int c_rand = 30;          // pixels above and to the left of an unscrolled formula
-constexpr int c_ziehschwelle = 6;   // pixels that the mouse moves before it starts a block
+constexpr int c_rand = 30;         // pixels above and to the left of an unscrolled formula
+constexpr int c_ziehschwelle = 6;  // pixels that the mouse moves before it starts a block
 constexpr int c_statusfeld_taste = 2;
 
 // clang-format off
@@ -113,16 +113,16 @@ private:
 
     t_editormenue menue_bearbeiten() {
         const auto kopierbar = [this] { return m_editor.kann_kopieren(); };
-        return {"&Bearbeiten",
-                {{cm_undo, "&Rückgängig\tStrg+R", "Ctrl+R; Alt+Backspace",
-                  mit_anzeige([this] { m_editor.Hole_zustand_zurueck(); }),
-                  [this] { return m_editor.kann_rueckgaengig(); }},
-                 {},
-                 {cm_ausschneiden, "&Ausschneiden\tStrg+X", "Ctrl+X; Shift+Del",
-                  mit_anzeige([this] { m_editor.schneide_aus(); }), kopierbar},
-                 {cm_kopieren, "&Kopieren\tStrg+C", "Ctrl+C; Ctrl+Ins", [this] { m_editor.kopiere(); }, kopierbar},
-                 {cm_einfuegen, "&Einfügen\tStrg+V", "Ctrl+V; Shift+Ins",
-                  mit_anzeige([this] { m_editor.fuege_ein(); })}}};
+        return {
+            "&Bearbeiten",
+            {{cm_undo, "&Rückgängig\tStrg+R", "Ctrl+R; Alt+Backspace",
+              mit_anzeige([this] { m_editor.Hole_zustand_zurueck(); }),
+              [this] { return m_editor.kann_rueckgaengig(); }},
+             {},
+             {cm_ausschneiden, "&Ausschneiden\tStrg+X", "Ctrl+X; Shift+Del",
+              mit_anzeige([this] { m_editor.schneide_aus(); }), kopierbar},
+             {cm_kopieren, "&Kopieren\tStrg+C", "Ctrl+C; Ctrl+Ins", [this] { m_editor.kopiere(); }, kopierbar},
+             {cm_einfuegen, "&Einfügen\tStrg+V", "Ctrl+V; Shift+Ins", mit_anzeige([this] { m_editor.fuege_ein(); })}}};
     }
 
     // Checked while it would not change the character at the cursor.
@@ -151,7 +151,8 @@ private:
             "&Schrift",
             {{cm_standard, "Sta&ndard\tStrg+Leer", "Ctrl+Space", mit_anzeige(standard)},
              formatbefehl(cm_fett, "&Fett\tStrg+F", "Ctrl+F", [](t_formelzeichen& zeichen) { zeichen.fett = true; }),
-             formatbefehl(cm_kursiv, "&Kursiv\tStrg+K", "Ctrl+K", [](t_formelzeichen& zeichen) { zeichen.kursiv = true; }),
+             formatbefehl(cm_kursiv, "&Kursiv\tStrg+K", "Ctrl+K",
+                          [](t_formelzeichen& zeichen) { zeichen.kursiv = true; }),
              {}}};
         for (const t_formelschrift& schrift : c_schriften) {
             const auto setze_font = [font = schrift.font](t_formelzeichen& zeichen) { zeichen.font = font; };
@@ -178,7 +179,9 @@ private:
         t_editormenue menue{"&Nächste Taste", {}};
         for (const t_formelschrift& schrift : c_schriften) {
             const auto gewaehlt = [this, &schrift] { return m_naechste_schrift == &schrift; };
-            const auto schalte = [this, &schrift, gewaehlt] { setze_naechste_schrift(gewaehlt() ? nullptr : &schrift); };
+            const auto schalte = [this, &schrift, gewaehlt] {
+                setze_naechste_schrift(gewaehlt() ? nullptr : &schrift);
+            };
             const QString text = QString("%1\t%2").arg(schrift.menuetext, schrift.taste);
             menue.befehle.push_back(
                 falls_installiert(schrift, {schrift.cm_naechste_taste, text, schrift.taste, schalte, {}, gewaehlt}));
@@ -190,8 +193,10 @@ private:
         t_editormenue menue{"&Zeichentabelle", {}};
         for (const t_formelschrift& schrift : c_schriften) {
             const auto oeffne = [this, font = schrift.font] {
-                Oeffne_zeichentabelle({[this](char zeichen, i32 gewaehlt) { tippe({&zeichen, 1}, gewaehlt); }}, font,
-                                      t_zeichentabelle_anwendung::formel);
+                Oeffne_zeichentabelle({[this](char zeichen, i32 gewaehlt) {
+                                          tippe({&zeichen, 1}, gewaehlt);
+                                      }},
+                                      font, t_zeichentabelle_anwendung::formel);
             };
             const QString text = QString("%1\tUmschalt+%2").arg(schrift.menuetext, schrift.taste);
             const QString taste = QString("Shift+") + schrift.taste;
@@ -207,8 +212,9 @@ private:
             t_editorbefehl& befehl = menue.befehle.emplace_back();
             if (konstrukt.befehl == trenner)
                 continue;
-            befehl = {konstrukt.befehl, konstrukt.text, {},
-                      mit_anzeige([this, &konstrukt] { Cm_Formeloperation(konstrukt); })};
+            befehl = {konstrukt.befehl, konstrukt.text, {}, mit_anzeige([this, &konstrukt] {
+                          Cm_Formeloperation(konstrukt);
+                      })};
             befehl.symbol = formelsymbol(t_stack(mit_leerstellen({konstrukt.token})));
         }
         return menue;
@@ -263,16 +269,35 @@ private:
 
     void EvKeyDown(t_log_taste taste) override {
         switch (taste) {
-        case t_log_taste::left: m_editor.gehe(Richtung::links); break;
-        case t_log_taste::right: m_editor.gehe(Richtung::rechts); break;
-        case t_log_taste::home: m_editor.gehe_zum_rand(Richtung::links); break;
-        case t_log_taste::end: m_editor.gehe_zum_rand(Richtung::rechts); break;
-        case t_log_taste::del: m_editor.loesche(); break;
-        case t_log_taste::backspace: m_editor.loesche_links(); break;
-        case t_log_taste::shift_left: m_editor.erweitere_block(Richtung::links); break;
-        case t_log_taste::shift_right: m_editor.erweitere_block(Richtung::rechts); break;
-        case t_log_taste::shift_end: m_editor.erweitere_block_bis(c_endmarke_index); break;
-        default: return;
+        case t_log_taste::left:
+            m_editor.gehe(Richtung::links);
+            break;
+        case t_log_taste::right:
+            m_editor.gehe(Richtung::rechts);
+            break;
+        case t_log_taste::home:
+            m_editor.gehe_zum_rand(Richtung::links);
+            break;
+        case t_log_taste::end:
+            m_editor.gehe_zum_rand(Richtung::rechts);
+            break;
+        case t_log_taste::del:
+            m_editor.loesche();
+            break;
+        case t_log_taste::backspace:
+            m_editor.loesche_links();
+            break;
+        case t_log_taste::shift_left:
+            m_editor.erweitere_block(Richtung::links);
+            break;
+        case t_log_taste::shift_right:
+            m_editor.erweitere_block(Richtung::rechts);
+            break;
+        case t_log_taste::shift_end:
+            m_editor.erweitere_block_bis(c_endmarke_index);
+            break;
+        default:
+            return;
         }
         zeige_cursor();
     }

@@ -7,12 +7,13 @@ namespace {
 
 constexpr int c_feld = 50;  // pixels
 constexpr int c_radius = c_feld / 3;
-constexpr QRect c_brett{0, 28, Spielbrett::spalten * c_feld, Spielbrett::reihen * c_feld};
+constexpr QRect c_brett{0, 28, Spielbrett::spalten* c_feld, Spielbrett::reihen* c_feld};
 constexpr int c_fallschritt = 3;
 constexpr int c_falltakt_ms = 10;
 
 QPoint feldmitte(int spalte, int reihe) {
-    return c_brett.topLeft() + QPoint((spalte - 1) * c_feld + c_feld / 2, (Spielbrett::reihen - reihe) * c_feld + c_feld / 2);
+    return c_brett.topLeft() +
+           QPoint((spalte - 1) * c_feld + c_feld / 2, (Spielbrett::reihen - reihe) * c_feld + c_feld / 2);
 }
 
 void drawpad(QPainter& maler, QPoint mitte, t_stein stein) {
