@@ -169,10 +169,10 @@ void pruefe_desktop(const t_desktop& d) {
     verlange(im_bereich(matrix.zeilen, 1, 8) && im_bereich(matrix.spalten, 1, 8));
 
     const t_chemie_varianten& v = d.chemie_varianten;
-    verlange(v.ringart <= 9 && v.ring_3d_art <= 9 && v.bindungsart <= 9 && v.steigungsart <= 2 && v.bogenart <= 13);
+    verlange(v.ringart <= 9 && v.ring_3d_art <= 5 && v.bindungsart <= 9 && v.steigungsart <= 2 && v.bogenart <= 13);
     verlange(v.bogen_strichenden <= 3 && v.freilinie_strichenden <= 3 && v.freilinientyp <= 2);
     verlange(v.kreisart <= 1 && v.kreisgroesse <= 9);
-    verlange(im_bereich(d.chemie_formelgroesse, 1, c_max_schriftgroesse));
+    verlange(im_bereich(d.chemie_formelgroesse, 1, UINT8_MAX));
     verlange(im_bereich(d.chemie.raster_zoll, 0, c_max_schriftgroesse * c_ein_punkt));
     verlange(im_bereich(d.grafik.raster_zoll, c_ein_punkt, c_ein_zoll));
 }
