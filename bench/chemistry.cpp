@@ -13,7 +13,8 @@ void chemistry_group_and_close(benchmark::State& state) {
         Objektbaum zeichnung(lade_chemie(kette).objekte);
         zeichnung.do_alles_aktivieren();
         zeichnung.gruppieren();
-        benchmark::DoNotOptimize(speichere_chemie(zeichnung.objekte(), 12, ausdehnung_von(zeichnung.objekte(), raster).ende()));
+        benchmark::DoNotOptimize(
+            speichere_chemie(zeichnung.objekte(), 12, ausdehnung_von(zeichnung.objekte(), raster).ende()));
     }
 }
 BENCHMARK(chemistry_group_and_close)->Arg(5'000)->Arg(50'000);

@@ -20,7 +20,8 @@ Lage lage_von(const t_chemie_nutzlast& objekt) {
 
 // To the right of one who walks along the segment, which is the inside of a ring.
 t_x_y_datum quer_zu(t_strecke strecke, i32 laenge) {
-    const auto [x, y] = berechne_orthogonal_verschiebung4(strecke.von.x, strecke.von.y, strecke.bis.x, strecke.bis.y, laenge);
+    const auto [x, y] =
+        berechne_orthogonal_verschiebung4(strecke.von.x, strecke.von.y, strecke.bis.x, strecke.bis.y, laenge);
     return {x, y};
 }
 
@@ -65,7 +66,8 @@ void Chemiezeichner::zeichne(const t_ring& ring) {
             continue;
         m_kontext.Line(kante.von, kante.bis);
         if (inn(nummer, ring.innenlinien))
-            parallele({punkt_auf(kante, 0.2), punkt_auf(kante, 0.8)}, m_raster.doppel_linien_abstand_zoll() * (m_miniatur ? 3 : 2) / 2);
+            parallele({punkt_auf(kante, 0.2), punkt_auf(kante, 0.8)},
+                      m_raster.doppel_linien_abstand_zoll() * (m_miniatur ? 3 : 2) / 2);
     }
 }
 
@@ -118,7 +120,8 @@ void Chemiezeichner::zeichne_knochen(t_strecke achse) {
     const t_bogen vorn{achse.von, radius, radius, normiere_winkel(richtung - 45), richtung + 45};
     const t_bogen hinten{achse.bis, radius, radius, richtung + 135, richtung + 225};
     const i32 bauch = runde(0.1 * laenge_von({vorn.anfangspunkt(), vorn.endpunkt()}));
-    for (const t_strecke seite : {t_strecke{vorn.anfangspunkt(), hinten.endpunkt()}, {hinten.anfangspunkt(), vorn.endpunkt()}})
+    for (const t_strecke seite :
+         {t_strecke{vorn.anfangspunkt(), hinten.endpunkt()}, {hinten.anfangspunkt(), vorn.endpunkt()}})
         m_kontext.bogen_durch_drei_punkte(seite.von, punkt_auf(seite, 0.5) + quer_zu(seite, bauch), seite.bis);
     if (m_kontext.testet()) {
         m_kontext.bogen(vorn);
@@ -134,7 +137,8 @@ void Chemiezeichner::zeichne_welle(t_strecke achse) {
     std::vector<t_reellpunkt> punkte;
     for (int i = 0; i <= abschnitte; ++i) {
         const double anteil = static_cast<double>(i) / abschnitte;
-        punkte.emplace_back(punkt_auf(achse, anteil) - quer_zu(achse, runde(amplitude * std::sin(4 * std::numbers::pi * anteil))));
+        punkte.emplace_back(punkt_auf(achse, anteil) -
+                            quer_zu(achse, runde(amplitude * std::sin(4 * std::numbers::pi * anteil))));
     }
     m_kontext.linienzug(punkte);
 }

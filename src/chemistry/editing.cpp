@@ -35,7 +35,9 @@ t_uebergang make_uebergang(t_rasterpunkt links, t_position_datum rechts, const t
 }
 
 void verschiebe(t_chemie_nutzlast& objekt, t_x_y_datum um_zoll, Chemieraster raster) {
-    const auto verschoben = [&](t_rasterpunkt punkt) { return raster.zoll_to_position(raster.zoll_pos(punkt) + um_zoll); };
+    const auto verschoben = [&](t_rasterpunkt punkt) {
+        return raster.zoll_to_position(raster.zoll_pos(punkt) + um_zoll);
+    };
     std::visit([&](auto& inhalt) { inhalt.position = verschoben(inhalt.position); }, objekt);
     if (auto* linie = std::get_if<t_freie_linie>(&objekt))
         linie->ende = verschoben(linie->ende);

@@ -17,7 +17,9 @@ public:
 
     // The nearest position that can be stored, so that moving an object to and fro does not make it creep.
     t_position_datum zoll_to_position(i32 wert_zoll) const;
-    t_rasterpunkt zoll_to_position(t_x_y_datum punkt) const { return {zoll_to_position(punkt.x), zoll_to_position(punkt.y)}; }
+    t_rasterpunkt zoll_to_position(t_x_y_datum punkt) const {
+        return {zoll_to_position(punkt.x), zoll_to_position(punkt.y)};
+    }
 
 private:
     int m_formelgroesse;

@@ -107,7 +107,8 @@ struct Vermesser {
 
     t_ausdehnung operator()(const t_bindung& bindung) const {
         const t_ausdehnung ecken = huelle({strecke_von(bindung, raster)});
-        return erweitert(ecken, ecken.hoehe() == 0 ? 0 : c_sinus_hoehe_zoll, ecken.breite() == 0 ? 0 : c_sinus_hoehe_zoll);
+        return erweitert(ecken, ecken.hoehe() == 0 ? 0 : c_sinus_hoehe_zoll,
+                         ecken.breite() == 0 ? 0 : c_sinus_hoehe_zoll);
     }
 
     t_ausdehnung operator()(const t_kreis& kreis) const {
@@ -126,7 +127,8 @@ struct Vermesser {
     t_ausdehnung operator()(const t_elektronen& elektronen) const {
         constexpr i32 rand_zoll = 1500;
         const t_ausdehnung zelle = (*this)(symbol_von(elektronen));
-        return zelle.erweitert(elektronen.drehung == 0 ? rand_zoll : runde(1.5 * std::hypot(zelle.breite(), zelle.hoehe()) / 2));
+        return zelle.erweitert(elektronen.drehung == 0 ? rand_zoll
+                                                       : runde(1.5 * std::hypot(zelle.breite(), zelle.hoehe()) / 2));
     }
 
     t_ausdehnung operator()(const t_uebergang& pfeil) const {
@@ -191,8 +193,8 @@ t_bogen bogen_von(const t_kreis& kreis, Chemieraster raster) {
 
 t_bogen bogen_von(const t_kleine_boegen& boegen, Chemieraster raster) {
     const auto& form = c_kleine_boegen[boegen.art];
-    return {raster.zoll_pos(boegen.position), raster.schritt_zoll() / form.teiler_x, raster.schritt_zoll() / form.teiler_y,
-            static_cast<double>(form.anfang), static_cast<double>(form.ende)};
+    return {raster.zoll_pos(boegen.position), raster.schritt_zoll() / form.teiler_x,
+            raster.schritt_zoll() / form.teiler_y, static_cast<double>(form.anfang), static_cast<double>(form.ende)};
 }
 
 t_bogen bogen_von(const t_bogen_datum& bogen, Chemieraster raster) {

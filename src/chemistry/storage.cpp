@@ -5,7 +5,19 @@
 
 namespace {
 
-enum t_alle_basischemie_objekte : u8 { ring = 2, bindung, kreis, kleine_boegen, bogen, elektronen, uebergang, ring_3d, freie_linie, text, gruppe };
+enum t_alle_basischemie_objekte : u8 {
+    ring = 2,
+    bindung,
+    kreis,
+    kleine_boegen,
+    bogen,
+    elektronen,
+    uebergang,
+    ring_3d,
+    freie_linie,
+    text,
+    gruppe
+};
 
 constexpr u8 c_letzte_version_mit_6_byte_reals = 3;
 constexpr u8 c_letzte_version_mit_dos_text = 4;
@@ -101,7 +113,8 @@ Bytes nutzlast_von(Satz satz) {
 }
 
 std::optional<t_objektsatz> schreibe_objekt(const t_chemie_nutzlast& objekt) {
-    t_objektsatz satz{static_cast<u8>(ring + objekt.index()), std::visit([](const auto& inhalt) { return nutzlast_von(inhalt); }, objekt)};
+    t_objektsatz satz{static_cast<u8>(ring + objekt.index()),
+                      std::visit([](const auto& inhalt) { return nutzlast_von(inhalt); }, objekt)};
     if (satz.typ == text) {
         t_chemie_text inhalt = std::get<t_chemie_text>(objekt);
         ByteSchreiber schreiber;
@@ -147,9 +160,13 @@ t_chemie_text lies_text(u8 version, Stueckleser& stuecke) {
 // Only what serves as a table index or an angle can do harm.
 struct Pruefer {
     bool operator()(const t_ring& satz) const { return satz.art < c_anzahl_ringarten; }
-    bool operator()(const t_bindung& satz) const { return satz.richtung < c_anzahl_richtungen && satz.art <= t_bindungsart::welle; }
+    bool operator()(const t_bindung& satz) const {
+        return satz.richtung < c_anzahl_richtungen && satz.art <= t_bindungsart::welle;
+    }
     bool operator()(const t_kleine_boegen& satz) const { return satz.art < c_anzahl_kleine_boegen; }
-    bool operator()(const t_bogen_datum& satz) const { return ist_gueltiger_winkel(satz.anfangswinkel) && ist_gueltiger_winkel(satz.endwinkel); }
+    bool operator()(const t_bogen_datum& satz) const {
+        return ist_gueltiger_winkel(satz.anfangswinkel) && ist_gueltiger_winkel(satz.endwinkel);
+    }
     bool operator()(const t_chemie_3d& satz) const { return satz.art < c_anzahl_3d_typen; }
     bool operator()(const t_freie_linie& satz) const { return satz.art <= t_freilinientyp::balken; }
     bool operator()(const t_chemie_text& satz) const { return !satz.zeichen.empty(); }
@@ -167,7 +184,8 @@ std::optional<t_chemie_nutzlast> lies_ungeprueft(u8 typ, u8 version, Stueckleser
     case kleine_boegen:
         return lies_satz<t_kleine_boegen>(stuecke);
     case bogen:
-        return version <= c_letzte_version_mit_6_byte_reals ? lies_alten_bogen(stuecke) : lies_satz<t_bogen_datum>(stuecke);
+        return version <= c_letzte_version_mit_6_byte_reals ? lies_alten_bogen(stuecke)
+                                                            : lies_satz<t_bogen_datum>(stuecke);
     case elektronen:
         return lies_satz<t_elektronen>(stuecke);
     case uebergang:

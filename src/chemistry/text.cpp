@@ -28,7 +28,8 @@ i32 compute_subindex_offset(u8 attribut, Chemieraster raster) {
     if (!(attribut & (klein | ganz_klein)))
         return 0;
     const i32 indexlinie = font_fuer(0, raster).hoehe * 4 / 6;
-    return indexlinie - (attribut & ganz_klein ? font_fuer(ganz_klein, raster).hoehe / 3 : font_fuer(klein, raster).hoehe / 2);
+    return indexlinie -
+           (attribut & ganz_klein ? font_fuer(ganz_klein, raster).hoehe / 3 : font_fuer(klein, raster).hoehe / 2);
 }
 
 // Calls `besuch` with each character and its cell.
@@ -52,7 +53,8 @@ t_x_y_datum zellengroesse(t_chemie_zeichen zeichen, Chemieraster raster) {
 t_ausdehnung zellen_von(const t_chemie_text& text, Chemieraster raster) {
     const t_x_y_datum ursprung = raster.zoll_pos(text.position);
     t_ausdehnung zellen = t_ausdehnung::zwischen(ursprung, ursprung);
-    layout_chemietext(text, raster, [&](t_chemie_zeichen, const t_ausdehnung& zelle) { zellen = zellen.vereinigt(zelle); });
+    layout_chemietext(text, raster,
+                      [&](t_chemie_zeichen, const t_ausdehnung& zelle) { zellen = zellen.vereinigt(zelle); });
     return zellen;
 }
 
@@ -71,7 +73,8 @@ void zeichne_chemie_text(const t_chemie_text& text, Chemieraster raster, Zeichen
             return;
         const t_font_desc_entry& font = font_fuer(zeichen.attribut, raster);
         const i32 oben = zelle.y1 + grundlinie - font.oberlaenge;
-        kontext.dc().fuelle(kontext.ausschnitt().bildpos(t_ausdehnung{zelle.x1, oben, zelle.x2, oben + font.hoehe}), c_weiss);
+        kontext.dc().fuelle(kontext.ausschnitt().bildpos(t_ausdehnung{zelle.x1, oben, zelle.x2, oben + font.hoehe}),
+                            c_weiss);
     });
     TGdi& gdi = kontext.gdi();
     gdi.setze_farbe(c_schwarz);

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr zeichenmenge c_ziffern = zeichenmenge::bereich('0', '9');
-constexpr zeichenmenge c_traegt_index = zeichenmenge::bereich('A', 'Z') + zeichenmenge::bereich('a', 'z') + zeichenmenge(")");
+constexpr zeichenmenge c_traegt_index =
+    zeichenmenge::bereich('A', 'Z') + zeichenmenge::bereich('a', 'z') + zeichenmenge(")");
 
 }  // namespace
 

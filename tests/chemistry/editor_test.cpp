@@ -40,7 +40,9 @@ protected:
     static QPoint gitterpunkt(int x, int y) { return {x * 16, y * 16}; }
     static t_rasterpunkt ort(u8 x, u8 y) { return {{x}, {y}}; }
 
-    void taste(Qt::Key taste, Qt::KeyboardModifiers umschalter = {}) { QTest::keyClick(&editor->flaeche(), taste, umschalter); }
+    void taste(Qt::Key taste, Qt::KeyboardModifiers umschalter = {}) {
+        QTest::keyClick(&editor->flaeche(), taste, umschalter);
+    }
     void klicke(int x, int y, Qt::KeyboardModifiers umschalter = {}, Qt::MouseButton knopf = Qt::LeftButton) {
         QTest::mouseClick(&editor->flaeche(), knopf, umschalter, gitterpunkt(x, y));
     }
@@ -192,7 +194,8 @@ TEST_F(ChemistryEditor, VariantDialogsChangeTheSettingsOnlyAtOk) {
             taste(fall.taste, Qt::ControlModifier);
             if (ende == "OK")
                 fall.wirkung(erwartet);
-            EXPECT_TRUE(g_config.desktop.chemie_varianten == erwartet) << fall.knopf.toStdString() << ende.toStdString();
+            EXPECT_TRUE(g_config.desktop.chemie_varianten == erwartet)
+                << fall.knopf.toStdString() << ende.toStdString();
         }
 }
 

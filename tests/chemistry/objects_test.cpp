@@ -13,7 +13,8 @@ constexpr t_rasterpunkt c_ort{{20}, {20}};
 
 bool trifft(const t_chemie_nutzlast& objekt, double dx_schritte, double dy_schritte) {
     TGdi gdi;
-    const Punkt klick = gdi.geraet(static_cast<i32>((20 + dx_schritte) * c_schritt), static_cast<i32>((20 + dy_schritte) * c_schritt));
+    const Punkt klick =
+        gdi.geraet(static_cast<i32>((20 + dx_schritte) * c_schritt), static_cast<i32>((20 + dy_schritte) * c_schritt));
     Zeichenkontext kontext(gdi, {}, klickrechteck(klick));
     return Chemiezeichner(kontext, c_raster).trifft(objekt);
 }
@@ -69,8 +70,11 @@ TEST(ChemistryText, DigitsThatCountAtomsAreLowered) {
         t_chemietext_formatinfo format;
         std::string stufen;
     };
-    for (const auto& [text, format, stufen] : {Fall{"2H2O", {}, "0010"}, {"(OH)12", {}, "000011"}, {"H2O", {false, false}, "000"},
-                                               {"12CO32", {true, true}, "111122"}, {std::string(300, 'C'), {}, std::string(255, '0')}}) {
+    for (const auto& [text, format, stufen] : {Fall{"2H2O", {}, "0010"},
+                                               {"(OH)12", {}, "000011"},
+                                               {"H2O", {false, false}, "000"},
+                                               {"12CO32", {true, true}, "111122"},
+                                               {std::string(300, 'C'), {}, std::string(255, '0')}}) {
         t_chemie_texteingabe eingabe;
         for (const char zeichen : text)
             eingabe.chemie_text_eingeben(zeichen, c_times, {}, format, c_raster);

@@ -22,10 +22,33 @@ namespace {
 using Werkzeug = TChemieEd::Werkzeug;
 
 enum Befehlsnummer {
-    datei_einfuegen = 101, standardschrift, fett, kursiv, autoraster, transparent = 107, ziffern_als_index = 110, text_als_index,
-    alles_aktivieren, steigungsauswahl = 124, reaktionspfeil_aendern = 132, ringkanten_aendern, ringelektronen_aendern, gruppieren,
-    gruppierung_aufloesen, tabelle_times = 146, tabelle_mathe, formelgroesse, loeschen = 151, rueckgaengig = 24322, ausschneiden,
-    kopieren, einfuegen, oeffnen = 24332, speichern_unter = 24334, beenden = 24338, hilfe = 24341,
+    datei_einfuegen = 101,
+    standardschrift,
+    fett,
+    kursiv,
+    autoraster,
+    transparent = 107,
+    ziffern_als_index = 110,
+    text_als_index,
+    alles_aktivieren,
+    steigungsauswahl = 124,
+    reaktionspfeil_aendern = 132,
+    ringkanten_aendern,
+    ringelektronen_aendern,
+    gruppieren,
+    gruppierung_aufloesen,
+    tabelle_times = 146,
+    tabelle_mathe,
+    formelgroesse,
+    loeschen = 151,
+    rueckgaengig = 24322,
+    ausschneiden,
+    kopieren,
+    einfuegen,
+    oeffnen = 24332,
+    speichern_unter = 24334,
+    beenden = 24338,
+    hilfe = 24341,
 };
 
 constexpr int c_hilfekontext = 1091;
@@ -46,10 +69,12 @@ constexpr Werkzeugzeile c_werkzeuge[] = {
     {Werkzeug::ring, "&Ring", ringbild, 125, "&Ring...", oeffne_ringauswahl},
     {Werkzeug::bindung, "&Bindung", bindungsbild, 126, "&Bindung...", oeffne_bindungsauswahl},
     {Werkzeug::kreis, "&Kreis", kreisbild, 127, "&Kreis...", oeffne_radienauswahl},
-    {Werkzeug::kleine_boegen, "&Elektronenübergang", kleine_boegen_bild, 128, "&Elektronenübergang...", oeffne_e_uebergangauswahl},
+    {Werkzeug::kleine_boegen, "&Elektronenübergang", kleine_boegen_bild, 128, "&Elektronenübergang...",
+     oeffne_e_uebergangauswahl},
     {Werkzeug::bogen, "B&ogen", bogenbild},
     {Werkzeug::elektronen, "&Freie Elektronen", elektronenbild, 129, "&Freie Elektronen...", oeffne_elektronenauswahl},
-    {Werkzeug::uebergang, "Reaktio&nspfeil", reaktionspfeilbild, 144, "Reaktions&pfeile...", [](t_chemie_varianten& v) { return dialog_reaktionspfeil(v.reaktionspfeil); }},
+    {Werkzeug::uebergang, "Reaktio&nspfeil", reaktionspfeilbild, 144, "Reaktions&pfeile...",
+     [](t_chemie_varianten& v) { return dialog_reaktionspfeil(v.reaktionspfeil); }},
     {Werkzeug::ring_3d, "&3D-Ring", ring_3d_bild, 130, "&3D-Ring...", oeffne_3dauswahl},
     {Werkzeug::freie_linie, "Freie &Linie", freie_linie_bild, 131, "Freie &Linie...", oeffne_freie_linieauswahl},
 };
@@ -81,14 +106,25 @@ TChemieEd::TChemieEd(i32 breite_zoll, i32 hoehe_zoll, t_graphikkette& kette)
     : TChemieEd(breite_zoll, hoehe_zoll, kette, formel_aus(kette)) {}
 
 TChemieEd::TChemieEd(i32 breite_zoll, i32 hoehe_zoll, t_graphikkette& kette, t_chemieformel formel)
-    : ZeichenFenster("MORVEK IV - Editor für chemische Formeln", symbol("chemistry"), g_config.desktop.chemie, breite_zoll, hoehe_zoll),
-      m_kette(kette), m_anfangs(formel), m_zeichnung(std::move(formel.objekte)), m_raster(m_anfangs.formelgroesse) {
+    : ZeichenFenster("MORVEK IV - Editor für chemische Formeln", symbol("chemistry"), g_config.desktop.chemie,
+                     breite_zoll, hoehe_zoll),
+      m_kette(kette),
+      m_anfangs(formel),
+      m_zeichnung(std::move(formel.objekte)),
+      m_raster(m_anfangs.formelgroesse) {
     t_kuerzung kuerzung = t_kuerzung::aus_byte(varianten().reaktionspfeil);
     kuerzung.prozent = 50;
     varianten().reaktionspfeil = kuerzung.als_byte();
 
-    baue_menues({dateimenue(), bearbeitenmenue(), einfuegenmenue(), operationsmenue(), schriftmenue(), ansichtsmenue(),
-                 objektmenue(), auswahlmenue(), linienmenue(),
+    baue_menues({dateimenue(),
+                 bearbeitenmenue(),
+                 einfuegenmenue(),
+                 operationsmenue(),
+                 schriftmenue(),
+                 ansichtsmenue(),
+                 objektmenue(),
+                 auswahlmenue(),
+                 linienmenue(),
                  {"&?", {{hilfe, "&Hilfe", "", [] { zeige_hilfe(c_hilfekontext); }}}}});
     baue_leisten();
     baue_statuszeile({"Zoom: 100%", "Formelgröße: 12 Pt"});
@@ -101,7 +137,8 @@ TChemieEd::TChemieEd(i32 breite_zoll, i32 hoehe_zoll, t_graphikkette& kette, t_c
 t_editormenue TChemieEd::dateimenue() {
     return {"&Datei",
             {{oeffnen, "&Öffnen...", "", [this] { Do_lade_tbs(true); }},
-             {speichern_unter, "Speichern &unter...", "", [this] { qy_save_grafik_in_datei(auswahl_als_kette(), c_art); }, [this] { return auswahl_erlaubt(); }},
+             {speichern_unter, "Speichern &unter...", "",
+              [this] { qy_save_grafik_in_datei(auswahl_als_kette(), c_art); }, [this] { return auswahl_erlaubt(); }},
              {},
              {beenden, "&Beenden\tStrg+Q", "Ctrl+Q", [this] { close(); }}}};
 }
@@ -112,7 +149,8 @@ t_editormenue TChemieEd::bearbeitenmenue() {
             {{rueckgaengig, "Löschen &Rückgängig\tStrg+R", "Ctrl+R", [this] { Do_mache_loeschen_rueckgaengig(); },
               [this] { return menue_erlaubt() && m_zeichnung.kann_rueckgaengig(); }},
              {},
-             {ausschneiden, "&Ausschneiden\tStrg+X", "Ctrl+X; Shift+Del", [this] { Do_chemie_ausschneiden(); }, mit_auswahl},
+             {ausschneiden, "&Ausschneiden\tStrg+X", "Ctrl+X; Shift+Del", [this] { Do_chemie_ausschneiden(); },
+              mit_auswahl},
              {kopieren, "&Kopieren\tStrg+C", "Ctrl+C; Ctrl+Ins", [this] { Do_chemie_kopieren(); }, mit_auswahl},
              {einfuegen, "&Einfügen\tStrg+V", "Shift+Ins", [this] { beginne_einfuegen(); },
               [this] { return menue_erlaubt() && zeichnung_in_zwischenablage(c_art); }},
@@ -121,8 +159,9 @@ t_editormenue TChemieEd::bearbeitenmenue() {
 
 t_editormenue TChemieEd::einfuegenmenue() {
     const auto tabelle = [this](int nummer, const QString& text, i32 schrift) {
-        return t_editorbefehl{nummer, text, "", [this, schrift] { oeffne_zeichentabelle(schrift); },
-                              [this, schrift] { return m_werkzeug == Werkzeug::auswahl && schrift_vorhanden(schrift); }};
+        return t_editorbefehl{
+            nummer, text, "", [this, schrift] { oeffne_zeichentabelle(schrift); },
+            [this, schrift] { return m_werkzeug == Werkzeug::auswahl && schrift_vorhanden(schrift); }};
     };
     return {"&Einfügen",
             {{datei_einfuegen, "&Datei...", "", [this] { Do_lade_tbs(false); }},
@@ -140,21 +179,30 @@ t_editormenue TChemieEd::operationsmenue() {
             neu_zeichnen();
         };
     };
-    return {"&Operation",
-            {schalter(autoraster, "&Autoraster", "", g_config.desktop.chemie.autoraster),
-             {},
-             {gruppieren, "&Gruppieren\tStrg+G", "Ctrl+G", dann_neu_zeichnen(&Zeichnung::gruppieren), mit_auswahl},
-             {gruppierung_aufloesen, "Gr&uppierung auflösen\tStrg+U", "Ctrl+U", dann_neu_zeichnen(&Zeichnung::gruppierung_aufloesen), mit_auswahl},
-             {alles_aktivieren, "Alles Aktiviere&n\tStrg+A", "Ctrl+A", dann_neu_zeichnen(&Zeichnung::do_alles_aktivieren),
-              [this] { return menue_erlaubt() && !(m_zeichnung.leer() && m_eingabe.leer()); }}}};
+    return {
+        "&Operation",
+        {schalter(autoraster, "&Autoraster", "", g_config.desktop.chemie.autoraster),
+         {},
+         {gruppieren, "&Gruppieren\tStrg+G", "Ctrl+G", dann_neu_zeichnen(&Zeichnung::gruppieren), mit_auswahl},
+         {gruppierung_aufloesen, "Gr&uppierung auflösen\tStrg+U", "Ctrl+U",
+          dann_neu_zeichnen(&Zeichnung::gruppierung_aufloesen), mit_auswahl},
+         {alles_aktivieren, "Alles Aktiviere&n\tStrg+A", "Ctrl+A", dann_neu_zeichnen(&Zeichnung::do_alles_aktivieren),
+          [this] { return menue_erlaubt() && !(m_zeichnung.leer() && m_eingabe.leer()); }}}};
 }
 
 t_editormenue TChemieEd::schriftmenue() {
     const auto stil = [this](int nummer, const QString& text, const QString& tasten, u8 bit) {
-        return t_editorbefehl{nummer, text, tasten, [this, bit] { aendere_textstil(bit, ~textstil()); }, {}, [this, bit] { return (textstil() & bit) != 0; }};
+        return t_editorbefehl{nummer, text,
+                              tasten, [this, bit] { aendere_textstil(bit, ~textstil()); },
+                              {},     [this, bit] { return (textstil() & bit) != 0; }};
     };
     return {"&Schrift",
-            {{standardschrift, "&Standard\tStrg+Leer", "Ctrl+Space", [this] { aendere_textstil(Chemieattribut::fett | Chemieattribut::kursiv, 0); }, {}, [this] { return textstil() == 0; }},
+            {{standardschrift,
+              "&Standard\tStrg+Leer",
+              "Ctrl+Space",
+              [this] { aendere_textstil(Chemieattribut::fett | Chemieattribut::kursiv, 0); },
+              {},
+              [this] { return textstil() == 0; }},
              stil(fett, "&Fett\tStrg+F", "Ctrl+F", Chemieattribut::fett),
              stil(kursiv, "&Kursiv\tStrg+K", "Ctrl+K", Chemieattribut::kursiv),
              stil(transparent, "&Transparent", "", Chemieattribut::transparent),
@@ -167,7 +215,11 @@ t_editormenue TChemieEd::schriftmenue() {
 
 t_editormenue TChemieEd::objektmenue() {
     const auto waehle = [this](Werkzeug werkzeug, const QString& name, const QString& taste) {
-        return t_editorbefehl{static_cast<int>(werkzeug), name + "\t" + taste, taste, [this, werkzeug] { CmTool(werkzeug); }, {},
+        return t_editorbefehl{static_cast<int>(werkzeug),
+                              name + "\t" + taste,
+                              taste,
+                              [this, werkzeug] { CmTool(werkzeug); },
+                              {},
                               [this, werkzeug] { return m_werkzeug == werkzeug; }};
     };
     t_editormenue menue{"Obje&kte", {waehle(Werkzeug::auswahl, "&Aktivierung", "Esc"), {}}};
@@ -186,7 +238,8 @@ t_editormenue TChemieEd::auswahlmenue() {
                                   CmTool(danach);
                               }};
     };
-    t_editormenue menue{"Aus&wahl", {frage(steigungsauswahl, "&Steigung...", 10, Werkzeug::auswahl, oeffne_steigungsauswahl), {}}};
+    t_editormenue menue{"Aus&wahl",
+                        {frage(steigungsauswahl, "&Steigung...", 10, Werkzeug::auswahl, oeffne_steigungsauswahl), {}}};
     for (int taste = 1; const Werkzeugzeile& zeile : c_werkzeuge) {
         if (zeile.dialog)
             menue.befehle.push_back(frage(zeile.dialogbefehl, zeile.dialogname, taste, zeile.werkzeug, zeile.dialog));
@@ -196,21 +249,31 @@ t_editormenue TChemieEd::auswahlmenue() {
 }
 
 t_editormenue TChemieEd::linienmenue() {
-    t_editormenue menue{"&Linie", linienbefehle({
-        .setze_enden = [this](t_strichenden enden) { aendere_auswahl([&](auto& objekt) { setze_strichenden(objekt, enden); }); },
-        .setze_art = [this](t_strichart art) { aendere_auswahl([&](auto& objekt) { setze_strichart(objekt, art); }); },
-        .erlaubt = [this] { return auswahl_erlaubt(); },
-        .enden_vertauscht = true})};
-    const auto mit_ring = [this] { return menue_erlaubt() && (einziges_aktives<t_ring>() || einziges_aktives<t_chemie_3d>()); };
+    t_editormenue menue{"&Linie",
+                        linienbefehle({.setze_enden =
+                                           [this](t_strichenden enden) {
+                                               aendere_auswahl([&](auto& objekt) { setze_strichenden(objekt, enden); });
+                                           },
+                                       .setze_art =
+                                           [this](t_strichart art) {
+                                               aendere_auswahl([&](auto& objekt) { setze_strichart(objekt, art); });
+                                           },
+                                       .erlaubt = [this] { return auswahl_erlaubt(); },
+                                       .enden_vertauscht = true})};
+    const auto mit_ring = [this] {
+        return menue_erlaubt() && (einziges_aktives<t_ring>() || einziges_aktives<t_chemie_3d>());
+    };
     const auto aendere_pfeil = [this] {
         dialog_reaktionspfeil(einziges_aktives<t_uebergang>()->kuerzung);
         neu_zeichnen();
     };
-    menue.befehle.insert(menue.befehle.end(),
-        {{},
-         {reaktionspfeil_aendern, "&Reaktionspfeile ändern...", "", aendere_pfeil, [this] { return menue_erlaubt() && einziges_aktives<t_uebergang>(); }},
-         {ringkanten_aendern, "Ring&kanten ändern...", "", [this] { aendere_ring(Ringteil::kanten); }, mit_ring},
-         {ringelektronen_aendern, "Ring&elektronen ändern...", "", [this] { aendere_ring(Ringteil::elektronen); }, mit_ring}});
+    menue.befehle.insert(menue.befehle.end(), {{},
+                                               {reaktionspfeil_aendern, "&Reaktionspfeile ändern...", "", aendere_pfeil,
+                                                [this] { return menue_erlaubt() && einziges_aktives<t_uebergang>(); }},
+                                               {ringkanten_aendern, "Ring&kanten ändern...", "",
+                                                [this] { aendere_ring(Ringteil::kanten); }, mit_ring},
+                                               {ringelektronen_aendern, "Ring&elektronen ändern...", "",
+                                                [this] { aendere_ring(Ringteil::elektronen); }, mit_ring}});
     return menue;
 }
 
@@ -286,8 +349,9 @@ t_graphikkette TChemieEd::auswahl_als_kette() const {
 
 void TChemieEd::Do_chemie_kopieren() {
     const t_chemiekette kopie{m_zeichnung.kopiere_aktive()};
-    qy_save_grafik_in_clipp(auswahl_als_kette(), c_art, ausdehnung_von(kopie, m_raster),
-                            [&](Zeichenkontext& kontext) { Chemiezeichner(kontext, m_raster).interpretiere_chemie(kopie); });
+    qy_save_grafik_in_clipp(auswahl_als_kette(), c_art, ausdehnung_von(kopie, m_raster), [&](Zeichenkontext& kontext) {
+        Chemiezeichner(kontext, m_raster).interpretiere_chemie(kopie);
+    });
 }
 
 void TChemieEd::Do_chemie_ausschneiden() {
@@ -324,7 +388,8 @@ void TChemieEd::Do_chemie_einfuegen(t_x_y_datum ecke) {
         um.x = 0;
     if (bisher.y2 + um.y > c_zeichenflaeche_zoll)
         um.y = 0;
-    m_zeichnung.fuege_aktiviert_ein(objekte->size() == 1 ? std::move(objekte->front()) : als_gruppe(std::move(*objekte)));
+    m_zeichnung.fuege_aktiviert_ein(objekte->size() == 1 ? std::move(objekte->front())
+                                                         : als_gruppe(std::move(*objekte)));
     aendere_auswahl([&](t_chemie_nutzlast& objekt) { verschiebe(objekt, um, m_raster); });
 }
 
@@ -396,7 +461,9 @@ void TChemieEd::zeichne_markierungen(TDC& dc) const {
 
 // A free line has handles at its ends, and so has an arc after a right click.
 std::vector<Punkt> TChemieEd::knoepfe_von(const t_chemie_objektdatum& objekt) const {
-    const auto beide = [&](t_x_y_datum a, t_x_y_datum b) { return std::vector{ausschnitt().bildpos(a), ausschnitt().bildpos(b)}; };
+    const auto beide = [&](t_x_y_datum a, t_x_y_datum b) {
+        return std::vector{ausschnitt().bildpos(a), ausschnitt().bildpos(b)};
+    };
     if (const auto* linie = objekt.als<t_freie_linie>())
         return beide(m_raster.zoll_pos(linie->position), m_raster.zoll_pos(linie->ende));
     if (const auto* datum = objekt.als<t_bogen_datum>(); datum && m_modus >= t_mausmodus::bogenenden_zeigen) {

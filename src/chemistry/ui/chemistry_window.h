@@ -12,7 +12,18 @@
 class TChemieEd final : public ZeichenFenster {
 public:
     // The values are the numbers of their commands.
-    enum class Werkzeug { auswahl = 113, ring, bindung, kreis, kleine_boegen, bogen = 119, elektronen, uebergang, ring_3d, freie_linie };
+    enum class Werkzeug {
+        auswahl = 113,
+        ring,
+        bindung,
+        kreis,
+        kleine_boegen,
+        bogen = 119,
+        elektronen,
+        uebergang,
+        ring_3d,
+        freie_linie
+    };
 
     // Writes the drawing back into `kette` when it is closed.
     TChemieEd(i32 breite_zoll, i32 hoehe_zoll, t_graphikkette& kette);

@@ -101,7 +101,8 @@ void TChemieEd::bewege_laeufer(int dx, int dy) {
 
 void TChemieEd::ziehe_bindung(t_winkel_datum richtung) {
     CmTool(Werkzeug::bindung);
-    const t_bindung bindung = make_bindung(m_raster.zoll_to_position(gerastert(m_einfuegepunkt)), richtung, g_config.desktop.chemie_varianten);
+    const t_bindung bindung = make_bindung(m_raster.zoll_to_position(gerastert(m_einfuegepunkt)), richtung,
+                                           g_config.desktop.chemie_varianten);
     if (!passt_auf_zeichenflaeche(ausdehnung_von(t_chemie_nutzlast(bindung), m_raster)))
         return;
     m_zeichnung.append_befehl(bindung);
@@ -118,5 +119,6 @@ void TChemieEd::fuehre_laeufer_zu(t_x_y_datum position) {
 }
 
 t_ausdehnung TChemieEd::sichtbarer_bereich() const {
-    return t_ausdehnung::zwischen(ausschnitt().offset_zoll, ausschnitt().absolute_pos_zoll({leinwand().breite() - 1, leinwand().hoehe() - 1}));
+    return t_ausdehnung::zwischen(ausschnitt().offset_zoll,
+                                  ausschnitt().absolute_pos_zoll({leinwand().breite() - 1, leinwand().hoehe() - 1}));
 }

@@ -37,7 +37,8 @@ void Probenfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
         const Teil& teil = inhalt.teile[index];
         const QRect flaeche(bild.punkt(teil.klickflaeche.anfang()), bild.punkt(teil.klickflaeche.ende()));
         const std::pair kandidat((bild.punkt(teil.schild) - ereignis->pos()).manhattanLength(), index);
-        if (flaeche.united(schild_bei(bild.punkt(teil.schild))).contains(ereignis->pos()) && (!bester || kandidat < *bester))
+        if (flaeche.united(schild_bei(bild.punkt(teil.schild))).contains(ereignis->pos()) &&
+            (!bester || kandidat < *bester))
             bester = kandidat;
     }
     if (bester) {

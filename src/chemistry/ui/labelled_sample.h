@@ -9,7 +9,7 @@ class Probenfeld : public QWidget {
 public:
     struct Teil {
         QString name;
-        t_x_y_datum schild;       // where the name stands
+        t_x_y_datum schild;         // where the name stands
         t_ausdehnung klickflaeche;  // besides the name
         bool gewaehlt = false;
     };

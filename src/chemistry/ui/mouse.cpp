@@ -28,7 +28,8 @@ void TChemieEd::EvLButtonDown(const t_maus& maus) {
             m_gezogenes_ende = *ende;
         }
     } else if (IN_(m_werkzeug, Werkzeug::bindung, Werkzeug::bogen, Werkzeug::uebergang, Werkzeug::freie_linie)) {
-        const t_x_y_datum start = m_werkzeug == Werkzeug::bindung ? auf_gitter(maus.punkt) : gerasterte_position(maus.punkt);
+        const t_x_y_datum start =
+            m_werkzeug == Werkzeug::bindung ? auf_gitter(maus.punkt) : gerasterte_position(maus.punkt);
         m_vor_dem_ziehen = t_ausdehnung::zwischen(start, start);
         m_richtung.reset();
         m_modus = t_mausmodus::neues_objekt;
@@ -60,7 +61,8 @@ void TChemieEd::EvMouseMove(const t_maus& maus) {
     m_einfuegepunkt = gerasterte_position(maus.punkt);
     setze_laeufer(m_einfuegepunkt);
 
-    if (m_modus == t_mausmodus::keiner && m_werkzeug == Werkzeug::auswahl && m_gedrueckt_bei && ist_gezogen(*m_gedrueckt_bei, maus.punkt)) {
+    if (m_modus == t_mausmodus::keiner && m_werkzeug == Werkzeug::auswahl && m_gedrueckt_bei &&
+        ist_gezogen(*m_gedrueckt_bei, maus.punkt)) {
         m_zeichnung.deaktiviere_alle();
         m_modus = t_mausmodus::gummiband;
     }
@@ -72,12 +74,15 @@ void TChemieEd::EvMouseMove(const t_maus& maus) {
     case t_mausmodus::linienende_ziehen:
         return ziehe_auswahl(maus.punkt);
     case t_mausmodus::gummiband:
-        return setze_gummi(t_gummi{t_gummi::Form::rechteck, t_ausdehnung::zwischen(ausschnitt().absolute_pos_zoll(*m_gedrueckt_bei), ausschnitt().absolute_pos_zoll(maus.punkt))});
+        return setze_gummi(
+            t_gummi{t_gummi::Form::rechteck, t_ausdehnung::zwischen(ausschnitt().absolute_pos_zoll(*m_gedrueckt_bei),
+                                                                    ausschnitt().absolute_pos_zoll(maus.punkt))});
     case t_mausmodus::neues_objekt:
         return ziehe_neues_objekt(maus.punkt);
     case t_mausmodus::bogenende_ziehen: {
         t_bogen_datum& bogen = *einziges_aktives<t_bogen_datum>();
-        (m_gezogenes_ende == 0 ? bogen.anfangswinkel : bogen.endwinkel) = winkel_um(m_raster.zoll_pos(bogen.position), m_einfuegepunkt);
+        (m_gezogenes_ende == 0 ? bogen.anfangswinkel : bogen.endwinkel) =
+            winkel_um(m_raster.zoll_pos(bogen.position), m_einfuegepunkt);
         return neu_zeichnen();
     }
     case t_mausmodus::einfuegen:
@@ -93,7 +98,8 @@ void TChemieEd::ziehe_neues_objekt(Punkt punkt) {
     if (m_werkzeug == Werkzeug::uebergang)
         ende.y = start.y;
     if (m_werkzeug == Werkzeug::bindung) {
-        t_bindung bindung = make_bindung(m_raster.zoll_to_position(start), c_nach_rechts, g_config.desktop.chemie_varianten);
+        t_bindung bindung =
+            make_bindung(m_raster.zoll_to_position(start), c_nach_rechts, g_config.desktop.chemie_varianten);
         if (const auto richtung = ermittle_winkel_mit_maus(bindung, auf_gitter(punkt), m_raster))
             m_richtung = richtung;
         bindung.richtung = m_richtung.value_or(c_nach_rechts);
@@ -110,7 +116,8 @@ void TChemieEd::ziehe_auswahl(Punkt punkt) {
         return setze_gummi(t_gummi{t_gummi::Form::rechteck, m_vor_dem_ziehen.verschoben(um)});
     std::array enden{m_vor_dem_ziehen.anfang(), m_vor_dem_ziehen.ende()};
     for (const int ende : {0, 1})
-        enden[ende] = gerastert(m_modus == t_mausmodus::verschieben || ende == m_gezogenes_ende ? enden[ende] + um : enden[ende]);
+        enden[ende] =
+            gerastert(m_modus == t_mausmodus::verschieben || ende == m_gezogenes_ende ? enden[ende] + um : enden[ende]);
     setze_gummi(t_gummi{t_gummi::Form::linie, t_ausdehnung::zwischen(enden[0], enden[1])});
 }
 
@@ -161,7 +168,8 @@ void TChemieEd::EvRButtonUp(const t_maus& maus) {
 std::optional<TChemieEd::Zeichnung::Verweis> TChemieEd::objekt_angeklickt(Punkt punkt) {
     Zeichenkontext kontext = klicktest(klickrechteck(punkt));
     Chemiezeichner tester(kontext, m_raster);
-    if (const auto objekt = m_zeichnung.suche_getroffenes([&](const t_chemie_nutzlast& inhalt) { return tester.trifft(inhalt); }))
+    if (const auto objekt =
+            m_zeichnung.suche_getroffenes([&](const t_chemie_nutzlast& inhalt) { return tester.trifft(inhalt); }))
         return objekt;
     for (const Zeichnung::Verweis aktives : m_zeichnung.aktive())
         if (linie_press(ausschnitt().bildpos(ausdehnung_von(*aktives, m_raster).geordnet()), punkt))
@@ -202,7 +210,8 @@ void TChemieEd::editiere_aktivierten(t_ausdehnung neu) {
         linie->ende = m_raster.zoll_to_position(neu.ende());
         return neu_zeichnen();
     }
-    aendere_auswahl([&](t_chemie_nutzlast& objekt) { verschiebe(objekt, neu.anfang() - m_vor_dem_ziehen.anfang(), m_raster); });
+    aendere_auswahl(
+        [&](t_chemie_nutzlast& objekt) { verschiebe(objekt, neu.anfang() - m_vor_dem_ziehen.anfang(), m_raster); });
 }
 
 void TChemieEd::Do_it_neues_objekt_einfuegen(Punkt punkt) {
@@ -228,15 +237,20 @@ void TChemieEd::Do_it_neues_objekt_einfuegen(Punkt punkt) {
         return;
     case Werkzeug::uebergang:
         if (!gezogen.ist_punkt())
-            fuege_ein(make_uebergang(m_raster.zoll_to_position(kasten.anfang()), m_raster.zoll_to_position(kasten.x2), varianten), kasten);
+            fuege_ein(make_uebergang(m_raster.zoll_to_position(kasten.anfang()), m_raster.zoll_to_position(kasten.x2),
+                                     varianten),
+                      kasten);
         return;
     case Werkzeug::bogen:
         if (kasten.breite() > 0 && kasten.hoehe() > 0)
-            fuege_ein(t_bogen_datum{start, m_raster.zoll_to_position(t_x_y_datum{kasten.breite() / 2, kasten.hoehe() / 2})}, kasten);
+            fuege_ein(
+                t_bogen_datum{start, m_raster.zoll_to_position(t_x_y_datum{kasten.breite() / 2, kasten.hoehe() / 2})},
+                kasten);
         return;
     case Werkzeug::freie_linie:
         if (!gezogen.ist_punkt())
-            fuege_ein(make_freie_linie(start, m_raster.zoll_to_position(gezogen.ende()), varianten), m_vor_dem_ziehen.erweitert(c_pfeillaenge_zoll / 2));
+            fuege_ein(make_freie_linie(start, m_raster.zoll_to_position(gezogen.ende()), varianten),
+                      m_vor_dem_ziehen.erweitert(c_pfeillaenge_zoll / 2));
         return;
     case Werkzeug::auswahl:
         return;

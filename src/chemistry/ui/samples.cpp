@@ -28,7 +28,8 @@ void lasse_luecke(QPainter& maler, const Probenbild& bild) {
 }
 
 // Without a `bereich` the objects fill the picture.
-QIcon male(const t_chemiekette& objekte, int groesse, std::optional<t_ausdehnung> bereich = {}, const Zugabe& zugabe = {}) {
+QIcon male(const t_chemiekette& objekte, int groesse, std::optional<t_ausdehnung> bereich = {},
+           const Zugabe& zugabe = {}) {
     constexpr int rand = 2;
     const qreal dichte = qApp->devicePixelRatio();
     QPixmap flaeche(QSize(groesse, groesse) * dichte);
@@ -50,7 +51,8 @@ QIcon male(const t_chemiekette& objekte, int groesse, std::optional<t_ausdehnung
 }  // namespace
 
 Probenbild::Probenbild(const t_ausdehnung& bereich, const QRect& ziel)
-    : m_je_pixel_zoll(std::max(bereich.breite() / std::max(ziel.width(), 1), bereich.hoehe() / std::max(ziel.height(), 1)) + 1),
+    : m_je_pixel_zoll(
+          std::max(bereich.breite() / std::max(ziel.width(), 1), bereich.hoehe() / std::max(ziel.height(), 1)) + 1),
       m_offset_zoll{(bereich.x1 + bereich.x2 - (2 * ziel.x() + ziel.width()) * m_je_pixel_zoll) / 2,
                     (bereich.y1 + bereich.y2 - (2 * ziel.y() + ziel.height()) * m_je_pixel_zoll) / 2} {}
 
@@ -83,7 +85,8 @@ t_chemiekette elektronenprobe(const t_chemie_varianten& varianten) {
 
 QIcon steigungsbild(const t_chemie_varianten& varianten, int groesse) {
     t_chemiekette kreuz;
-    for (const t_log_taste taste : {t_log_taste::shift_home, t_log_taste::shift_end, t_log_taste::shift_page_up, t_log_taste::shift_page_down})
+    for (const t_log_taste taste :
+         {t_log_taste::shift_home, t_log_taste::shift_end, t_log_taste::shift_page_up, t_log_taste::shift_page_down})
         kreuz.push_back({t_bindung{c_probenort, *ermittle_winkel_durch_taste(taste, varianten.steigungsart)}});
     constexpr int diagonal = 1;
     return male(kreuz, groesse, um_probenort(varianten.steigungsart == diagonal ? 1.2 : 2), lasse_luecke);
@@ -137,5 +140,6 @@ QIcon ring_3d_bild(const t_chemie_varianten& varianten, int groesse) {
 }
 
 QIcon freie_linie_bild(const t_chemie_varianten& varianten, int groesse) {
-    return male({{make_freie_linie(neben_probenort(-2, 2), neben_probenort(2, -2), varianten)}}, groesse, um_probenort(2.3));
+    return male({{make_freie_linie(neben_probenort(-2, 2), neben_probenort(2, -2), varianten)}}, groesse,
+                um_probenort(2.3));
 }

@@ -32,8 +32,8 @@ t_chemiekette elektronenprobe(const t_chemie_varianten& varianten);
 QIcon steigungsbild(const t_chemie_varianten& varianten, int groesse);
 QIcon ringbild(const t_chemie_varianten& varianten, int groesse);
 QIcon bindungsbild(const t_chemie_varianten& varianten, int groesse);
-QIcon kreisbild(const t_chemie_varianten& varianten, int groesse);    // with the size as a number
-QIcon radienbild(const t_chemie_varianten& varianten, int groesse);   // all sizes to one scale
+QIcon kreisbild(const t_chemie_varianten& varianten, int groesse);   // with the size as a number
+QIcon radienbild(const t_chemie_varianten& varianten, int groesse);  // all sizes to one scale
 QIcon kleine_boegen_bild(const t_chemie_varianten& varianten, int groesse);
 QIcon bogenbild(const t_chemie_varianten& varianten, int groesse);
 QIcon elektronenbild(const t_chemie_varianten& varianten, int groesse);

@@ -92,18 +92,21 @@ std::vector<Probenfeld::Teil> nummeriere(const std::vector<t_strecke>& kanten, u
         const t_reellpunkt mitte((kante.von.x + kante.bis.x) / 2.0, (kante.von.y + kante.bis.y) / 2.0);
         const t_reellpunkt schild(mitte.x + abstand * (mitte.x - (huelle.x1 + huelle.x2) / 2.0),
                                   mitte.y + abstand * (mitte.y - (huelle.y1 + huelle.y2) / 2.0));
-        teile.push_back({QString::number(nummer), schild.gerundet(), t_ausdehnung::zwischen(kante.von, kante.bis).geordnet(), inn(nummer, gewaehlte)});
+        teile.push_back({QString::number(nummer), schild.gerundet(),
+                         t_ausdehnung::zwischen(kante.von, kante.bis).geordnet(), inn(nummer, gewaehlte)});
         ++nummer;
     }
     return teile;
 }
 
 // Check boxes "1" to `anzahl` and a picture, both of which toggle the elements of `menge`.
-Probenfeld* biete_menge_an(Feldraster liste, Feldraster bildplatz, u8& menge, int anzahl, std::function<Probenfeld::Inhalt()> inhalt) {
+Probenfeld* biete_menge_an(Feldraster liste, Feldraster bildplatz, u8& menge, int anzahl,
+                           std::function<Probenfeld::Inhalt()> inhalt) {
     std::vector<Kaestchen*> kaestchen;
     for (int nummer = 1; nummer <= anzahl; ++nummer)
         kaestchen.push_back(liste.kaestchen("&" + QString::number(nummer), inn(nummer, menge)));
-    auto* bild = bildplatz.dazu(new Probenfeld({320, 240}, std::move(inhalt), [kaestchen](int i) { kaestchen[i]->click(); }));
+    auto* bild =
+        bildplatz.dazu(new Probenfeld({320, 240}, std::move(inhalt), [kaestchen](int i) { kaestchen[i]->click(); }));
     for (int nummer = 1; nummer <= anzahl; ++nummer)
         kaestchen[nummer - 1]->bei_klick([&menge, nummer, bild] {
             menge ^= 1 << nummer;
@@ -133,7 +136,9 @@ bool kantenauswahl(Ring& ring, Ringteil teil, u8 Ring::*elektronen, int hilfe_el
     auto [links, rechts] = dialog.inhalt().spalten<2>();
     biete_menge_an(links, rechts, probe.*menge, anzahl, [&] {
         const t_ausdehnung bereich = ausdehnung_von(t_chemie_nutzlast(probe), c_probenraster);
-        return Probenfeld::Inhalt{{{probe}}, bereich.erweitert(c_probenraster.schritt_zoll() / 2), nummeriere(teile, probe.*menge, hat_stiele ? 0 : 0.25)};
+        return Probenfeld::Inhalt{{{probe}},
+                                  bereich.erweitert(c_probenraster.schritt_zoll() / 2),
+                                  nummeriere(teile, probe.*menge, hat_stiele ? 0 : 0.25)};
     });
     if (!dialog.ausfuehren())
         return false;
@@ -155,7 +160,8 @@ void waehle_uebergang(Varianten& varianten, int wahl) {
 int gewaehlter_uebergang(const Varianten& varianten) {
     if (varianten.bogenart >= c_ringboegen)
         return varianten.bogenart - c_ringboegen;
-    return c_eckboegen + varianten.bogenart + (t_strichenden{varianten.bogen_strichenden} == t_strichenden::am_ende ? 0 : c_ringboegen);
+    return c_eckboegen + varianten.bogenart +
+           (t_strichenden{varianten.bogen_strichenden} == t_strichenden::am_ende ? 0 : c_ringboegen);
 }
 
 QString name_des_uebergangs(int wahl) {
@@ -169,7 +175,8 @@ Probenfeld::Inhalt uebergangsprobe(int gewaehlt) {
     std::vector<t_rasterpunkt> ecken;
     for (const u8 links : {u8{4}, u8{11}}) {
         const u8 rechts = links + unten - oben;
-        const t_rasterpunkt quadrat[] = {{{links}, {oben}}, {{rechts}, {oben}}, {{links}, {unten}}, {{rechts}, {unten}}};
+        const t_rasterpunkt quadrat[] = {
+            {{links}, {oben}}, {{rechts}, {oben}}, {{links}, {unten}}, {{rechts}, {unten}}};
         for (const auto& [von, bis] : {std::pair{0, 1}, {0, 2}, {1, 3}, {2, 3}})
             inhalt.objekte.push_back({t_freie_linie{quadrat[von], quadrat[bis]}});
         ecken.insert(ecken.end(), std::begin(quadrat), std::end(quadrat));
@@ -185,7 +192,8 @@ Probenfeld::Inhalt uebergangsprobe(int gewaehlt) {
         waehle_uebergang(varianten, wahl);
         inhalt.objekte.push_back({make_kleine_boegen(ecken[wahl], varianten)});
         const t_x_y_datum ecke = c_probenraster.zoll_pos(ecken[wahl]);
-        inhalt.teile.push_back({name_des_uebergangs(wahl), ecke, nur(ecke).erweitert(c_probenraster.schritt_zoll()), wahl == gewaehlt});
+        inhalt.teile.push_back(
+            {name_des_uebergangs(wahl), ecke, nur(ecke).erweitert(c_probenraster.schritt_zoll()), wahl == gewaehlt});
     }
     inhalt.bereich = ausdehnung_von(inhalt.objekte, c_probenraster);
     return inhalt;
@@ -197,8 +205,14 @@ constexpr u8 c_vier_stiele = 0b0111100;
 
 constexpr struct {
     u8 art, kanten, stiele;
-} c_3d_wahlen[] = {{0, c_nur_vorn, 0}, {0, c_sechs_kanten, 0}, {0, c_sechs_kanten, c_vier_stiele}, {1, c_sechs_kanten, 0},
-                   {1, c_sechs_kanten, c_vier_stiele}, {2, c_sechs_kanten, 0}, {3, c_sechs_kanten, 0}, {4, c_sechs_kanten, 0},
+} c_3d_wahlen[] = {{0, c_nur_vorn, 0},
+                   {0, c_sechs_kanten, 0},
+                   {0, c_sechs_kanten, c_vier_stiele},
+                   {1, c_sechs_kanten, 0},
+                   {1, c_sechs_kanten, c_vier_stiele},
+                   {2, c_sechs_kanten, 0},
+                   {3, c_sechs_kanten, 0},
+                   {4, c_sechs_kanten, 0},
                    {5, c_sechs_kanten, 0}};
 
 int gewaehlter_3d_ring(const Varianten& varianten) {
@@ -228,7 +242,9 @@ bool d3_kantenelektronenauswahl(t_chemie_3d& ring, Ringteil teil) {
 
 bool oeffne_steigungsauswahl(Varianten& varianten) {
     Variantendialog dialog("Steigungsauswahl", Hilfe::steigung, varianten);
-    dialog.biete_an({{"&30 Grad", "&45 Grad", "&65 Grad"}, 3, [](Varianten& v, int i) { v.steigungsart = i; }, steigungsbild}, varianten.steigungsart);
+    dialog.biete_an(
+        {{"&30 Grad", "&45 Grad", "&65 Grad"}, 3, [](Varianten& v, int i) { v.steigungsart = i; }, steigungsbild},
+        varianten.steigungsart);
     return dialog.frage();
 }
 
@@ -264,24 +280,34 @@ bool oeffne_3dauswahl(Varianten& varianten) {
 
 bool oeffne_bindungsauswahl(Varianten& varianten) {
     Variantendialog dialog("Bindungsauswahl", Hilfe::bindung, varianten);
-    dialog.biete_an({ziffern(0, 9), 5, [](Varianten& v, int i) { v.bindungsart = i; }, bindungsbild}, varianten.bindungsart);
+    dialog.biete_an({ziffern(0, 9), 5, [](Varianten& v, int i) { v.bindungsart = i; }, bindungsbild},
+                    varianten.bindungsart);
     return dialog.frage();
 }
 
 bool oeffne_radienauswahl(Varianten& varianten) {
     Variantendialog dialog("Radienauswahl", Hilfe::radien, varianten);
-    const auto als_kreis = [](const Varianten& v, int groesse) { return radienbild({.kreisgroesse = v.kreisgroesse}, groesse); };
-    dialog.biete_an({ziffern(0, 9), 5, [](Varianten& v, int i) { v.kreisgroesse = i; }, als_kreis}, varianten.kreisgroesse);
-    dialog.inhalt().optionen({"&Kreis", "&Ellipse"}, varianten.kreisart)->bei_wahl([&](int art) { dialog.varianten.kreisart = art; });
+    const auto als_kreis = [](const Varianten& v, int groesse) {
+        return radienbild({.kreisgroesse = v.kreisgroesse}, groesse);
+    };
+    dialog.biete_an({ziffern(0, 9), 5, [](Varianten& v, int i) { v.kreisgroesse = i; }, als_kreis},
+                    varianten.kreisgroesse);
+    dialog.inhalt().optionen({"&Kreis", "&Ellipse"}, varianten.kreisart)->bei_wahl([&](int art) {
+        dialog.varianten.kreisart = art;
+    });
     return dialog.frage();
 }
 
 bool oeffne_freie_linieauswahl(Varianten& varianten) {
     static constexpr std::pair<u8, u8> c_art_und_enden[] = {{0, 0}, {0, 2}, {0, 1}, {0, 3}, {1, 0}, {2, 0}};
-    const auto waehle = [](Varianten& v, int i) { std::tie(v.freilinientyp, v.freilinie_strichenden) = c_art_und_enden[i]; };
-    const std::pair<u8, u8> bisher{varianten.freilinientyp, varianten.freilinientyp == 0 ? varianten.freilinie_strichenden : 0};
+    const auto waehle = [](Varianten& v, int i) {
+        std::tie(v.freilinientyp, v.freilinie_strichenden) = c_art_und_enden[i];
+    };
+    const std::pair<u8, u8> bisher{varianten.freilinientyp,
+                                   varianten.freilinientyp == 0 ? varianten.freilinie_strichenden : 0};
     Variantendialog dialog("Freie Linie Auswahl", Hilfe::freie_linie, varianten);
-    dialog.biete_an({ziffern(1, 6), 3, waehle, freie_linie_bild}, std::ranges::find(c_art_und_enden, bisher) - c_art_und_enden);
+    dialog.biete_an({ziffern(1, 6), 3, waehle, freie_linie_bild},
+                    std::ranges::find(c_art_und_enden, bisher) - c_art_und_enden);
     return dialog.frage();
 }
 
@@ -293,7 +319,8 @@ bool oeffne_e_uebergangauswahl(Varianten& varianten) {
     waehle_uebergang(dialog.varianten, gewaehlter_uebergang(varianten));
     Optionsgruppe* optionen = nullptr;
     auto* bild = dialog.inhalt().dazu(new Probenfeld(
-        {720, 210}, [&] { return uebergangsprobe(gewaehlter_uebergang(dialog.varianten)); }, [&](int wahl) { optionen->knopf(wahl)->click(); }));
+        {720, 210}, [&] { return uebergangsprobe(gewaehlter_uebergang(dialog.varianten)); },
+        [&](int wahl) { optionen->knopf(wahl)->click(); }));
     optionen = dialog.biete_an({namen, 10, waehle_uebergang, kleine_boegen_bild, 28}, gewaehlter_uebergang(varianten));
     optionen->bei_wahl([bild](int) { bild->update(); });
     return dialog.frage();
@@ -304,7 +331,8 @@ bool oeffne_elektronenauswahl(Varianten& varianten) {
     constexpr int seiten = 4;
     Variantendialog dialog("Elektronenauswahl", Hilfe::elektronen, varianten);
     Varianten& v = dialog.varianten;
-    const int bisher = std::min<int>(std::ranges::find(c_drehungen, v.elektronen_drehung) - c_drehungen, std::size(c_drehungen) - 1);
+    const int bisher =
+        std::min<int>(std::ranges::find(c_drehungen, v.elektronen_drehung) - c_drehungen, std::size(c_drehungen) - 1);
     v.elektronen_drehung = c_drehungen[bisher];
 
     auto [links, mitte, rechts] = dialog.inhalt().spalten<3>();
