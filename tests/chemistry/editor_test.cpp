@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 
 #include "base/messages/graphics.h"
@@ -53,8 +54,9 @@ protected:
     }
     void waehle_datei(int befehl, const QString& name) {
         const Dialogbediener bediener([&](Dialog& dialog) {
-            QTest::keyClicks(dialog.fenster()->focusWidget(), zu_qt(testordner()) + "/" + name);
-            dialog.taste(Qt::Key_Return);
+            auto* feld = dialog.fenster()->findChild<QLineEdit*>("fileNameEdit");
+            feld->setText(zu_qt(testordner()) + "/" + name);
+            QTest::keyClick(feld, Qt::Key_Return);
         });
         editor->fuehre_aus(befehl);
     }

@@ -53,7 +53,8 @@ public:
         auto* optionen = new Optionsgruppe(this);
         auto* raster = new QGridLayout(inhalt().dazu(new QWidget));
         raster->setContentsMargins({});
-        raster->setSpacing(12);
+        raster->setHorizontalSpacing(28);
+        raster->setVerticalSpacing(12);
         for (int i = 0; i < wahl.namen.size(); ++i) {
             Varianten probe = varianten;
             wahl.waehle(probe, i);
@@ -321,7 +322,7 @@ bool oeffne_e_uebergangauswahl(Varianten& varianten) {
     auto* bild = dialog.inhalt().dazu(new Probenfeld(
         {720, 210}, [&] { return uebergangsprobe(gewaehlter_uebergang(dialog.varianten)); },
         [&](int wahl) { optionen->knopf(wahl)->click(); }));
-    optionen = dialog.biete_an({namen, 10, waehle_uebergang, kleine_boegen_bild, 28}, gewaehlter_uebergang(varianten));
+    optionen = dialog.biete_an({namen, 7, waehle_uebergang, kleine_boegen_bild, 28}, gewaehlter_uebergang(varianten));
     optionen->bei_wahl([bild](int) { bild->update(); });
     return dialog.frage();
 }
