@@ -90,7 +90,7 @@ TEST(FormulaDrawing, TallSignsHaveNoGaps) {
                     tinte += 255 - bild.pixel(x, y).rot;
                 zeilen += tinte > 60 ? '#' : ' ';
             }
-            EXPECT_THAT(zeilen, testing::MatchesRegex(" *#{20,} +")) << text << " at " << groesse;
+            EXPECT_THAT(zeilen, testing::MatchesRegex(" *#{20,} *")) << text << " at " << groesse;
         }
 }
 

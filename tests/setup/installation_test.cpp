@@ -20,6 +20,11 @@ Bytes gepackt(std::string_view inhalt) {
     return {ausgabe.begin(), ausgabe.end()};
 }
 
+// mscompress garbles files of fewer than 16 bytes.
+std::string inhalt_von(std::string_view quelle) {
+    return "Dies ist der Inhalt von " + quelle;
+}
+
 class Setup : public testing::Test, public Installationsanzeige {
 protected:
     Setup() {
@@ -27,11 +32,11 @@ protected:
         testdatei("disks/setup", "installer");
         for (const char* name :
              {"MORVEK.EX_", "mathe.tt_", "MATHE1.TT_", "UEBUNG.MV_", "HPGL.FN_", "MORVEK.HL_", "MAKRO.TX_"})
-            lege_auf_diskette(name, name);
+            lege_auf_diskette(name);
     }
 
-    void lege_auf_diskette(std::string_view name, std::string_view inhalt) {
-        schreibe_datei(disketten / name, gepackt(inhalt));
+    void lege_auf_diskette(std::string_view name) {
+        schreibe_datei(disketten / name, gepackt(inhalt_von(name)));
     }
 
     std::optional<Pfad> frage_zielordner() override {
@@ -61,9 +66,9 @@ TEST_F(Setup, InstallsFilesFontsAndALauncherForAnyPath) {
     ASSERT_TRUE(installiere(disketten, *this));
     EXPECT_THAT(testboxen().hole(), ElementsAre(c_fertig));
     EXPECT_EQ(fortschritt, std::pair(12, 12));
-    EXPECT_EQ(dateiinhalt(ziel / "morvek"), "MORVEK.EX_");
-    EXPECT_EQ(dateiinhalt(ziel / "TEXTE/UEBUNG.MVK"), "UEBUNG.MV_");
-    EXPECT_EQ(dateiinhalt(pfad_private() / "MAKRO.TXT"), "MAKRO.TX_");
+    EXPECT_EQ(dateiinhalt(ziel / "morvek"), inhalt_von("MORVEK.EX_"));
+    EXPECT_EQ(dateiinhalt(ziel / "TEXTE/UEBUNG.MVK"), inhalt_von("UEBUNG.MV_"));
+    EXPECT_EQ(dateiinhalt(pfad_private() / "MAKRO.TXT"), inhalt_von("MAKRO.TX_"));
     EXPECT_EQ(ausgabe_von("find B* -type f -perm -u+x -printf '%f\\n' | sort"), "morvek\nsetup\n");
     EXPECT_EQ(lies_profil(pfad_private() / "WIN.INI", "extensions", "mvk"), (ziel / "morvek").utf8() + " ^.MVK");
 
@@ -80,8 +85,8 @@ TEST_F(Setup, ASecondRunUpdatesButKeepsTheUsersFiles) {
         schreibe_datei(datei, als_bytes("alt"));
     ausgabe_von("cd disks && touch -d tomorrow MORVEK.HL_ UEBUNG.MV_ MAKRO.TX_");
     ASSERT_TRUE(installiere(disketten, *this));
-    EXPECT_EQ(dateiinhalt(ziel / "morvek"), "MORVEK.EX_");
-    EXPECT_EQ(dateiinhalt(ziel / "MORVEK.HLP"), "MORVEK.HL_");
+    EXPECT_EQ(dateiinhalt(ziel / "morvek"), inhalt_von("MORVEK.EX_"));
+    EXPECT_EQ(dateiinhalt(ziel / "MORVEK.HLP"), inhalt_von("MORVEK.HL_"));
     for (const Pfad& datei : {ziel / "HPGL.FNT", ziel / "TEXTE/UEBUNG.MVK", pfad_private() / "MAKRO.TXT"})
         EXPECT_EQ(dateiinhalt(datei), "alt") << datei.utf8();
     EXPECT_THAT(testboxen().hole(), ElementsAre(c_fertig, c_fertig));
@@ -96,7 +101,7 @@ TEST_F(Setup, StopsAtAMissingOrDamagedProgramAndLeavesTheOldOne) {
     loesche_datei(disketten / "MORVEK.EX_");
     EXPECT_FALSE(installiere(disketten, *this));
     EXPECT_THAT(testboxen().hole(), ElementsAre(meldung, meldung));
-    EXPECT_EQ(dateiinhalt(ziel / "morvek"), "MORVEK.EX_");
+    EXPECT_EQ(dateiinhalt(ziel / "morvek"), inhalt_von("MORVEK.EX_"));
 }
 
 TEST_F(Setup, NeedsAnAbsolutePathSpaceAndTheSecondDisk) {
@@ -127,14 +132,14 @@ TEST_F(Setup, BesideTheProgramItOnlySetsUpTheWorkstation) {
 TEST_F(Setup, OnWindows3ItAddsTheExtensionAndOffersARestart) {
     ziel = testordner() / "alt";
     ausgabe_von("mkdir -p alt/SYS && touch alt/M4.EXE alt/SYS/WB.DAT alt/BRIEF.MVK");
-    lege_auf_diskette("W32S.38_", "treiber");
+    lege_auf_diskette("W32S.38_");
     testboxen().antworten = {t_fehlerantwort::ja, t_fehlerantwort::ja};
     bool neu_gestartet = false;
     ASSERT_TRUE(installiere(disketten, *this, {.windows_95 = false, .neustart = [&] { neu_gestartet = true; }}));
     EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("(DOS)"), c_fertig, HasSubstr("neu gestartet")));
     EXPECT_TRUE(neu_gestartet);
     EXPECT_EQ(fortschritt, std::pair(26, 26));
-    EXPECT_EQ(dateiinhalt(Pfad(lies_profil(pfad_private() / "SYSTEM.INI", "386Enh", "DEVICE").value())), "treiber");
+    EXPECT_EQ(dateiinhalt(Pfad(lies_profil(pfad_private() / "SYSTEM.INI", "386Enh", "DEVICE").value())), inhalt_von("W32S.38_"));
     EXPECT_EQ(ausgabe_von("find alt -name M4.EXE -o -name WB.DAT -o -name BRIEF.MVK"), "alt/BRIEF.MVK\n");
 }
 
