@@ -377,7 +377,7 @@ void TDC::bogen(Rechteck bereich, double start, double spanne, const Stift& stif
 void TDC::text(PunktF ursprung, std::string_view zeichen, const Textstil& stil, std::span<const double> abstaende) {
     if (zeichen.empty() || !stil.schrift || !(stil.groesse >= 0.1 && stil.groesse <= c_groesste_schrift))
         return;
-    const bool gedreht = stil.winkel != 0;
+    const bool gedreht = stil.winkel != 0 || stil.schrift->neigung() != 0;
     const QPointF start = gedreht ? QPointF() : QPointF(ursprung.x, ursprung.y);
 
     QVarLengthArray<quint32, 256> glyphen;
@@ -399,6 +399,7 @@ void TDC::text(PunktF ursprung, std::string_view zeichen, const Textstil& stil, 
         sichere();
         daten_->maler.translate(ursprung.x, ursprung.y);
         daten_->maler.rotate(-stil.winkel);
+        daten_->maler.shear(-stil.schrift->neigung(), 0);
     }
     daten_->zeichne_glyphen(stil.schrift->qt(stil.groesse), glyphen.data(), orte.data(),
                             static_cast<int>(glyphen.size()), zu_qt(stil.farbe));

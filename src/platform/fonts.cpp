@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::size_t c_laengster_name = 32;
 constexpr int c_messgroesse = 2048;
+// Qt thickens a family that has no bold face only when the font is asked for at a small size.
+constexpr int c_ladegroesse = 48;
+constexpr double c_kuenstliche_neigung = 0.2;
 constexpr std::size_t c_max_groessen = 24;
 
 // Documents name these families, so the free fonts with the same measures stand in under their names.
@@ -65,7 +68,13 @@ double tabellenwert(const QRawFont& font, const char* tabelle, int stelle, doubl
     return wert == 0 ? ersatz : wert / font.unitsPerEm();
 }
 
-Schriftmasse vermesse(const QRawFont& font, const std::array<quint32, 256>& glyphen) {
+// By the italic angle, or the italic bit of the style.
+bool ist_kursiver_schnitt(const QRawFont& font) {
+    const QByteArray kopf = font.fontTable("head");
+    return kopf.size() < 46 || (kopf[45] & 2) || tabellenwert(font, "post", 4, 0) != 0;
+}
+
+Schriftmasse vermesse(const QRawFont& font, const std::array<quint32, 256>& glyphen, double neigung) {
     Schriftmasse masse;
     masse.oberlaenge = font.ascent() / c_messgroesse;
     masse.unterlaenge = font.descent() / c_messgroesse;
@@ -84,10 +93,11 @@ Schriftmasse vermesse(const QRawFont& font, const std::array<quint32, 256>& glyp
     font.advancesForGlyphIndexes(glyphen.data(), vorschuebe.data(), 256, QRawFont::UseDesignMetrics);
     for (std::size_t code = 1; code < glyphen.size(); ++code) {
         const QRectF tinte = font.boundingRect(glyphen[code]);
+        const double ueberhang = -tinte.top() * neigung;
         const double vorschub = vorschuebe[code].x();
         masse.zeichen[code] = {.vorschub = vorschub / c_messgroesse,
                                .links = tinte.left() / c_messgroesse,
-                               .rechts = (vorschub - tinte.right()) / c_messgroesse,
+                               .rechts = (vorschub - tinte.right() - ueberhang) / c_messgroesse,
                                .vorhanden = glyphen[code] != 0};
     }
     return masse;
@@ -122,12 +132,13 @@ struct Schrift::Daten {
     QRawFont vorlage;
     std::array<quint32, 256> glyphen{};
     Schriftmasse masse;
+    double neigung = 0;
     std::map<long, QRawFont> groessen;  // by 64ths of a device unit
 };
 
 Schrift::Schrift(std::string_view familie, bool fett, bool kursiv) : daten_(std::make_shared<Daten>()) {
     QFont font(systemname(familie));
-    font.setPixelSize(c_messgroesse);
+    font.setPixelSize(c_ladegroesse);
     font.setBold(fett);
     font.setItalic(kursiv);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -135,9 +146,16 @@ Schrift::Schrift(std::string_view familie, bool fett, bool kursiv) : daten_(std:
 
     daten_->familie = familie;
     daten_->vorlage = QRawFont::fromFont(font);
+    // Qt would slant an upright face itself, but half as much again in a PDF as on the screen.
+    if (kursiv && !ist_kursiver_schnitt(daten_->vorlage)) {
+        font.setItalic(false);
+        daten_->vorlage = QRawFont::fromFont(font);
+        daten_->neigung = c_kuenstliche_neigung;
+    }
+    daten_->vorlage.setPixelSize(c_messgroesse);
     for (int code = 1; code < 256; ++code)
         daten_->glyphen[code] = suche_glyphe(daten_->vorlage, code);
-    daten_->masse = vermesse(daten_->vorlage, daten_->glyphen);
+    daten_->masse = vermesse(daten_->vorlage, daten_->glyphen, daten_->neigung);
     // The pieces of large brackets and integrals rise far above what the substitute declares.
     if (familie == "Symbol") {
         daten_->masse.oberlaenge = 1.005;
@@ -161,6 +179,10 @@ const std::string& Schrift::familie() const {
 
 const Schriftmasse& Schrift::masse() const {
     return daten_->masse;
+}
+
+double Schrift::neigung() const {
+    return daten_->neigung;
 }
 
 std::uint32_t Schrift::glyphe(char zeichen) const {

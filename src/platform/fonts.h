@@ -49,6 +49,8 @@ public:
 
     // For the device context.
     std::uint32_t glyphe(char zeichen) const;
+    // How far the glyphs have to be sheared: 0 unless italics are wanted of a family that has none.
+    double neigung() const;
     const QRawFont& qt(double groesse) const;
 
 private:
