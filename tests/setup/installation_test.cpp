@@ -35,9 +35,7 @@ protected:
             lege_auf_diskette(name);
     }
 
-    void lege_auf_diskette(std::string_view name) {
-        schreibe_datei(disketten / name, gepackt(inhalt_von(name)));
-    }
+    void lege_auf_diskette(std::string_view name) { schreibe_datei(disketten / name, gepackt(inhalt_von(name))); }
 
     std::optional<Pfad> frage_zielordner() override {
         return bereite_zielordner_vor(ziel) ? std::optional(ziel) : std::nullopt;
@@ -139,7 +137,8 @@ TEST_F(Setup, OnWindows3ItAddsTheExtensionAndOffersARestart) {
     EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("(DOS)"), c_fertig, HasSubstr("neu gestartet")));
     EXPECT_TRUE(neu_gestartet);
     EXPECT_EQ(fortschritt, std::pair(26, 26));
-    EXPECT_EQ(dateiinhalt(Pfad(lies_profil(pfad_private() / "SYSTEM.INI", "386Enh", "DEVICE").value())), inhalt_von("W32S.38_"));
+    EXPECT_EQ(dateiinhalt(Pfad(lies_profil(pfad_private() / "SYSTEM.INI", "386Enh", "DEVICE").value())),
+              inhalt_von("W32S.38_"));
     EXPECT_EQ(ausgabe_von("find alt -name M4.EXE -o -name WB.DAT -o -name BRIEF.MVK"), "alt/BRIEF.MVK\n");
 }
 
