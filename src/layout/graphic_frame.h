@@ -8,7 +8,10 @@
 #include "platform/drawing.h"
 #include "platform/integers.h"
 
-// Sets the frame from the graphic of `g_eff`; `y` is the cell's offset in its
+inline constexpr i32 c_kleinste_graphikseite_zoll = 1080;
+inline constexpr i32 c_groesste_graphikseite_zoll = 118800;
+
+// Sets the frame from the cursor paragraph's graphic; `y` is the cell's offset in its
 // table line.
 void belege_g_maus_in_graphik_xy(i32 y);
 

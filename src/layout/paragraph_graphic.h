@@ -4,7 +4,6 @@
 #pragma once
 
 #include "document/paragraph_layout.h"
-#include "layout/show.h"
 
 // `keine` while a block is marked, or without a graphic.
 t_art_der_graphik ermittle_art_der_graphik();
@@ -14,7 +13,7 @@ bool graphik_gewuenscht();
 
 // Gives the paragraph a graphic and activates it. False, after a message, if it
 // has one.
-bool erzeuge_graphik_mit_g_eff(const t_graphik &graphik, t_richtung richtung);
+bool erzeuge_graphik_mit_g_eff(const t_graphik &graphik);
 
 // Applies the rectangle of `g_eff.graphik`.
 void aendere_graphikausdehnung_nach_g_eff();

@@ -1,0 +1,111 @@
+#include "graphics/display.h"
+
+#include "base/messages/graphics.h"
+#include "document/document.h"
+#include "document/effective_layout.h"
+#include "document/graphic_cache.h"
+#include "document/open_documents.h"
+#include "graphics/graphic_kinds.h"
+#include "graphics/import/import.h"
+#include "layout/embedded.h"
+#include "layout/gdi.h"
+#include "layout/graphic_frame.h"
+#include "layout/paragraph_format.h"
+#include "layout/paragraph_graphic.h"
+#include "platform/canvas.h"
+#include "platform/file_system.h"
+
+namespace {
+
+// Only before this version did documents link files.
+constexpr u8 c_erste_version_ohne_verknuepfung = 4;
+// Enough for the largest frame that can be set, at the highest zoom.
+constexpr i64 c_hoechste_pixelzahl = 80 << 20;
+
+t_graphik& aktuelle_graphik() { return g.cur_para->absatzlayout->graphik; }
+
+bool ist_verknuepfung(const t_systemgrafik_header& kopf) {
+    return kopf.art == t_art_der_graphik::vektorgrafik && kopf.version < c_erste_version_ohne_verknuepfung && !kopf.dateiname.empty();
+}
+
+void loese_verknuepfung_auf(std::string_view dateiname) {
+    const t_graphik& graphik = aktuelle_graphik();
+    const Pfad datei = finde_gespeicherten_pfad(dateiname, g.dateiname.ordner());
+    ersetze_aktuelle_graphik(importiere_verknuepfte_datei(datei, graphik.rechts - graphik.links, graphik.unten - graphik.oben));
+    if (!graphik.kette)
+        gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, dateiname);
+}
+
+t_bildschluessel aktueller_schluessel() {
+    const t_para* kette = aktuelle_graphik().kette;
+    return {g_cur_file, kette, lies_grafikkopf(kette).value_or(t_systemgrafik_header{}).zeitstempel};
+}
+
+Bild zeichne_bitmap(const t_graphikkette& kette, const t_bildformat& format) {
+    Leinwand leinwand(format.breite, format.hoehe, format.pixeldichte);
+    TGdi gdi(format.zoom);
+    gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
+    baue_grafik_auf(kette, gdi, gdi._X_zoll(format.breite), gdi._Y_zoll(format.hoehe));
+    return leinwand.bild();
+}
+
+class Anzeige final : public Grafikanzeige {
+    bool graphik_gewuenscht() override { return ::graphik_gewuenscht(); }
+
+    Bild bitmap(int breite, int hoehe, int pixeldichte) override {
+        if (breite <= 0 || hoehe <= 0 || i64{breite} * hoehe > c_hoechste_pixelzahl / (pixeldichte * pixeldichte))
+            return {};
+        const t_bildformat format{breite, hoehe, pixeldichte, g.gdi->zoom};
+        Bild bild = suche_bitmap(aktueller_schluessel(), format);
+        if (bild.leer()) {
+            bild = zeichne_bitmap(lies_aktuelle_graphik(), format);
+            merke_bitmap(aktueller_schluessel(), format, bild);
+        }
+        return bild;
+    }
+
+    void zeichne(TGdi& gdi, int breite, int hoehe) override { baue_grafik_auf(lies_aktuelle_graphik(), gdi, gdi._X_zoll(breite), gdi._Y_zoll(hoehe)); }
+
+    void zeige_griffe() override {
+        belege_g_maus_in_graphik_xy(F_ermittle_absatzverschiebung_zoll());
+        Buttons_umschalten(true);
+    }
+};
+
+} // namespace
+
+Grafikanzeige& grafikanzeige() {
+    static Anzeige anzeige;
+    return anzeige;
+}
+
+void baue_grafik_auf(const t_graphikkette& kette, TGdi& gdi, i32 breite, i32 hoehe) {
+    const auto kopf = lies_grafikkopf(kette);
+    const t_grafikart* art = kopf ? suche_grafikart(kopf->art) : nullptr;
+    if (!art)
+        return;
+    const GdiWechsel eigenes(gdi);
+    art->zeichne(kette, gdi, breite, hoehe);
+}
+
+t_graphikkette lies_aktuelle_graphik() {
+    const auto kopf = lies_grafikkopf(aktuelle_graphik().kette);
+    if (kopf && ist_verknuepfung(*kopf)) {
+        loese_verknuepfung_auf(kopf->dateiname);
+    } else if (kopf && ist_altes_bild(*kopf)) {
+        if (const auto bild = lade_bmp_grafik(kopiere_graphikkette(aktuelle_graphik().kette)))
+            ersetze_aktuelle_graphik(speichere_bmp_grafik(*bild, *kopf));
+    }
+    return kopiere_graphikkette(aktuelle_graphik().kette);
+}
+
+void ersetze_aktuelle_graphik(const t_graphikkette& kette) {
+    t_para*& eigene = aktuelle_graphik().kette;
+    // While the window is redrawn, `g_eff` describes some other paragraph.
+    const bool auch_effektiv = eigene && g_eff.graphik.kette == eigene;
+    vergiss_bitmap(eigene);
+    free_graphikkette(eigene);
+    eigene = erzeuge_graphikkette(kette);
+    if (auch_effektiv)
+        g_eff.graphik.kette = eigene;
+}
