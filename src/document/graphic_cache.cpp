@@ -20,10 +20,11 @@ struct t_eintrag {
 std::deque<t_eintrag> g_bilder;
 
 std::size_t belegte_bytes() {
-    return std::accumulate(g_bilder.begin(), g_bilder.end(), std::size_t{0}, [](std::size_t summe, const t_eintrag& eintrag) { return summe + eintrag.bild.bytes(); });
+    return std::accumulate(g_bilder.begin(), g_bilder.end(), std::size_t{0},
+                           [](std::size_t summe, const t_eintrag& eintrag) { return summe + eintrag.bild.bytes(); });
 }
 
-} // namespace
+}  // namespace
 
 Bild suche_bitmap(const t_bildschluessel& graphik, const t_bildformat& format) {
     const auto fund = std::ranges::find(g_bilder, graphik, &t_eintrag::graphik);
@@ -32,7 +33,8 @@ Bild suche_bitmap(const t_bildschluessel& graphik, const t_bildformat& format) {
 
 void merke_bitmap(const t_bildschluessel& graphik, const t_bildformat& format, Bild bild) {
     vergiss_bitmap(graphik.kette);
-    while (!g_bilder.empty() && (g_bilder.size() >= c_hoechste_anzahl || belegte_bytes() + bild.bytes() > c_hoechste_bytes))
+    while (!g_bilder.empty() &&
+           (g_bilder.size() >= c_hoechste_anzahl || belegte_bytes() + bild.bytes() > c_hoechste_bytes))
         g_bilder.pop_front();
     g_bilder.push_back({graphik, format, std::move(bild)});
 }
@@ -45,4 +47,6 @@ void Schliesse_alle_graphiken_des_dokuments() {
     std::erase_if(g_bilder, [](const t_eintrag& eintrag) { return eintrag.graphik.dokument == g_cur_file; });
 }
 
-std::size_t bitmap_anzahl() { return g_bilder.size(); }
+std::size_t bitmap_anzahl() {
+    return g_bilder.size();
+}

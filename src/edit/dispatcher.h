@@ -6,24 +6,24 @@
 #include <string>
 
 #include "document/codes.h"
+#include "document/fields.h"
 #include "document/paragraph_layout.h"
 #include "edit/command.h"
 #include "platform/path.h"
 
 // The fields keep their values after the command; repeating relies on that.
 struct t_kommando_argumente {
-  std::string text;               // text_einfuegen
-  t_zeichen_layout zeichenlayout; // zeichenlayout_anwenden
-  t_absatz_layout
-      absatzlayout; // absatzlayout_anwenden, lokales_layout_kopieren
-  int prozent = 0;  // gehe_zu_prozent
-  char zeichen = 0; // tabellenzeichen_einfuegen
-  i32 font = 0;     // its unique font number
-  t_absatz_layout *basislayout = nullptr; // basislayout_zuweisen
-  t_system_tbs system_tbs{};              // feld_einfuegen, fussnote_einfuegen
-  std::string makroname;                  // makro
-  Pfad dateiname;           // laden, datei_einfuegen; empty asks the user
-  bool abgebrochen = false; // result: the last command was cancelled or refused
+    std::string text;                        // text_einfuegen
+    t_zeichen_layout zeichenlayout;          // zeichenlayout_anwenden
+    t_absatz_layout absatzlayout;            // absatzlayout_anwenden, lokales_layout_kopieren
+    int prozent = 0;                         // gehe_zu_prozent
+    char zeichen = 0;                        // tabellenzeichen_einfuegen
+    i32 font = 0;                            // its unique font number
+    t_absatz_layout* basislayout = nullptr;  // basislayout_zuweisen
+    t_system_tbs system_tbs{};               // feld_einfuegen, fussnote_einfuegen
+    std::string makroname;                   // makro
+    Pfad dateiname;                          // laden, datei_einfuegen; empty asks the user
+    bool abgebrochen = false;                // result: the last command was cancelled or refused
 };
 
 inline t_kommando_argumente g_ex;

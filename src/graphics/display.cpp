@@ -13,6 +13,7 @@
 #include "layout/paragraph_format.h"
 #include "layout/paragraph_graphic.h"
 #include "platform/canvas.h"
+#include "platform/deferred.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -22,18 +23,22 @@ constexpr u8 c_erste_version_ohne_verknuepfung = 4;
 // Enough for the largest frame that can be set, at the highest zoom.
 constexpr i64 c_hoechste_pixelzahl = 80 << 20;
 
-t_graphik& aktuelle_graphik() { return g.cur_para->absatzlayout->graphik; }
+t_graphik& aktuelle_graphik() {
+    return g.cur_para->absatzlayout->graphik;
+}
 
 bool ist_verknuepfung(const t_systemgrafik_header& kopf) {
-    return kopf.art == t_art_der_graphik::vektorgrafik && kopf.version < c_erste_version_ohne_verknuepfung && !kopf.dateiname.empty();
+    return kopf.art == t_art_der_graphik::vektorgrafik && kopf.version < c_erste_version_ohne_verknuepfung &&
+           !kopf.dateiname.empty();
 }
 
 void loese_verknuepfung_auf(std::string_view dateiname) {
     const t_graphik& graphik = aktuelle_graphik();
     const Pfad datei = finde_gespeicherten_pfad(dateiname, g.dateiname.ordner());
-    ersetze_aktuelle_graphik(importiere_verknuepfte_datei(datei, graphik.rechts - graphik.links, graphik.unten - graphik.oben));
+    ersetze_aktuelle_graphik(
+        importiere_verknuepfte_datei(datei, graphik.rechts - graphik.links, graphik.unten - graphik.oben));
     if (!graphik.kette)
-        gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, dateiname);
+        erledige_spaeter([name = std::string(dateiname)] { gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, name); });
 }
 
 t_bildschluessel aktueller_schluessel() {
@@ -64,7 +69,9 @@ class Anzeige final : public Grafikanzeige {
         return bild;
     }
 
-    void zeichne(TGdi& gdi, int breite, int hoehe) override { baue_grafik_auf(lies_aktuelle_graphik(), gdi, gdi._X_zoll(breite), gdi._Y_zoll(hoehe)); }
+    void zeichne(TGdi& gdi, int breite, int hoehe) override {
+        baue_grafik_auf(lies_aktuelle_graphik(), gdi, gdi._X_zoll(breite), gdi._Y_zoll(hoehe));
+    }
 
     void zeige_griffe() override {
         belege_g_maus_in_graphik_xy(F_ermittle_absatzverschiebung_zoll());
@@ -72,7 +79,7 @@ class Anzeige final : public Grafikanzeige {
     }
 };
 
-} // namespace
+}  // namespace
 
 Grafikanzeige& grafikanzeige() {
     static Anzeige anzeige;

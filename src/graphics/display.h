@@ -1,4 +1,5 @@
-// Shows the graphic of the cursor paragraph, whatever its kind: on the screen from a cached bitmap, on paper as vectors.
+// Shows the graphic of the cursor paragraph, whatever its kind: on the screen from a cached bitmap, on paper as
+// vectors.
 #pragma once
 
 #include "document/graphic_header.h"

@@ -28,7 +28,9 @@ constexpr i32 c_standardhoehe_zoll = 21600;
 constexpr i32 c_groesste_bitmapbreite_zoll = 64800;
 constexpr i32 c_ablagezugabe_zoll = 150;
 
-t_absatz_layout& aktuelles_layout() { return *g.cur_para->absatzlayout; }
+t_absatz_layout& aktuelles_layout() {
+    return *g.cur_para->absatzlayout;
+}
 
 t_x_y_datum rahmengroesse() {
     const t_graphik& graphik = aktuelles_layout().graphik;
@@ -68,8 +70,9 @@ std::optional<t_ablageformat> ablageformat_fuer(t_kommando kommando) {
 t_x_y_datum rahmen_fuer_bild(const t_systemgrafik_header& kopf) {
     const double breite = std::abs(static_cast<double>(kopf.bildbreite));
     const double hoehe = std::abs(static_cast<double>(kopf.bildhoehe));
-    const double massstab = kopf.bildbreite < 0 ? std::min(10800.0 / 2540, c_groesste_graphikseite_zoll / std::max(breite, hoehe))
-                                                : std::min(c_standardhoehe_zoll / hoehe, c_groesste_bitmapbreite_zoll / breite);
+    const double massstab = kopf.bildbreite < 0
+                                ? std::min(10800.0 / 2540, c_groesste_graphikseite_zoll / std::max(breite, hoehe))
+                                : std::min(c_standardhoehe_zoll / hoehe, c_groesste_bitmapbreite_zoll / breite);
     const auto seite = [&](double laenge) { return std::max(runde(laenge * massstab), c_kleinste_graphikseite_zoll); };
     return {seite(breite), seite(hoehe)};
 }
@@ -102,11 +105,13 @@ void speichere_skalierung(t_systemgrafik_header kopf, const t_bildmasse& masse) 
     Set_file_changed();
 }
 
-} // namespace
+}  // namespace
 
 void Init_graphik() {
     g_grafikanzeige = &grafikanzeige();
-    const auto bearbeite = [](i32 breite, i32 hoehe, t_graphikkette& kette) { starte_grafiked(breite, hoehe, kette, false); };
+    const auto bearbeite = [](i32 breite, i32 hoehe, t_graphikkette& kette) {
+        starte_grafiked(breite, hoehe, kette, false);
+    };
     melde_grafikart_an(t_art_der_graphik::vektorgrafik, {zeichne_vektorgrafik, bearbeite});
     melde_grafikart_an(t_art_der_graphik::bild, {zeichne_gespeichertes_bild, bearbeite});
     melde_grafikart_an(t_art_der_graphik::metafile, {zeichne_gespeichertes_bild, bearbeite});
@@ -116,11 +121,13 @@ bool binde_anwendung_ein(t_kommando kommando) {
     if (!absatz_nimmt_text_auf())
         return false;
     std::optional<t_bild> bild;
-    if (const auto format = ablageformat_fuer(kommando); format && !(bild = importiere_bild_aus_zwischenablage(*format)))
+    if (const auto format = ablageformat_fuer(kommando);
+        format && !(bild = importiere_bild_aus_zwischenablage(*format)))
         return false;
 
     const i32 links = ermittle_komplettes_absatzlayout(aktuelles_layout()).linker_einzug_zoll;
-    if (!erzeuge_graphik_mit_g_eff({.unten = c_standardhoehe_zoll, .links = links, .rechts = links + c_standardbreite_zoll}))
+    if (!erzeuge_graphik_mit_g_eff(
+            {.unten = c_standardhoehe_zoll, .links = links, .rechts = links + c_standardbreite_zoll}))
         return false;
     erzeuge_evtl_leeren_endabsatz(true);
 
@@ -163,7 +170,8 @@ void Aendere_graphikausdehung_dialog() {
     i32 oben = alt.oben - g_eff.graphik_freiraum_oben_zoll;
 
     const t_systemgrafik_header kopf = lies_grafikkopf(alt.kette).value_or(t_systemgrafik_header{});
-    t_bildmasse masse{kopf.art == t_art_der_graphik::bild, kopf.bildbreite, kopf.bildhoehe, kopf.aufloesung_dpi, kopf.skalierung_prozent};
+    t_bildmasse masse{kopf.art == t_art_der_graphik::bild, kopf.bildbreite, kopf.bildhoehe, kopf.aufloesung_dpi,
+                      kopf.skalierung_prozent};
     const bool bestaetigt = oeffne_grafikfenster(hoehe, breite, links, oben, kopf.ist_bild() ? &masse : nullptr);
     speichere_skalierung(kopf, masse);
     if (!bestaetigt)
@@ -186,9 +194,13 @@ void schreibe_grafik_in_clipboard() {
 
     // A drawing goes out whole, even where its frame cuts it off.
     t_x_y_datum groesse = rahmengroesse();
-    if (const auto kopf = lies_grafikkopf(kette); kopf && (kopf->art == t_art_der_graphik::vektorgrafik || kopf->art == t_art_der_graphik::chemie)) {
-        const auto seite = [](i32 kante) { return std::clamp(kante, 0, 2 * c_zeichenflaeche_zoll) + c_ablagezugabe_zoll; };
+    if (const auto kopf = lies_grafikkopf(kette);
+        kopf && (kopf->art == t_art_der_graphik::vektorgrafik || kopf->art == t_art_der_graphik::chemie)) {
+        const auto seite = [](i32 kante) {
+            return std::clamp(kante, 0, 2 * c_zeichenflaeche_zoll) + c_ablagezugabe_zoll;
+        };
         groesse = {seite(kopf->breite), seite(kopf->hoehe)};
     }
-    lege_zeichnung_in_zwischenablage(groesse.x, groesse.y, [&](TGdi& gdi) { baue_grafik_auf(kette, gdi, groesse.x, groesse.y); });
+    lege_zeichnung_in_zwischenablage(groesse.x, groesse.y,
+                                     [&](TGdi& gdi) { baue_grafik_auf(kette, gdi, groesse.x, groesse.y); });
 }

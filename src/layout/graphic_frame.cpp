@@ -19,18 +19,26 @@ constexpr i32 c_weitester_hub_zoll = 64800;
 constexpr int c_randbreite = 6;
 
 // Where y = 0 of the cursor paragraph's graphic lies in the window, outside tables.
-i32 graphik_ursprung_y() { return g.absatz_y_zoll + ermittle_komplettes_absatzlayout(*g.cur_para->absatzlayout).abstand_vor_zoll; }
+i32 graphik_ursprung_y() {
+    return g.absatz_y_zoll + ermittle_komplettes_absatzlayout(*g.cur_para->absatzlayout).abstand_vor_zoll;
+}
 
 // Where its text starts, which a graphic that reaches above it has pushed down.
-i32 textanfang_y() { return graphik_ursprung_y() + F_ermittle_absatzverschiebung_zoll() + g.cur_para->absatzlayout->graphik_freiraum_oben_zoll; }
+i32 textanfang_y() {
+    return graphik_ursprung_y() + F_ermittle_absatzverschiebung_zoll() +
+           g.cur_para->absatzlayout->graphik_freiraum_oben_zoll;
+}
 
 Rechteck rahmen_in_pixeln(int versatz = 0) {
     const t_maus_in_graphik& rahmen = g.graphik_maus;
-    const Rechteck pixel = g.gdi->geraet(rahmen.links - g.x_base_zoll, rahmen.oben, rahmen.rechts - g.x_base_zoll, rahmen.unten);
+    const Rechteck pixel =
+        g.gdi->geraet(rahmen.links - g.x_base_zoll, rahmen.oben, rahmen.rechts - g.x_base_zoll, rahmen.unten);
     return {pixel.links + versatz, pixel.oben + versatz, pixel.rechts + versatz, pixel.unten + versatz};
 }
 
-Rechteck griffrahmen() { return rahmen_in_pixeln(1); }
+Rechteck griffrahmen() {
+    return rahmen_in_pixeln(1);
+}
 
 void zeige_overlay(int ebene, bool an, Leinwand::Overlay overlay) {
     if (an)
@@ -45,28 +53,32 @@ void halte_seitenverhaeltnis(t_maus_in_graphik& rahmen, t_griff ecke, double ver
     const double hoehe = rahmen.unten - rahmen.oben;
     if (const i32 mehr = runde(std::min<double>(verhaeltnis * hoehe, c_groesste_graphikseite_zoll) - breite); mehr > 0)
         bewegt_links(ecke) ? rahmen.links -= mehr : rahmen.rechts += mehr;
-    else if (const i32 hoeher = runde(std::min<double>(breite / verhaeltnis, c_groesste_graphikseite_zoll) - hoehe); hoeher > 0)
+    else if (const i32 hoeher = runde(std::min<double>(breite / verhaeltnis, c_groesste_graphikseite_zoll) - hoehe);
+             hoeher > 0)
         bewegt_oben(ecke) ? rahmen.oben -= hoeher : rahmen.unten += hoeher;
 }
 
-} // namespace
+}  // namespace
 
 void belege_g_maus_in_graphik_xy(i32 y) {
     const t_graphik& graphik = g.cur_para->absatzlayout->graphik;
     const i32 x = linker_rand_zoll();
     y += graphik_ursprung_y();
-    g.graphik_maus = {.links = x + graphik.links, .rechts = x + graphik.rechts, .oben = y + graphik.oben, .unten = y + graphik.unten};
+    g.graphik_maus = {
+        .links = x + graphik.links, .rechts = x + graphik.rechts, .oben = y + graphik.oben, .unten = y + graphik.unten};
 }
 
 void Buttons_umschalten(bool an) {
     g.graphik_aktiviert = an;
     if (g.fenster)
-        zeige_overlay(c_ebene_griffe, an, [knoepfe = erzeuge_knopfliste(griffrahmen())](TDC& dc) { zeichne_knoepfe(knoepfe, dc); });
+        zeige_overlay(c_ebene_griffe, an,
+                      [knoepfe = erzeuge_knopfliste(griffrahmen())](TDC& dc) { zeichne_knoepfe(knoepfe, dc); });
 }
 
 void XOR_rahmen(bool an) {
     if (g.fenster)
-        zeige_overlay(c_ebene_rahmen, an, [rahmen = rahmen_in_pixeln()](TDC& dc) { zeichne_selektionsrahmen(rahmen, dc); });
+        zeige_overlay(c_ebene_rahmen, an,
+                      [rahmen = rahmen_in_pixeln()](TDC& dc) { zeichne_selektionsrahmen(rahmen, dc); });
 }
 
 std::optional<int> liefere_maus_ueber_graphik(Punkt punkt) {
@@ -83,9 +95,14 @@ std::optional<int> liefere_maus_ueber_graphik(Punkt punkt) {
 void move_box(int dx, int dy) {
     t_maus_in_graphik& rahmen = g.graphik_maus;
     const i32 bezug = textanfang_y();
-    const i32 links = std::clamp(rahmen.links + g.gdi->_X_zoll(dx), 0, linker_rand_zoll() + c_groesste_graphikseite_zoll);
-    const i32 oben = std::clamp(rahmen.oben + g.gdi->_Y_zoll(dy), bezug - c_weitester_hub_zoll, bezug + c_weitester_hub_zoll);
-    rahmen = {.links = links, .rechts = links + rahmen.rechts - rahmen.links, .oben = oben, .unten = oben + rahmen.unten - rahmen.oben};
+    const i32 links =
+        std::clamp(rahmen.links + g.gdi->_X_zoll(dx), 0, linker_rand_zoll() + c_groesste_graphikseite_zoll);
+    const i32 oben =
+        std::clamp(rahmen.oben + g.gdi->_Y_zoll(dy), bezug - c_weitester_hub_zoll, bezug + c_weitester_hub_zoll);
+    rahmen = {.links = links,
+              .rechts = links + rahmen.rechts - rahmen.links,
+              .oben = oben,
+              .unten = oben + rahmen.unten - rahmen.oben};
     XOR_rahmen(true);
 }
 
@@ -96,7 +113,8 @@ void stretch_box(Punkt punkt, int griffnummer) {
     const i32 y = g.gdi->_Y_zoll(punkt.y);
     // Taken from the graphic and not from the frame, so that rounding cannot add up during the drag.
     const t_graphik& graphik = g.cur_para->absatzlayout->graphik;
-    const double verhaeltnis = std::max(graphik.rechts - graphik.links, 1) / std::max<double>(graphik.unten - graphik.oben, 1);
+    const double verhaeltnis =
+        std::max(graphik.rechts - graphik.links, 1) / std::max<double>(graphik.unten - graphik.oben, 1);
 
     if (bewegt_links(griff))
         rahmen.links = std::min(x, rahmen.rechts - c_kleinste_graphikseite_zoll);
@@ -117,6 +135,9 @@ void uebernimm_graphik_maus_in_g_eff() {
     const t_maus_in_graphik& rahmen = g.graphik_maus;
     const i32 x = linker_rand_zoll();
     const i32 y = textanfang_y();
-    g_eff.graphik = {.oben = rahmen.oben - y, .unten = rahmen.unten - y, .links = rahmen.links - x, .rechts = rahmen.rechts - x,
+    g_eff.graphik = {.oben = rahmen.oben - y,
+                     .unten = rahmen.unten - y,
+                     .links = rahmen.links - x,
+                     .rechts = rahmen.rechts - x,
                      .kette = g.cur_para->absatzlayout->graphik.kette};
 }

@@ -37,15 +37,15 @@ void wende_graphik_an() {
 }
 
 bool gleicht_seiner_basis(const t_absatz_layout& layout) {
-    return !layout.ist_basislayout && layout.gueltig == t_komponenten{} && layout.zeichen.gueltig == t_zeichen_layout{}.gueltig &&
-           !layout.beginnt_bereich && !layout.ist_zelle();
+    return !layout.ist_basislayout && layout.gueltig == t_komponenten{} &&
+           layout.zeichen.gueltig == t_zeichen_layout{}.gueltig && !layout.beginnt_bereich && !layout.ist_zelle();
 }
 
-} // namespace
+}  // namespace
 
 t_art_der_graphik ermittle_art_der_graphik() {
     const t_absatz_layout& layout = *g.cur_para->absatzlayout;
-    return layout.hat_graphik && !g.block.markiert ? art_der_graphik(layout) : t_art_der_graphik::keine;
+    return layout.hat_graphik && !g.block.definiert() ? art_der_graphik(layout) : t_art_der_graphik::keine;
 }
 
 bool graphik_gewuenscht() {

@@ -13,7 +13,7 @@ bool graphik_gewuenscht();
 
 // Gives the paragraph a graphic and activates it. False, after a message, if it
 // has one.
-bool erzeuge_graphik_mit_g_eff(const t_graphik &graphik);
+bool erzeuge_graphik_mit_g_eff(const t_graphik& graphik);
 
 // Applies the rectangle of `g_eff.graphik`.
 void aendere_graphikausdehnung_nach_g_eff();

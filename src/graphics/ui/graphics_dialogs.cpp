@@ -19,7 +19,8 @@ constexpr int c_laengste_eingabe = 253;
 constexpr i32 c_kleinste_schrift = 3;
 constexpr i32 c_groesste_schrift = 720;
 
-constexpr std::string_view c_musternamen[] = {"Vollton", "80%", "70%", "60%", "50%", "40%", "30%", "20%", "10%", "5%", "Papierfarbe", "Transparent"};
+constexpr std::string_view c_musternamen[] = {"Vollton", "80%", "70%", "60%", "50%",         "40%",
+                                              "30%",     "20%", "10%", "5%",  "Papierfarbe", "Transparent"};
 
 // Refuses what would make the text too long; a line break counts as two characters.
 class Mehrzeilenfeld : public QPlainTextEdit {
@@ -74,14 +75,16 @@ TKalumList* farbliste(u8 farbe) {
     return liste;
 }
 
-template <class Wert> void uebernimm_auswahl(const TKalumList& liste, Wert& wert) {
+template <class Wert>
+void uebernimm_auswahl(const TKalumList& liste, Wert& wert) {
     if (const auto index = liste.auswahl())
         wert = static_cast<Wert>(*index);
 }
 
 class TSchriftDlg : public Formular {
 public:
-    explicit TSchriftDlg(const t_textschrift& schrift) : Formular("Schriftart", c_hilfe_grafikdialoge), vorgabe_(schrift) {
+    explicit TSchriftDlg(const t_textschrift& schrift)
+        : Formular("Schriftart", c_hilfe_grafikdialoge), vorgabe_(schrift) {
         auto [links, rechts] = inhalt().spalten<2>();
         links.darunter("&Schriftart", familien_);
         for (const t_unikater_font& familie : g_unikate_fonts()) {
@@ -96,7 +99,8 @@ public:
         fett_ = rechts.kaestchen("&Fett", schrift.stil & c_schriftstil_fett);
         kursiv_ = rechts.kaestchen("&Kursiv", schrift.stil & c_schriftstil_kursiv);
 
-        auto* muster = inhalt().gruppe("Muster").dazu(new Blatt({320, 64}, [this](TDC& dc, Rechteck flaeche) { zeichne_muster(dc, flaeche); }));
+        auto* muster = inhalt().gruppe("Muster").dazu(
+            new Blatt({320, 64}, [this](TDC& dc, Rechteck flaeche) { zeichne_muster(dc, flaeche); }));
         const auto erneuere = [muster] { muster->update(); };
         familien_->bei_auswahl(erneuere);
         groessen->bei_aenderung(erneuere);
@@ -107,7 +111,8 @@ public:
 
     t_textschrift schrift() const {
         const auto familie = familien_->auswahl();
-        const i32 groesse = std::clamp(groesse_->zahl().value_or(vorgabe_.groesse), c_kleinste_schrift, c_groesste_schrift);
+        const i32 groesse =
+            std::clamp(groesse_->zahl().value_or(vorgabe_.groesse), c_kleinste_schrift, c_groesste_schrift);
         return {familie ? g_unikate_fonts()[*familie].nummer : vorgabe_.fontnummer, static_cast<i16>(groesse),
                 static_cast<u8>((fett_->an() ? c_schriftstil_fett : 0) | (kursiv_->an() ? c_schriftstil_kursiv : 0))};
     }
@@ -130,7 +135,7 @@ private:
     Kaestchen* kursiv_;
 };
 
-} // namespace
+}  // namespace
 
 bool dialog_Texteeingabe(std::string& text) {
     Formular dialog("Texteingabe", c_hilfe_grafikdialoge);
@@ -180,7 +185,8 @@ bool dialog_Rasterwert(i32& raster_zoll) {
 bool dialog_Vorschau(const t_bild& bild) {
     Formular dialog("Bitmapvorschau", Formular::ohne_hilfe);
     dialog.inhalt().dazu(new Blatt({520, 420}, [&bild](TDC& dc, Rechteck flaeche) {
-        const QSize groesse = QSize(std::abs(bild.satz.breite), std::abs(bild.satz.hoehe)).scaled(flaeche.breite(), flaeche.hoehe(), Qt::KeepAspectRatio);
+        const QSize groesse = QSize(std::abs(bild.satz.breite), std::abs(bild.satz.hoehe))
+                                  .scaled(flaeche.breite(), flaeche.hoehe(), Qt::KeepAspectRatio);
         zeichne_bild(bild, dc, {0, 0, std::max(1, groesse.width() - 1), std::max(1, groesse.height() - 1)});
     }));
     return dialog.ausfuehren();

@@ -23,13 +23,15 @@ std::optional<i32> autoraster() {
     return einstellungen.autoraster ? std::optional(einstellungen.raster_zoll) : std::nullopt;
 }
 
-bool zieht_linie(t_werkzeug werkzeug) { return werkzeug == t_werkzeug::linie || werkzeug == t_werkzeug::achsenstarre_linie; }
+bool zieht_linie(t_werkzeug werkzeug) {
+    return werkzeug == t_werkzeug::linie || werkzeug == t_werkzeug::achsenstarre_linie;
+}
 
 bool zieht_auf(t_werkzeug werkzeug) {
     return werkzeug != t_werkzeug::aktivierung && werkzeug != t_werkzeug::streckenzug && werkzeug != t_werkzeug::text;
 }
 
-} // namespace
+}  // namespace
 
 // Ends whatever drag or polyline was going on.
 void TGrafikEd::wechsle_zu(Zustand zustand) {
@@ -56,7 +58,9 @@ void TGrafikEd::zeige_laeufer(Punkt maus) {
 
 void TGrafikEd::zeige_koordinaten(Punkt maus) {
     const auto [x, y] = gerasterte_position(maus);
-    const auto als_zahl = [](i32 wert) { return zu_qt(F(intern_nach_einheit(wert, g_config.desktop.masseinheit), 5, 2)); };
+    const auto als_zahl = [](i32 wert) {
+        return zu_qt(F(intern_nach_einheit(wert, g_config.desktop.masseinheit), 5, 2));
+    };
     setze_status(2, als_zahl(x) + ":" + als_zahl(y));
 }
 
@@ -70,7 +74,8 @@ t_editorcursor TGrafikEd::cursor_ueber(Punkt maus) const {
     const t_objektdatum& objekt = *zeichnung_.aktive().front();
     if (maus_in_knopfpunkt(knopfpunkte(objekt), maus))
         return t_editorcursor::groesse;
-    return objektausdehnung(objekt).geordnet().enthaelt(ausschnitt().absolute_pos_zoll(maus)) ? t_editorcursor::hand : t_editorcursor::pfeil;
+    return objektausdehnung(objekt).geordnet().enthaelt(ausschnitt().absolute_pos_zoll(maus)) ? t_editorcursor::hand
+                                                                                              : t_editorcursor::pfeil;
 }
 
 // A selected object is caught anywhere within its extents, any other only on its outline.
@@ -79,7 +84,8 @@ std::optional<TGrafikEd::Treffer> TGrafikEd::objekt_angeklickt(Punkt maus) {
         if (linie_press(ausschnitt().bildpos(objektausdehnung(*objekt)), maus))
             return Treffer{objekt, true};
     Zeichenkontext test = klicktest(klickrechteck(maus));
-    const auto fund = zeichnung_.suche_getroffenes([&](const t_grafiknutzlast& objekt) { return objekt_getroffen(objekt, test); });
+    const auto fund =
+        zeichnung_.suche_getroffenes([&](const t_grafiknutzlast& objekt) { return objekt_getroffen(objekt, test); });
     return fund ? std::optional(Treffer{*fund, false}) : std::nullopt;
 }
 
@@ -93,7 +99,8 @@ std::vector<Punkt> TGrafikEd::knopfpunkte(const t_objektdatum& objekt) const {
 
 std::vector<Punkt> TGrafikEd::stuetzpunkte() const {
     const auto* ellipse = std::get_if<t_ellipse_datum>(&entwurf_);
-    const auto punkte = ellipse ? std::vector{ellipse->bogen.anfangspunkt(), ellipse->bogen.endpunkt()} : std::get<t_streckenzug_datum>(entwurf_).punkte;
+    const auto punkte = ellipse ? std::vector{ellipse->bogen.anfangspunkt(), ellipse->bogen.endpunkt()}
+                                : std::get<t_streckenzug_datum>(entwurf_).punkte;
     std::vector<Punkt> pixel;
     for (const t_x_y_datum punkt : punkte)
         pixel.push_back(ausschnitt().bildpos(punkt));
@@ -108,7 +115,8 @@ void TGrafikEd::zeichne_markierungen(TDC& dc) const {
     if (zustand_ >= Zustand::punkte_zeigen) {
         zeichne_punktbearbeitung(dc);
     } else if (zeichnung_.aktive().size() > c_hoechste_markenzahl) {
-        const Rechteck alle = sicht.bildpos(ermittle_maximale_ausdehnung(zeichnung_.aktive_objekte(), ermittle_maximale_ausdehnung_grafikobjekt));
+        const Rechteck alle = sicht.bildpos(
+            ermittle_maximale_ausdehnung(zeichnung_.aktive_objekte(), ermittle_maximale_ausdehnung_grafikobjekt));
         zeichne_selektionsrahmen(alle, dc);
         zeichne_knoepfe(erzeuge_knopfliste(alle), dc);
     } else {
@@ -151,7 +159,8 @@ void TGrafikEd::EvLButtonDown(const t_maus& maus) {
         zug_.alte_ausdehnung = t_ausdehnung::zwischen(start, start);
         zug_.punkt = 1;
         zustand_ = Zustand::aufziehen;
-        setze_gummi(t_gummi{zieht_linie(werkzeug_) ? t_gummi::Form::linie : t_gummi::Form::rechteck, zug_.alte_ausdehnung});
+        setze_gummi(
+            t_gummi{zieht_linie(werkzeug_) ? t_gummi::Form::linie : t_gummi::Form::rechteck, zug_.alte_ausdehnung});
         setze_cursor(t_editorcursor::groesse);
     } else if (zustand_ == Zustand::ruhe && werkzeug_ == t_werkzeug::aktivierung && zeichnung_.aktive().size() == 1) {
         beginne_zug_am_aktiven(maus.punkt);
@@ -184,21 +193,27 @@ void TGrafikEd::EvMouseMove(const t_maus& maus) {
     zeige_koordinaten(maus.punkt);
     zeige_laeufer(maus.punkt);
     if (zustand_ == Zustand::streckenzug) {
-        setze_gummi(t_gummi{t_gummi::Form::linie, t_ausdehnung::zwischen(streckenpunkte_.back(), gerasterte_position(maus.punkt))});
+        setze_gummi(t_gummi{t_gummi::Form::linie,
+                            t_ausdehnung::zwischen(streckenpunkte_.back(), gerasterte_position(maus.punkt))});
     } else if (!zug_.gedrueckt) {
         setze_cursor(cursor_ueber(maus.punkt));
     } else {
-        zug_.bewegt |= std::max(std::abs(maus.punkt.x - zug_.start.x), std::abs(maus.punkt.y - zug_.start.y)) >= c_zugschwelle;
+        zug_.bewegt |=
+            std::max(std::abs(maus.punkt.x - zug_.start.x), std::abs(maus.punkt.y - zug_.start.y)) >= c_zugschwelle;
         if (zug_.bewegt)
             ziehe(maus.punkt);
     }
 }
 
-t_x_y_datum TGrafikEd::zugweg(Punkt maus) const { return gerasterte_position(maus) - gerastert(zug_.start_zoll); }
+t_x_y_datum TGrafikEd::zugweg(Punkt maus) const {
+    return gerasterte_position(maus) - gerastert(zug_.start_zoll);
+}
 
 void TGrafikEd::ziehe(Punkt maus) {
     const t_ausdehnung& alt = zug_.alte_ausdehnung;
-    const auto rechteck = [this](t_x_y_datum a, t_x_y_datum b) { setze_gummi(t_gummi{t_gummi::Form::rechteck, t_ausdehnung::zwischen(a, b)}); };
+    const auto rechteck = [this](t_x_y_datum a, t_x_y_datum b) {
+        setze_gummi(t_gummi{t_gummi::Form::rechteck, t_ausdehnung::zwischen(a, b)});
+    };
     switch (zustand_) {
     case Zustand::ruhe:
     case Zustand::band:
@@ -217,7 +232,8 @@ void TGrafikEd::ziehe(Punkt maus) {
         if (zieht_linie(werkzeug_))
             return ziehe_linienende(maus);
         // An ellipse grows around the point where the button went down.
-        return rechteck(werkzeug_ == t_werkzeug::oval ? alt.anfang() - zugweg(maus) : alt.anfang(), gerasterte_position(maus));
+        return rechteck(werkzeug_ == t_werkzeug::oval ? alt.anfang() - zugweg(maus) : alt.anfang(),
+                        gerasterte_position(maus));
     case Zustand::punkt_ziehen:
         return ziehe_punkt(gerasterte_position(maus));
     default:
@@ -228,7 +244,8 @@ void TGrafikEd::ziehe(Punkt maus) {
 void TGrafikEd::ziehe_linienende(Punkt maus) {
     // The first movement decides the direction of an axis-locked line.
     if (werkzeug_ == t_werkzeug::achsenstarre_linie && zug_.starrheit == t_starrheit::frei)
-        zug_.starrheit = std::abs(maus.x - zug_.start.x) >= c_zugschwelle ? t_starrheit::waagerecht : t_starrheit::senkrecht;
+        zug_.starrheit =
+            std::abs(maus.x - zug_.start.x) >= c_zugschwelle ? t_starrheit::waagerecht : t_starrheit::senkrecht;
     t_x_y_datum weg = zugweg(maus);
     if (zug_.starrheit == t_starrheit::senkrecht)
         weg.x = 0;
@@ -242,14 +259,16 @@ void TGrafikEd::ziehe_linienende(Punkt maus) {
 void TGrafikEd::ziehe_griff(t_x_y_datum ziel) {
     const t_ausdehnung& bisher = gummi()->ecken;
     const t_ausdehnung neu{bewegt_links(zug_.griff) ? ziel.x : bisher.x1, bewegt_oben(zug_.griff) ? ziel.y : bisher.y1,
-                           bewegt_rechts(zug_.griff) ? ziel.x : bisher.x2, bewegt_unten(zug_.griff) ? ziel.y : bisher.y2};
+                           bewegt_rechts(zug_.griff) ? ziel.x : bisher.x2,
+                           bewegt_unten(zug_.griff) ? ziel.y : bisher.y2};
     if (mindestgroesse_box(neu))
         setze_gummi(t_gummi{t_gummi::Form::rechteck, neu});
 }
 
 void TGrafikEd::ziehe_punkt(t_x_y_datum ziel) {
     if (auto* ellipse = std::get_if<t_ellipse_datum>(&entwurf_))
-        (zug_.punkt == 0 ? ellipse->bogen.anfangswinkel : ellipse->bogen.endwinkel) = winkel_um(ellipse->bogen.mitte, ziel);
+        (zug_.punkt == 0 ? ellipse->bogen.anfangswinkel : ellipse->bogen.endwinkel) =
+            winkel_um(ellipse->bogen.mitte, ziel);
     else
         std::get<t_streckenzug_datum>(entwurf_).punkte[zug_.punkt] = ziel;
     leinwand().overlays_geaendert();
@@ -277,7 +296,8 @@ void TGrafikEd::beende_zug(Zustand zustand, const t_ausdehnung& ecken, const t_m
         return zug_.bewegt ? editiere_aktivierten(ecken) : klick(maus);
     case Zustand::band: {
         Zeichenkontext test = klicktest(klickrechteck(ausschnitt().bildpos(ecken.anfang()), maus.punkt));
-        return zeichnung_.aktiviere_getroffene([&](const t_grafiknutzlast& objekt) { return objekt_getroffen(objekt, test); });
+        return zeichnung_.aktiviere_getroffene(
+            [&](const t_grafiknutzlast& objekt) { return objekt_getroffen(objekt, test); });
     }
     case Zustand::aufziehen:
         return Do_it_neues_objekt_einfuegen(ecken);

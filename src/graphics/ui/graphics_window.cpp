@@ -58,14 +58,20 @@ void kopiere_in_zwischenablage(t_objektdatum gruppe) {
     const t_ausdehnung ausdehnung = objektausdehnung(gruppe);
     t_grafikobjekte puffer(1);
     puffer.front().mitglieder.push_back(std::move(gruppe));
-    qy_save_grafik_in_clipp(speichere_grafik(puffer), t_zeichnungsart::grafik, ausdehnung, [&](Zeichenkontext& kontext) { interpretiere_grafik(puffer, kontext); });
+    qy_save_grafik_in_clipp(speichere_grafik(puffer), t_zeichnungsart::grafik, ausdehnung,
+                            [&](Zeichenkontext& kontext) { interpretiere_grafik(puffer, kontext); });
 }
 
-template <class Wert> std::optional<Wert> falls_geaendert(Wert neu, Wert alt) { return neu != alt ? std::optional(neu) : std::nullopt; }
+template <class Wert>
+std::optional<Wert> falls_geaendert(Wert neu, Wert alt) {
+    return neu != alt ? std::optional(neu) : std::nullopt;
+}
 
-} // namespace
+}  // namespace
 
-void starte_grafiked(i32 breite, i32 hoehe, t_graphikkette& kette, bool import) { TGrafikEd(breite, hoehe, kette, import).ausfuehren(); }
+void starte_grafiked(i32 breite, i32 hoehe, t_graphikkette& kette, bool import) {
+    TGrafikEd(breite, hoehe, kette, import).ausfuehren();
+}
 
 TGrafikEd::TGrafikEd(i32 breite, i32 hoehe, t_graphikkette& kette, bool import)
     : ZeichenFenster("MORVEK IV Grafikeditor", symbol("drawing"), gepruefte_einstellungen(), breite, hoehe),
@@ -88,12 +94,18 @@ std::vector<t_editormenue> TGrafikEd::menues() {
     return {
         dateimenue(),
         bearbeitungsmenue(),
-        {"&Einfügen", {{102, "&Datei", {}, [this] { Cm_Datei_laden(); }}, {107, "&Zeichen aus Tabelle", {}, [this] { Do_ZTab_E(); }}}},
+        {"&Einfügen",
+         {{102, "&Datei", {}, [this] { Cm_Datei_laden(); }},
+          {107, "&Zeichen aus Tabelle", {}, [this] { Do_ZTab_E(); }}}},
         aenderungsmenue(),
         ansichtsmenue("Y"),
         werkzeugmenue(),
         linienmenue(),
-        {"&Hilfe", {{.nummer = 24341, .text = "&Hilfe", .aktion = [] { zeige_hilfe(c_hilfe_grafikeditor); }, .symbol = symbol("help")}}},
+        {"&Hilfe",
+         {{.nummer = 24341,
+           .text = "&Hilfe",
+           .aktion = [] { zeige_hilfe(c_hilfe_grafikeditor); },
+           .symbol = symbol("help")}}},
     };
 }
 
@@ -111,7 +123,9 @@ std::function<void()> TGrafikEd::aenderung(std::function<void()> aktion) {
 }
 
 t_editormenue TGrafikEd::dateimenue() {
-    const auto speichern = [this] { qy_save_grafik_in_datei(speichere_grafik(zeichnung_.objekte()), t_zeichnungsart::grafik); };
+    const auto speichern = [this] {
+        qy_save_grafik_in_datei(speichere_grafik(zeichnung_.objekte()), t_zeichnungsart::grafik);
+    };
     const auto nicht_leer = [this] { return bereit() && !zeichnung_.leer(); };
     return {"&Datei",
             {
@@ -141,27 +155,49 @@ t_editormenue TGrafikEd::bearbeitungsmenue() {
     const auto mehrere = [this] { return bereit() && zeichnung_.aktive().size() > 1; };
     return {"&Bearbeiten",
             {
-                {24322, "Löschen &Rückgängig\tStrg+R", "Ctrl+R; Alt+Backspace", rueckgaengig, geloescht, {}, symbol("undo")},
+                {24322,
+                 "Löschen &Rückgängig\tStrg+R",
+                 "Ctrl+R; Alt+Backspace",
+                 rueckgaengig,
+                 geloescht,
+                 {},
+                 symbol("undo")},
                 {},
                 {24323, "&Ausschneiden\tStrg+X", "Ctrl+X; Ctrl+Del", ausschneiden, mit_auswahl(), {}, symbol("cut")},
-                {24324, "&Kopieren\tStrg+C", "Ctrl+C; Ctrl+Ins", [this] { Do_kopieren(); }, mit_auswahl(), {}, symbol("copy")},
-                {24325, "&Einfügen\tStrg+V", "Ctrl+V; Shift+Ins", [this] { Do_einfuegen(); }, einfuegbar, {}, symbol("paste")},
+                {24324,
+                 "&Kopieren\tStrg+C",
+                 "Ctrl+C; Ctrl+Ins",
+                 [this] { Do_kopieren(); },
+                 mit_auswahl(),
+                 {},
+                 symbol("copy")},
+                {24325,
+                 "&Einfügen\tStrg+V",
+                 "Ctrl+V; Shift+Ins",
+                 [this] { Do_einfuegen(); },
+                 einfuegbar,
+                 {},
+                 symbol("paste")},
                 {24326, "&Löschen\tEntf", "Del; Backspace", loeschen, mit_auswahl()},
                 {},
                 schalter(105, "&Autoraster\tStrg+E", "Ctrl+E", einstellungen.autoraster),
                 {151, "Autoraster&wert ändern...", {}, rasterwert},
                 {},
                 {135, "&Gruppieren\tStrg+G", "Ctrl+G", aenderung([this] { zeichnung_.gruppieren(); }), mehrere},
-                {136, "Gr&uppierung auflösen\tStrg+U", "Ctrl+U", aenderung([this] { zeichnung_.gruppierung_aufloesen(); }), mit_auswahl()},
+                {136, "Gr&uppierung auflösen\tStrg+U", "Ctrl+U",
+                 aenderung([this] { zeichnung_.gruppierung_aufloesen(); }), mit_auswahl()},
                 {112, "Alles Aktiviere&n\tStrg+A", "Ctrl+A", alles, [this] { return bereit() && !zeichnung_.leer(); }},
             }};
 }
 
 t_editormenue TGrafikEd::aenderungsmenue() {
     const auto ausrichten = aenderung([this] {
-        zeichnung_.fuer_jede_aktive_nutzlast([](t_grafiknutzlast& objekt) { richte_am_raster_aus(objekt, g_config.desktop.grafik.raster_zoll); });
+        zeichnung_.fuer_jede_aktive_nutzlast(
+            [](t_grafiknutzlast& objekt) { richte_am_raster_aus(objekt, g_config.desktop.grafik.raster_zoll); });
     });
-    const auto ordnen = [this](bool nach_vorn) { return aenderung([=, this] { zeichnung_.aktive_objekte_nach_vorn_hinten(nach_vorn); }); };
+    const auto ordnen = [this](bool nach_vorn) {
+        return aenderung([=, this] { zeichnung_.aktive_objekte_nach_vorn_hinten(nach_vorn); });
+    };
     return {"Ä&ndern",
             {
                 {104, "&Kreise runden", {}, [this] { aendere_auswahl({.kreise_runden = true}); }, mit_auswahl()},
@@ -178,8 +214,13 @@ t_editormenue TGrafikEd::aenderungsmenue() {
 t_editormenue TGrafikEd::werkzeugmenue() {
     t_editormenue menue{"&Werkzeug", {}};
     for (const t_werkzeugzeile& zeile : c_werkzeuge)
-        menue.befehle.push_back({static_cast<int>(zeile.werkzeug), zeile.text, zeile.taste, [=, this] { CmTool(zeile.werkzeug); }, {},
-                                 [=, this] { return werkzeug_ == zeile.werkzeug; }, symbol(zeile.symbol)});
+        menue.befehle.push_back({static_cast<int>(zeile.werkzeug),
+                                 zeile.text,
+                                 zeile.taste,
+                                 [=, this] { CmTool(zeile.werkzeug); },
+                                 {},
+                                 [=, this] { return werkzeug_ == zeile.werkzeug; },
+                                 symbol(zeile.symbol)});
     return menue;
 }
 
@@ -197,14 +238,19 @@ t_editormenue TGrafikEd::linienmenue() {
             vorgaben_.strichart = art;
     };
     const auto umrandet = [this] { return aktuelle_attribute().randart != t_randart::ohne_rand; };
-    const auto rahmen = [=, this] { aendere_auswahl({.randart = umrandet() ? t_randart::ohne_rand : t_randart::mit_rand}); };
+    const auto rahmen = [=, this] {
+        aendere_auswahl({.randart = umrandet() ? t_randart::ohne_rand : t_randart::mit_rand});
+    };
     const auto formschalter = [this](int nummer, const QString& text, u8 form) {
         const auto gesetzt = [=, this] { return (aktuelle_attribute().form & form) != 0; };
-        const auto umschalten = [=, this] { aendere_auswahl(gesetzt() ? t_attributaenderung{.form_aus = form} : t_attributaenderung{.form_an = form}); };
+        const auto umschalten = [=, this] {
+            aendere_auswahl(gesetzt() ? t_attributaenderung{.form_aus = form} : t_attributaenderung{.form_an = form});
+        };
         return t_editorbefehl{nummer, text, {}, umschalten, mit_auswahl(), gesetzt};
     };
 
-    auto befehle = linienbefehle({setze_enden, setze_art, [this] { return bereit(); }, [this] { return aktuelle_attribute().strichenden; },
+    auto befehle = linienbefehle({setze_enden, setze_art, [this] { return bereit(); },
+                                  [this] { return aktuelle_attribute().strichenden; },
                                   [this] { return aktuelle_attribute().strichart; }});
     befehle.insert(befehle.end(), {
                                       {},
@@ -220,8 +266,11 @@ t_editormenue TGrafikEd::linienmenue() {
 t_gemeinsame_attribute TGrafikEd::aktuelle_attribute() const {
     if (zeichnung_.hat_aktive())
         return ermittle_fonteinstellungen(zeichnung_);
-    return {.muster = vorgaben_.muster, .strichenden = vorgaben_.strichenden, .strichart = vorgaben_.strichart,
-            .strichfarbe = vorgaben_.strichfarbe, .fuellfarbe = vorgaben_.fuellfarbe};
+    return {.muster = vorgaben_.muster,
+            .strichenden = vorgaben_.strichenden,
+            .strichart = vorgaben_.strichart,
+            .strichfarbe = vorgaben_.strichfarbe,
+            .fuellfarbe = vorgaben_.fuellfarbe};
 }
 
 void TGrafikEd::aendere_auswahl(const t_attributaenderung& aenderung) {
@@ -230,7 +279,9 @@ void TGrafikEd::aendere_auswahl(const t_attributaenderung& aenderung) {
 }
 
 void TGrafikEd::Cm_Datei_laden() {
-    const t_fehlerantwort antwort = zeichnung_.leer() ? t_fehlerantwort::nein : gib_fehler_aus(Meldung::grafik_erhalten, {}, t_erwarte_fehlerantworten::ja_nein_abbruch);
+    const t_fehlerantwort antwort =
+        zeichnung_.leer() ? t_fehlerantwort::nein
+                          : gib_fehler_aus(Meldung::grafik_erhalten, {}, t_erwarte_fehlerantworten::ja_nein_abbruch);
     if (antwort == t_fehlerantwort::abbruch)
         return;
     if (const Pfad datei = frage_nach_zeichnungsdatei(t_zeichnungsart::grafik); !datei.empty())
@@ -239,7 +290,7 @@ void TGrafikEd::Cm_Datei_laden() {
 
 void TGrafikEd::Cm_Import() {
     t_dateidaten daten;
-    if (show_ls_pic(daten, t_laden_speichern::laden, t_ls_modus::grafik, t_dateipfad_typ::grafikimport))
+    if (show_ls_pic(daten, t_laden_speichern::laden, t_ls_modus::grafik, t_dateipfad_typ::bild))
         lade_datei(daten.name, false);
     if (import_)
         close();
@@ -287,7 +338,9 @@ void TGrafikEd::CmTool(t_werkzeug werkzeug) {
     zeige_laeufer(mauszeiger());
 }
 
-void TGrafikEd::Do_kopieren() { kopiere_in_zwischenablage(zeichnung_.kopiere_aktive()); }
+void TGrafikEd::Do_kopieren() {
+    kopiere_in_zwischenablage(zeichnung_.kopiere_aktive());
+}
 
 // Objects and text wait for the click that places them.
 void TGrafikEd::Do_einfuegen() {
@@ -298,7 +351,8 @@ void TGrafikEd::Do_einfuegen() {
         wechsle_zu(objekte ? Zustand::objekte_einfuegen : Zustand::text_einfuegen);
         zeige_laeufer(mauszeiger());
     } else if (zeichnung_.leer() || frage_ja_nein(Meldung::grafik_ueberschreiben)) {
-        if (const auto bild = importiere_bild_aus_zwischenablage(zwischenablage_enthaelt(t_ablageformat::wmf) ? t_ablageformat::wmf : t_ablageformat::dib))
+        if (const auto bild = importiere_bild_aus_zwischenablage(
+                zwischenablage_enthaelt(t_ablageformat::wmf) ? t_ablageformat::wmf : t_ablageformat::dib))
             uebernimm_bild(*bild);
     }
 }
@@ -336,7 +390,8 @@ void TGrafikEd::Do_farbeinstellungen() {
 
 void TGrafikEd::Schriftauswahl() {
     wechsle_zu(Zustand::ruhe);
-    t_textschrift schrift = zeichnung_.hat_aktive() ? ermittle_fonteinstellungen(zeichnung_, vorgaben_.schrift).schrift : vorgaben_.schrift;
+    t_textschrift schrift =
+        zeichnung_.hat_aktive() ? ermittle_fonteinstellungen(zeichnung_, vorgaben_.schrift).schrift : vorgaben_.schrift;
     if (schrift.fontnummer == 0)
         schrift.fontnummer = vorgaben_.schrift.fontnummer;
     if (schrift.groesse == 0)
@@ -364,7 +419,9 @@ void TGrafikEd::EvKeyDown(t_log_taste taste) {
         editiere_aktivierten_text();
 }
 
-void TGrafikEd::EvSetFocus() { zeige_laeufer(mauszeiger()); }
+void TGrafikEd::EvSetFocus() {
+    zeige_laeufer(mauszeiger());
+}
 
 void TGrafikEd::zoom_geaendert() {
     rolle_zum_ursprung();
@@ -385,7 +442,8 @@ void TGrafikEd::geoeffnet() {
 bool TGrafikEd::CanClose() {
     l_muster = vorgaben_.muster;
     if (zeichnung_.objekte() != gespeichert_) {
-        const t_ausdehnung alle = ermittle_maximale_ausdehnung(zeichnung_.objekte(), ermittle_maximale_ausdehnung_grafikobjekt);
+        const t_ausdehnung alle =
+            ermittle_maximale_ausdehnung(zeichnung_.objekte(), ermittle_maximale_ausdehnung_grafikobjekt);
         kette_ = speichere_grafik(zeichnung_.objekte(), alle.y2, alle.x2, kopf_);
     }
     return true;

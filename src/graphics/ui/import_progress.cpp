@@ -10,9 +10,10 @@ namespace {
 
 constexpr int c_schritte = 200;
 
-} // namespace
+}  // namespace
 
-TBarline::TBarline(QWidget* vater) : fenster_(vater, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), balken_(new QProgressBar) {
+TBarline::TBarline(QWidget* vater)
+    : fenster_(vater, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), balken_(new QProgressBar) {
     fenster_.setAttribute(Qt::WA_ShowWithoutActivating);
     balken_->setRange(0, c_schritte);
     balken_->setMinimumWidth(260);
