@@ -79,6 +79,7 @@ bool oeffne_syteminfofenster() {
     Formular dialog("Systeminfo", Formular::ohne_hilfe);
     auto* liste = dialog.inhalt().dazu(new TKalumList(7 + c_max_dokumente, 46));
     liste->SetTabsStops({1, 23});
+    liste->setAccessibleName("Systeminfo");
     const auto zeile = [liste](std::string_view name, std::string_view wert) {
         liste->AddString("\t"_t + name + "\t" + wert);
     };

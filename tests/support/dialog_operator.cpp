@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -51,7 +52,7 @@ QWidget* suche_in(const QWidget* bereich, const QString& name) {
     for (QWidget* const widget : bereich->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(bereich) || widget->window() != bereich->window())
             continue;
-        if (widget->accessibleName() == name)
+        if (widget->accessibleName() == name || widget->objectName() == name)
             return widget;
         if (const auto* knopf = qobject_cast<QAbstractButton*>(widget); knopf && ohne_kuerzel(knopf->text()) == name)
             return widget;
@@ -192,4 +193,13 @@ void Dialogbediener::bediene_neues_fenster() {
     }
     if (dialog.offen())
         fenster->close();
+}
+
+Dialogbediener waehle_datei(const QString& name, const QString& dateityp) {
+    return Dialogbediener([=](Dialog& dialog) {
+        if (!dateityp.isEmpty())
+            dialog.waehle("fileTypeCombo", dateityp);
+        dialog.tippe("fileNameEdit", name);
+        static_cast<QDialog*>(dialog.fenster())->accept();
+    });
 }

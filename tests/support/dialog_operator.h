@@ -64,3 +64,6 @@ private:
     QTimer m_takt;
     bool m_bedient = false;
 };
+
+// Types the name into the next file dialog and accepts it, with that file type if one is given.
+Dialogbediener waehle_datei(const QString& name, const QString& dateityp = {});

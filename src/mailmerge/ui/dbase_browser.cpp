@@ -1,0 +1,188 @@
+#include "base/locks.h"
+#include "base/messages/dialogs.h"
+#include "base/messages/mailmerge.h"
+#include "dialogs/controls/form.h"
+#include "dialogs/controls/lists.h"
+#include "dialogs/file_dialog.h"
+#include "dialogs/input_dialogs.h"
+#include "document/progress_dialog.h"
+#include "mailmerge/data_file.h"
+#include "mailmerge/dbase/table.h"
+#include "mailmerge/export.h"
+#include "mailmerge/mailmerge.h"
+#include "mailmerge/ui/field_chooser.h"
+#include "platform/clipboard.h"
+
+#include <QScrollBar>
+
+namespace {
+
+constexpr std::string_view c_jeder_satz = "*";
+
+TTextinput suchfrage(int hilfe) {
+    return {.hilfe = hilfe, .titel = "Suchen", .beschriftung = "&Zu suchender Text"};
+}
+
+class Tdbase : public Formular {
+public:
+    Tdbase(DbaseTabelle& tabelle, const Pfad& datei, i64 erster_satz)
+        : Formular("dBase Import: " + zu_qt(datei), 1088), m_tabelle(tabelle), m_dateigroesse(dateigroesse(datei)) {
+        auto [links, rechts] = inhalt().spalten<2>();
+        links.dazu(m_liste)->SetTabsStops({14});
+        m_liste->setAccessibleName("Datensatz");
+        auto [regler, zaehler] = links.spalten<2>();
+        regler.zeile("&Position:", m_rollbalken);
+        m_rollbalken->setRange(1, static_cast<int>(tabelle.saetze()));
+        m_rollbalken->setFocusPolicy(Qt::StrongFocus);
+        m_rollbalken->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(m_rollbalken, &QScrollBar::valueChanged, this, [this](int position) { rolle_zu(position); });
+        m_position = zaehler.text(positionstext(tabelle.saetze()));
+        m_position->setMinimumWidth(m_position->sizeHint().width());
+        m_position->setAlignment(Qt::AlignRight);
+
+        rechts.knopf("&Ansicht", [this] { waehle_ansicht(); });
+        rechts.knopf("S&uchen", [this] { suche_neu(); });
+        rechts.knopf("&Weitersuchen", [this] { suche_ab(m_satz + static_cast<int>(richtung())); });
+        rechts.abstand();
+        rechts.knopf("&S-Einzel", [this] { exportiere_satz(); });
+        rechts.knopf("S-&Gruppe", [this] { exportiere_gruppe(); });
+        rechts.knopf("&Merken", [this] { merke(); });
+        abbruch_knopf()->hide();
+        show_datenblatt(erster_satz);
+        m_rollbalken->setFocus();
+    }
+
+private:
+    Suchrichtung richtung() const { return m_rueckwaerts ? Suchrichtung::rueckwaerts : Suchrichtung::vorwaerts; }
+    QString positionstext(i64 satz) const { return QString("%1 / %2").arg(satz).arg(m_tabelle.saetze()); }
+    std::string kopfzeile() const { return datenzeile(m_tabelle.gezeigte_felder(), Anfuehrung::falls_noetig); }
+    std::string exportzeile(i64 satz) const { return datenzeile(m_tabelle.werte(satz), Anfuehrung::falls_noetig); }
+
+    void zeige_aktuelle_pos_an(i64 satz) {
+        const QSignalBlocker nicht_rollen(m_rollbalken);
+        m_rollbalken->setValue(static_cast<int>(satz));
+        m_position->setText(positionstext(satz));
+    }
+
+    void show_datenblatt(i64 satz) {
+        m_satz = satz;
+        zeige_aktuelle_pos_an(satz);
+        const int ausschnitt = m_liste->verticalScrollBar()->value();
+        const std::vector<std::string> namen = m_tabelle.gezeigte_felder();
+        m_liste->clear();
+        for (std::size_t i = 0; const std::string& wert : m_tabelle.werte(satz))
+            m_liste->AddString(namen[i++] + '\t' + wert);
+        m_liste->verticalScrollBar()->setValue(ausschnitt);
+    }
+
+    // Lands on the nearest live record in the direction of the move.
+    void rolle_zu(i64 position) {
+        const Suchrichtung bewegung = position > m_satz ? Suchrichtung::vorwaerts : Suchrichtung::rueckwaerts;
+        show_datenblatt(m_tabelle.suche(c_jeder_satz, position, bewegung).value_or(m_satz));
+    }
+
+    std::optional<i64> intern_suchen(i64 beginn) {
+        QWidget* const fokus = focusWidget();
+        inhalt().flaeche()->setEnabled(false);
+        TAbbruchDialog_ZQ fortschritt("Es wird gesucht ...");
+        const std::optional<i64> treffer = m_tabelle.suche(m_suchtext, beginn, richtung(), [&](i64 satz) {
+            zeige_aktuelle_pos_an(satz);
+            return fortschritt.Weiter();
+        });
+        inhalt().flaeche()->setEnabled(true);
+        fokus->setFocus();
+        return treffer;
+    }
+
+    void suche_ab(i64 beginn) {
+        const std::optional<i64> treffer = intern_suchen(beginn);
+        show_datenblatt(treffer.value_or(m_satz));
+        if (!treffer)
+            gib_fehler_aus(Meldung::kein_weiterer_eintrag);
+    }
+
+    void suche_neu() {
+        TTextinput frage = suchfrage(1089);
+        frage.optionstext = "&Rückwärts"_t;
+        frage.option = &m_rueckwaerts;
+        std::string text = m_suchtext;
+        if (!frage.ausfuehren(text))
+            return;
+        if (text.empty())
+            return rolle_zu(m_satz + 1);
+        m_suchtext = text;
+        suche_ab(m_rueckwaerts ? m_tabelle.saetze() : 1);
+    }
+
+    void waehle_ansicht() {
+        std::vector<std::string> gezeigte = m_tabelle.gezeigte_felder();
+        if (!waehle_felder(m_tabelle.alle_felder(), gezeigte))
+            return;
+        m_tabelle.zeige_nur(gezeigte);
+        show_datenblatt(m_satz);
+    }
+
+    void merke() const {
+        std::string text;
+        for (const std::string& wert : m_tabelle.werte(m_satz))
+            text += wert + "\r\n";
+        lege_in_zwischenablage(t_ablageformat::text, als_bytes(text));
+    }
+
+    void exportiere_satz() {
+        if (m_tabelle.werte(m_satz).empty()) // deleted meanwhile by another program
+            gib_fehler_aus(Meldung::datensaetze_geschrieben, 0);
+        else if (m_einzelexport.bereite_vor(m_dateigroesse))
+            m_einzelexport.schreibe_satz(kopfzeile(), exportzeile(m_satz));
+    }
+
+    void exportiere_gruppe() {
+        Exportdatei datei;
+        std::string muster(c_jeder_satz);
+        if (!datei.bereite_vor(m_dateigroesse) || !suchfrage(1104).ausfuehren(muster) || muster.empty())
+            return;
+        std::optional<i64> satz = 0;
+        datei.schreibe_gruppe(kopfzeile(), [&] {
+            satz = m_tabelle.suche(muster, *satz + 1, Suchrichtung::vorwaerts);
+            return satz ? std::optional(exportzeile(*satz)) : std::nullopt;
+        });
+    }
+
+    DbaseTabelle& m_tabelle;
+    i64 m_dateigroesse;
+    i64 m_satz = 0;
+    std::string m_suchtext{c_jeder_satz};
+    bool m_rueckwaerts = false;
+    Exportdatei m_einzelexport;
+
+    TKalumList* m_liste = new TKalumList(14, 60);
+    QScrollBar* m_rollbalken = new QScrollBar(Qt::Horizontal);
+    QLabel* m_position;
+};
+
+std::optional<DbfDatei> oeffne_datenbasis(const Pfad& name) {
+    if (ist_file_gelockt(f_erzeuge_lock_fn(name, t_lock_kind::dauerhaft))) {
+        gib_fehler_aus(Meldung::datei_in_bearbeitung, name);
+        return std::nullopt;
+    }
+    std::optional<DbfDatei> datei = DbfDatei::oeffne_dbf(name);
+    if (!datei)
+        gib_fehler_aus(Meldung::keine_dbase_datei, name);
+    return datei;
+}
+
+} // namespace
+
+void Oeffne_dbase() {
+    t_dateidaten wahl{g_config.dateimaske(t_dateipfad_typ::dbase)};
+    if (!show_ls_pic(wahl, t_laden_speichern::laden, t_ls_modus::dbase, t_dateipfad_typ::dbase))
+        return;
+    std::optional<DbfDatei> datei = oeffne_datenbasis(wahl.name);
+    if (!datei)
+        return;
+    DbaseTabelle tabelle(std::move(*datei), wahl.name);
+    if (const std::optional<i64> erster = tabelle.suche(c_jeder_satz, 1, Suchrichtung::vorwaerts))
+        Tdbase(tabelle, wahl.name, *erster).ausfuehren();
+    else
+        gib_fehler_aus(Meldung::dbase_ohne_eintraege, wahl.name);
+}

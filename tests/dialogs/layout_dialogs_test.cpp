@@ -1,0 +1,231 @@
+#include "dialogs/layout_dialogs.h"
+#include "document/config.h"
+#include "document/paragraph_layout.h"
+#include "support/dialog_operator.h"
+#include "support/environment.h"
+#include "support/test_document.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+constexpr i32 c_ein_cm = 4252;
+
+void bestaetige(Dialog& dialog) {
+    dialog.druecke("OK");
+}
+
+class LayoutDialogs : public testing::Test {
+protected:
+    void zeichendialog(std::function<void(Dialog&)> schritte) {
+        const Dialogbediener bediener(std::move(schritte));
+        oeffne_zeichenlayout_fenster(zeichen);
+    }
+
+    void absatzdialog(std::function<void(Dialog&)> schritte) {
+        const Dialogbediener bediener(std::move(schritte));
+        oeffne_absatzlayout_fenster(absatz);
+    }
+
+    static void unterdialog(Dialog& dialog, const QString& knopf, std::function<void(Dialog&)> schritte) {
+        const Dialogbediener bediener(std::move(schritte));
+        dialog.druecke(knopf);
+    }
+
+    Testdokument dokument{"Text"};
+    t_absatz_layout absatz = *normal_layout();
+    t_zeichen_layout zeichen;
+};
+
+TEST_F(LayoutDialogs, MixedCharactersChangeOnlyWhereTouched) {
+    setze_zeichenlayout_auf_gemischt(zeichen);
+    zeichen.gueltig = {};
+    const t_zeichen_layout gemischt = zeichen;
+    zeichendialog([](Dialog& dialog) {
+        for (const char* feld : {"Schrift", "Größe", "Farbe", "Abstand/um:", "Position/um:"})
+            EXPECT_EQ(dialog.text(feld), "") << feld;
+        EXPECT_EQ(dialog.zustand("Kursiv"), Qt::PartiallyChecked);
+        EXPECT_FALSE(dialog.angekreuzt("Nicht unterstrichen"));
+        dialog.druecke("OK");
+    });
+    EXPECT_EQ(zeichen, gemischt);
+
+    zeichendialog([](Dialog& dialog) {
+        dialog.druecke("Kursiv");
+        dialog.druecke("Kursiv");
+        dialog.waehle("Farbe", "Auto");
+        dialog.druecke("Hochgestellt");
+        dialog.druecke("OK");
+    });
+    EXPECT_EQ(zeichen.gueltig, Attribut::kursiv | Attribut::farbe | Attribut::vertikal);
+    EXPECT_FALSE((zeichen.stil | zeichen.stil_gemischt).any(Stil::kursiv));
+    EXPECT_EQ(zeichen.farbe, c_farbe_standard);
+    EXPECT_EQ(zeichen.vertikal_zoll, -600);
+}
+
+TEST_F(LayoutDialogs, ARefusedOkKeepsTheOtherInput) {
+    zeichendialog([](Dialog& dialog) {
+        dialog.druecke("Schmaler");
+        dialog.tippe("Abstand/um:", "2");
+        dialog.tippe("Größe", "721");
+        dialog.druecke("OK");
+        EXPECT_THAT(testboxen().hole(), ElementsAre("Fehlerhafte Eingabe!\n\nGeben Sie eine Zahl zwischen 3 und 720 an."));
+        EXPECT_TRUE(dialog.hat_fokus("Größe"));
+
+        dialog.waehle("Größe", "12");
+        dialog.tippe("Position/um:", "128");
+        dialog.druecke("OK");
+        EXPECT_TRUE(dialog.hat_fokus("Position/um:"));
+        dialog.tippe("Position/um:", "0");
+        dialog.tippe("Schrift", "arial");
+        dialog.druecke("OK");
+    });
+    EXPECT_EQ(zeichen.gueltig, Attribut::font | Attribut::groesse | Attribut::laufweite);
+    EXPECT_EQ(zeichen.font, c_helvetica);
+    EXPECT_EQ(zeichen.groesse, 12);
+    EXPECT_EQ(zeichen.laufweite_zoll, -300);
+}
+
+TEST_F(LayoutDialogs, TheStandardFontSurvivesCancel) {
+    testboxen().antworten = {t_fehlerantwort::ja};
+    zeichendialog([](Dialog& dialog) {
+        dialog.waehle("Schrift", "Arial");
+        dialog.tippe("Größe", "13");
+        dialog.druecke("Als Standard");
+        dialog.druecke("Abbruch");
+    });
+    EXPECT_THAT(testboxen().hole(), ElementsAre(StartsWith("Soll die Schrift\nArial  13 Pt")));
+    EXPECT_EQ(g_config.normal_layout.zeichen.font, c_helvetica);
+    EXPECT_EQ(g_config.normal_layout.zeichen.groesse, 13);
+    EXPECT_EQ(zeichen, t_zeichen_layout{});
+}
+
+TEST_F(LayoutDialogs, TheLeftIndentTakesTheFirstLineAlong) {
+    absatz.linker_einzug_zoll = c_ein_cm;
+    absatz.erstzeileneinzug_zoll = c_ein_cm + 2126;
+    absatz.rechter_einzug_zoll = -2126;
+    absatzdialog([](Dialog& dialog) {
+        EXPECT_EQ(dialog.fenster()->windowTitle(), "Absatzlayout: Normal");
+        EXPECT_EQ(dialog.text("Erste Zeile"), "0,5 cm");
+        dialog.tippe("Von links", "1 zoll");
+        dialog.tippe("Von rechts", "0,5");
+        dialog.tippe("Vor Absatz", "432");
+        dialog.druecke("OK");
+    });
+    EXPECT_EQ(absatz.gueltig, Komponente::linker_einzug | Komponente::erstzeileneinzug | Komponente::abstand_vor);
+    EXPECT_EQ(absatz.erstzeileneinzug_zoll, 10800 + 2126);
+    absatzdialog([](Dialog& dialog) {
+        EXPECT_EQ(dialog.text("Von links"), "2,54 cm");
+        EXPECT_EQ(dialog.text("Vor Absatz"), "432 pt");
+        dialog.druecke("Abbruch");
+    });
+    EXPECT_TRUE(absatz.gueltig.leer());
+}
+
+TEST_F(LayoutDialogs, ParagraphValuesOutOfRangeAreRefused) {
+    const std::pair<const char*, const char*> faelle[] = {{"Vor Absatz", "433"}, {"Erste Zeile", "-2,1"}, {"Von links", "15,7"},
+                                                          {"Von rechts", "-2,1"}, {"Von rechts", "15,7"}, {"Wert", "217"}};
+    for (const auto& fall : faelle) {
+        absatzdialog([&](Dialog& dialog) {
+            dialog.tippe(fall.first, fall.second);
+            dialog.druecke("OK");
+            EXPECT_THAT(testboxen().hole(), ElementsAre(StartsWith("Wertebereich nur zwischen"))) << fall.first;
+            EXPECT_TRUE(dialog.hat_fokus(fall.first));
+            dialog.druecke("Abbruch");
+        });
+    }
+}
+
+TEST_F(LayoutDialogs, MixedParagraphsChangeOnlyWhereTouched) {
+    setze_absatzlayout_auf_gemischt(absatz);
+    absatz.ausrichtung = t_formatierung::dezimal;
+    absatzdialog([](Dialog& dialog) {
+        for (const char* feld : {"Von links", "Von rechts", "Erste Zeile", "Vor Absatz", "Zeilen", "Wert"})
+            EXPECT_EQ(dialog.text(feld), "") << feld;
+        unterdialog(dialog, "Rahmen", bestaetige);
+        unterdialog(dialog, "Zeichen", bestaetige);
+        dialog.tippe("Von rechts", "0"); // what the first paragraph has
+        dialog.druecke("OK");
+    });
+    EXPECT_EQ(absatz.gueltig, Komponente::rechter_einzug);
+    EXPECT_TRUE(absatz.zeichen.gueltig.leer());
+    EXPECT_EQ(absatz.ausrichtung, t_formatierung::dezimal);
+}
+
+TEST_F(LayoutDialogs, OnlyTheKindAbstandMakesATypedSpacingExact) {
+    const std::tuple<const char*, QString, int> faelle[] = {
+        {"Doppelt (3 LPI)", "", -3600}, {"Abstand", "14", -2100}, {"Zwischenraum", "14", 2100}, {"Einfach (6 LPI)", "14", 2100}};
+    for (const auto& fall : faelle) {
+        absatz.zeilenabstand_zoll = 0;
+        absatzdialog([&](Dialog& dialog) {
+            dialog.waehle("Zeilen", std::get<0>(fall));
+            if (!std::get<1>(fall).isEmpty())
+                dialog.tippe("Wert", std::get<1>(fall));
+            dialog.druecke("OK");
+        });
+        EXPECT_EQ(absatz.zeilenabstand_zoll, std::get<2>(fall));
+        EXPECT_EQ(absatz.gueltig, Komponente::zeilenabstand);
+    }
+}
+
+TEST_F(LayoutDialogs, ASecondVisitToTheCharactersKeepsTheFirstOnesChanges) {
+    absatzdialog([](Dialog& dialog) {
+        for (const char* attribut : {"Invers", "Fett"})
+            unterdialog(dialog, "Zeichen", [attribut](Dialog& zeichen) {
+                zeichen.druecke(attribut);
+                zeichen.druecke("OK");
+            });
+        dialog.druecke("OK");
+    });
+    EXPECT_EQ(absatz.zeichen.gueltig, Attribut::invers | Attribut::fett);
+}
+
+TEST_F(LayoutDialogs, FrameKindsAndLinesExcludeEachOther) {
+    const std::tuple<u8, QStringList, u8> faelle[] = {{0x30, {}, 0x30},
+                                                      {0x30, {"Kein"}, 0},
+                                                      {0x10, {"oben"}, 0},
+                                                      {Rahmen::kasten, {"links", "unten"}, 0x60},
+                                                      {0x80, {"Tabellengitter"}, Rahmen::gitter}};
+    for (const auto& [vorher, klicks, nachher] : faelle) {
+        t_absatz_layout layout;
+        layout.rahmen = vorher;
+        const Dialogbediener bediener([namen = klicks](Dialog& dialog) {
+            for (const QString& name : namen)
+                dialog.druecke(name);
+            dialog.druecke("OK");
+        });
+        oeffne_umrahmungs_fenster(layout);
+        EXPECT_EQ(layout.rahmen, nachher);
+        EXPECT_EQ(layout.gueltig.any(Komponente::rahmen), vorher != nachher);
+    }
+}
+
+TEST_F(LayoutDialogs, OnlyAnOlderTabLeavesADeletionMarker) {
+    insert_tab(t_tab_eintrag::rechts, '.', c_ein_cm + 20, absatz.tabs);
+    absatzdialog([](Dialog& dialog) {
+        unterdialog(dialog, "Tabulator", [](Dialog& tabs) {
+            for (const char* position : {"2", "2,01", "2,03", "3"}) {
+                tabs.tippe("Position", position);
+                tabs.druecke("Setzen");
+            }
+            EXPECT_EQ(tabs.eintraege("Tabulatorliste"), QStringList({"1 cm .", "2,03 cm  ", "3 cm  "}));
+            tabs.druecke("OK");
+        });
+        unterdialog(dialog, "Tabulator", [](Dialog& tabs) {
+            for (const char* position : {"1", "3", "5"}) {
+                tabs.tippe("Position", position);
+                tabs.druecke("Löschen");
+            }
+            tabs.druecke("OK");
+        });
+        dialog.druecke("OK");
+    });
+    EXPECT_THAT(testboxen().hole(), ElementsAre("An der Postion \n5\nbefindet sich kein Tabulator"));
+    EXPECT_EQ(absatz.tabs, (t_tabs{2, {t_tab{c_ein_cm + 20, t_tab_eintrag::geloescht, '.'}, t_tab{8631}}}));
+    EXPECT_EQ(absatz.gueltig, Komponente::tabs);
+}
+
+} // namespace

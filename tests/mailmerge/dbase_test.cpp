@@ -1,0 +1,143 @@
+#include "base/locks.h"
+#include "mailmerge/dbase/table.h"
+#include "mailmerge/mailmerge.h"
+#include "mailmerge/serial_letters.h"
+#include "platform/places.h"
+#include "platform/qt_text.h"
+#include "support/dialog_operator.h"
+#include "support/environment.h"
+#include "support/test_document.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Werte = std::vector<std::string>;
+
+namespace {
+
+// Written by an independent library; the second record is deleted.
+Pfad kundenliste() {
+    testdatei("schreibe.py", R"(
+import datetime, dbf
+t = dbf.Table('kunden.dbf', 'NAME C(20); SEIT D; UMSATZ N(6,1); NOTIZ M', codepage='cp850')
+t.open(dbf.READ_WRITE)
+t.append(('MÜLLER, Einkauf', datetime.date(1996, 12, 31), 12.5, 'x'))
+t.append(('Weg', None, 0, ''))
+t.append(('Meier', None, 3, ''))
+dbf.delete(t[1])
+t.close()
+)");
+    ausgabe_von("/usr/bin/python3 schreibe.py");
+    return testordner() / "kunden.dbf";
+}
+
+void bediene_browser(const Pfad& datei, const std::function<void(Dialog&)>& schritte) {
+    const Testdokument dokument;
+    const auto wahl = waehle_datei(zu_qt(datei));
+    const Dialogbediener bediener([&](Dialog& dialog) {
+        schritte(dialog);
+        dialog.druecke("OK");
+    });
+    Oeffne_dbase();
+}
+
+Dialogbediener suche_nach(const QString& text, bool rueckwaerts = false) {
+    return Dialogbediener([=](Dialog& dialog) {
+        dialog.tippe("Zu suchender Text", text);
+        if (rueckwaerts)
+            dialog.druecke("Rückwärts");
+        dialog.druecke("OK");
+    });
+}
+
+TEST(DbaseReader, ReadsVersionTwo) {
+    Bytes datei = hex("02 0100 000000 0400  4f5254 0000000000000000 43 03 000000  0d");
+    datei.resize(521);
+    const std::string inhalt = als_text(datei) + " Ulm";
+    const Pfad pfad = testdatei("alt.dbf", inhalt);
+    DbaseTabelle tabelle(*DbfDatei::oeffne_dbf(pfad), pfad);
+    EXPECT_THAT(tabelle.alle_felder(), ElementsAre("ORT"));
+    EXPECT_THAT(tabelle.werte(1), ElementsAre("Ulm"));
+}
+
+TEST(DbaseReader, RefusesOddHeadersAndCountsWholeRecords) {
+    const std::string gut = dateiinhalt(kundenliste());
+    const auto saetze = [](const std::string& bytes) {
+        const auto kopf = lies_dbf_kopf(als_bytes(bytes), std::ssize(bytes));
+        return kopf ? kopf->saetze : -1;
+    };
+    EXPECT_EQ(saetze(gut), 3);
+    EXPECT_EQ(saetze(gut.substr(0, gut.size() - 5)), 2);
+    EXPECT_EQ(saetze(gut.substr(0, 100)), -1);
+
+    const std::tuple<const char*, std::size_t, char> faelle[] = {{"version", 0, 0x30}, {"header length", 9, 0x7F}, {"record length", 10, 0},
+                                                                 {"type F", 43, 'F'},  {"field width", 48, 200},   {"date width", 80, 2},
+                                                                 {"end mark", 160, 'X'}};
+    for (const auto& [was, offset, wert] : faelle)
+        EXPECT_EQ(saetze(std::string(gut).replace(offset, 1, 1, wert)), -1) << was;
+}
+
+TEST(DbaseBrowser, SaysWhyAFileCannotBeShown) {
+    const Testdokument dokument;
+    const Pfad gesperrt = kundenliste();
+    Dateisperre sperre;
+    zq_teste_und_sperre_datei_dauerhaft(sperre, gesperrt);
+    const std::pair<Pfad, const char*> faelle[] = {{gesperrt, "von einem Benutzer"},
+                                                   {testdatei("text.dbf", "Hallo"), "ist keine dBase-Datei"},
+                                                   {testdatei("leer.dbf", dateiinhalt(gesperrt).substr(0, 161)), "Bearbeitung nicht"}};
+    for (const auto& [datei, meldung] : faelle) {
+        const auto wahl = waehle_datei(zu_qt(datei));
+        Oeffne_dbase();
+        EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr(meldung)));
+    }
+}
+
+TEST(DbaseBrowser, MovesAndSearchesOverLiveRecords) {
+    bediene_browser(kundenliste(), [](Dialog& dialog) {
+        EXPECT_EQ(dialog.eintraege("Datensatz"), QStringList({"NAME\tMÜLLER, Einkauf", "SEIT\t31.12.1996", "UMSATZ\t  12.5", "NOTIZ\tMemo"}));
+        dialog.taste(Qt::Key_Right);
+        EXPECT_TRUE(dialog.zeigt("3 / 3"));
+
+        const auto vorwaerts = suche_nach("müller*");
+        dialog.druecke("Suchen");
+        EXPECT_TRUE(dialog.zeigt("1 / 3"));
+        const auto rueckwaerts = suche_nach("*e*", true);
+        dialog.druecke("Suchen");
+        EXPECT_TRUE(dialog.zeigt("3 / 3"));
+        dialog.druecke("Weitersuchen");
+        dialog.druecke("Weitersuchen");
+        EXPECT_TRUE(dialog.zeigt("1 / 3"));
+        EXPECT_THAT(testboxen().hole(), ElementsAre("Kein weiterer Eintrag gefunden."));
+    });
+}
+
+TEST(DbaseBrowser, RemembersTheFieldChoiceAndExportsIt) {
+    const Pfad datei = kundenliste();
+    bediene_browser(datei, [](Dialog& dialog) {
+        const Dialogbediener auswahl([](Dialog& felder) {
+            felder.druecke("<-- Alle entfernen");
+            EXPECT_FALSE(felder.element("OK")->isEnabled());
+            for (const char* name : {"SEIT", "NAME", "SEIT"}) {
+                felder.waehle("Alle Felder", name);
+                felder.druecke("Hinzufügen -->");
+            }
+            EXPECT_EQ(felder.eintraege("Ausgewählte Felder"), QStringList({"SEIT", "NAME"}));
+            felder.druecke("OK");
+        });
+        dialog.druecke("Ansicht");
+    });
+    EXPECT_EQ(dateiinhalt(pfad_private() / "kunden.ANS").size(), 3599U);
+
+    const Pfad steuerdatei = testordner() / "alle.DB";
+    bediene_browser(datei, [&](Dialog& dialog) {
+        const auto ziel = waehle_datei(zu_qt(steuerdatei));
+        const auto alle = suche_nach("*");
+        dialog.druecke("S-Gruppe");
+    });
+    const std::optional<t_steuerdaten> daten = lies_steuerdatei(steuerdatei);
+    EXPECT_THAT(daten->namen, ElementsAre("NAME", "SEIT"));
+    EXPECT_THAT(daten->saetze, ElementsAre(Werte{std::string("MÜLLER, Einkauf"_t), "31.12.1996"}, Werte{"Meier", ""}));
+}
+
+} // namespace
