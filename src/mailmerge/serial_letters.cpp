@@ -11,7 +11,7 @@
 #include "edit/clipboard.h"
 #include "edit/close_document.h"
 #include "edit/commands/print.h"
-#include "files/writer.h"
+#include "files/snapshot.h"
 #include "layout/fields.h"
 #include "layout/new_document.h"
 #include "layout/print_state.h"

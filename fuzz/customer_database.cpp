@@ -1,0 +1,23 @@
+#include "mailmerge/customers/index.h"
+#include "mailmerge/customers/old_layouts.h"
+
+// The input serves as a data file in every layout, and as each of the indexes.
+extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
+    const Bytesicht bytes{daten, laenge};
+    std::vector<t_kunde> kunden;
+    for (const t_kundenstamm& kunde : lies_alte_kundendatei(bytes).value_or(std::vector<t_kundenstamm>{}))
+        kunden.push_back({0, kunde});
+    for (ByteLeser leser(bytes); leser.rest() >= c_kundensatzgroesse;)
+        kunden.push_back({1, leser.lies<t_kundenstamm>()});
+
+    for (Kundenindex& index : neue_kundenindizes()) {
+        index.lies(bytes);
+        for (const t_kunde& kunde : kunden) {
+            hauptnummer(kunde.daten.nummer);
+            index.entferne(kunde.satz);
+            index.fuege_ein(kunde);
+        }
+        index.bytes();
+    }
+    return 0;
+}
