@@ -66,4 +66,4 @@ void search_100000_dbase_records(benchmark::State& zustand) {
 }
 BENCHMARK(search_100000_dbase_records);
 
-} // namespace
+}  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 constexpr i64 c_platzreserve = 65536;
 
-} // namespace
+}  // namespace
 
 i64 Exportdatei::freier_platz() const {
     const i64 frei = zq_diskfree(m_datei);
@@ -20,7 +20,8 @@ i64 Exportdatei::freier_platz() const {
 bool Exportdatei::bereite_vor(i64 platzbedarf) {
     if (m_datei.empty()) {
         t_dateidaten wahl;
-        if (!show_ls_pic(wahl, t_laden_speichern::speichern, t_ls_modus::steuerdatei_erzeugen, t_dateipfad_typ::serienbrief))
+        if (!show_ls_pic(wahl, t_laden_speichern::speichern, t_ls_modus::steuerdatei_erzeugen,
+                         t_dateipfad_typ::serienbrief))
             return false;
         m_datei = wahl.name;
     }
@@ -31,7 +32,8 @@ bool Exportdatei::bereite_vor(i64 platzbedarf) {
 }
 
 void Exportdatei::schreibe(std::string_view kopfzeile, std::string_view zeilen) {
-    const bool anfuegen = datei_existiert(m_datei) && (m_begonnen || !frage_ja_nein(Meldung::ueberschreiben_oder_anfuegen));
+    const bool anfuegen =
+        datei_existiert(m_datei) && (m_begonnen || !frage_ja_nein(Meldung::ueberschreiben_oder_anfuegen));
     std::string inhalt(anfuegen ? als_text(lies_datei(m_datei)) : "");
     if (inhalt.empty())
         inhalt = kopfzeile;
@@ -47,7 +49,8 @@ void Exportdatei::schreibe_satz(std::string_view kopfzeile, std::string_view zei
     gib_fehler_aus(Meldung::datensatz_gesichert);
 }
 
-void Exportdatei::schreibe_gruppe(std::string_view kopfzeile, const std::function<std::optional<std::string>()>& naechste_zeile) {
+void Exportdatei::schreibe_gruppe(std::string_view kopfzeile,
+                                  const std::function<std::optional<std::string>()>& naechste_zeile) {
     const i64 platz = freier_platz();
     std::string zeilen;
     i64 anzahl = 0;

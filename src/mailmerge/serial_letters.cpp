@@ -37,7 +37,7 @@ std::optional<std::string> konvertiere_steuerdatei(const Pfad& datei) {
     g.vater_slot = vater;
     if (!ex_paste(datei, t_show::nur_formatieren))
         return std::nullopt;
-    return als_klartext(t_block_datei::dokument, t_dateiformate::win_text, t_absatzende::tabellenzeile);
+    return als_klartext(ganzer_text(), t_dateiformate::win_text, 0, t_absatzende::tabellenzeile);
 }
 
 std::optional<std::string> lies_steuertext(const Pfad& datei) {
@@ -102,7 +102,7 @@ void ex_importiere_db() {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<t_steuerdaten> lies_steuerdatei(const Pfad& datei) {
     const std::optional<std::string> text = lies_steuertext(datei);
@@ -150,7 +150,8 @@ void importiere_datensaetze(const t_steuerdaten& daten, Kundendatenbank& datenba
         for (std::size_t i = 0; i < werte.size(); ++i)
             trage_feld_in_kundensatz_ein(kunde, *(*felder)[i], werte[i]);
         kunde.nummer = datenbank.serv_liefere_neuen_kundendatensatz().nummer;
-        fortschritt.setze_text(Meldung::kundenfortschritt, liefere_kundenstring(kunde, kunden.size(), daten.saetze.size()));
+        fortschritt.setze_text(Meldung::kundenfortschritt,
+                               liefere_kundenstring(kunde, kunden.size(), daten.saetze.size()));
     }
     datenbank.trage_kunden_ein(kunden);
 }

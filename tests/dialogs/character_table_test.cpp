@@ -16,9 +16,9 @@ protected:
             EXPECT_FALSE(RahmenSperre::aktiv());
             wahl = {zeichen, schrift};
         };
+        const Dialogbediener bediener(std::move(schritte));
         Oeffne_zeichentabelle({merke, [this] { ++enden; }}, c_times, anwendung);
         EXPECT_TRUE(RahmenSperre::aktiv());
-        const Dialogbediener bediener(std::move(schritte));
         EXPECT_TRUE(QTest::qWaitFor([] { return !zeichentabelle_ist_offen(); }));
         EXPECT_FALSE(RahmenSperre::aktiv());
     }
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(CharacterTable, SendsTheCharacterInTheCompletedFont) {
     bediene(t_zeichentabelle_anwendung::text, [](Dialog& dialog) {
-        Oeffne_zeichentabelle({}, c_symbol, t_zeichentabelle_anwendung::chemie); // changes nothing
+        Oeffne_zeichentabelle({}, c_symbol, t_zeichentabelle_anwendung::chemie);  // changes nothing
         dialog.taste(Qt::Key_unknown, {}, "¨");
         dialog.taste(Qt::Key_Down);
         EXPECT_TRUE(dialog.zeigt("ANSI 200       Taste(n): Alt+0200"));
@@ -64,4 +64,4 @@ TEST_F(CharacterTable, AFormulaGetsABlankForItsTokenSeparator) {
     EXPECT_EQ(wahl, std::pair(' ', c_times));
 }
 
-} // namespace
+}  // namespace

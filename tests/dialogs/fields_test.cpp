@@ -9,8 +9,9 @@ using testing::ElementsAre;
 using testing::StartsWith;
 
 TEST(MeasureInput, ReadsNumbersWithUnits) {
-    const std::pair<const char*, i32> faelle[] = {{"2,5 cm", 10630}, {"12pt", 1800},  {"1\"", 10800},  {"1 zoll", 10800},
-                                                  {"3 ze", 5400},    {"-1,5", -6378}, {"2CM3", 8504}, {"10000 pt", 1500000}};
+    const std::pair<const char*, i32> faelle[] = {{"2,5 cm", 10630}, {"12pt", 1800},       {"1\"", 10800},
+                                                  {"1 zoll", 10800}, {"3 ze", 5400},       {"-1,5", -6378},
+                                                  {"2CM3", 8504},    {"10000 pt", 1500000}};
     for (const auto& [text, wert] : faelle)
         EXPECT_EQ(konvertiere_numeingabe(text), wert) << text;
     EXPECT_EQ(konvertiere_numeingabe("12", true), 1800);

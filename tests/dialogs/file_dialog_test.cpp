@@ -66,8 +66,9 @@ TEST_F(FileDialog, TheFileTypeGivesFormatExtensionAndLineWidth) {
 TEST_F(FileDialog, RefusesNamesThatMustNotBeWritten) {
     Dateisperre sperre;
     ASSERT_TRUE(zq_teste_und_sperre_datei_dauerhaft(sperre, testordner() / "FREMD.MVK"));
-    const std::pair<QString, const char*> faelle[] = {
-        {"FREMD", "von einem Benutzer bearbeitet"}, {"neu_7", "ist reserviert"}, {QString(245, u'x'), "Zugriff auf Datei"}};
+    const std::pair<QString, const char*> faelle[] = {{"FREMD", "von einem Benutzer bearbeitet"},
+                                                      {"neu_7", "ist reserviert"},
+                                                      {QString(245, u'x'), "Zugriff auf Datei"}};
     for (const auto& [name, meldung] : faelle) {
         const auto bediener = waehle_datei(name);
         EXPECT_FALSE(zeige(t_laden_speichern::speichern));
@@ -75,9 +76,9 @@ TEST_F(FileDialog, RefusesNamesThatMustNotBeWritten) {
         EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr(meldung)));
     }
 
-    g.dateiname = testordner() / "FREMD.MVK"; // now the lock is this program's own
+    g.dateiname = testordner() / "FREMD.MVK";  // now the lock is this program's own
     const auto bediener = waehle_datei("FREMD");
     EXPECT_TRUE(zeige(t_laden_speichern::speichern));
 }
 
-} // namespace
+}  // namespace

@@ -72,7 +72,8 @@ TEST_F(LayoutDialogs, ARefusedOkKeepsTheOtherInput) {
         dialog.tippe("Abstand/um:", "2");
         dialog.tippe("Größe", "721");
         dialog.druecke("OK");
-        EXPECT_THAT(testboxen().hole(), ElementsAre("Fehlerhafte Eingabe!\n\nGeben Sie eine Zahl zwischen 3 und 720 an."));
+        EXPECT_THAT(testboxen().hole(),
+                    ElementsAre("Fehlerhafte Eingabe!\n\nGeben Sie eine Zahl zwischen 3 und 720 an."));
         EXPECT_TRUE(dialog.hat_fokus("Größe"));
 
         dialog.waehle("Größe", "12");
@@ -126,8 +127,9 @@ TEST_F(LayoutDialogs, TheLeftIndentTakesTheFirstLineAlong) {
 }
 
 TEST_F(LayoutDialogs, ParagraphValuesOutOfRangeAreRefused) {
-    const std::pair<const char*, const char*> faelle[] = {{"Vor Absatz", "433"}, {"Erste Zeile", "-2,1"}, {"Von links", "15,7"},
-                                                          {"Von rechts", "-2,1"}, {"Von rechts", "15,7"}, {"Wert", "217"}};
+    const std::pair<const char*, const char*> faelle[] = {{"Vor Absatz", "433"},  {"Erste Zeile", "-2,1"},
+                                                          {"Von links", "15,7"},  {"Von rechts", "-2,1"},
+                                                          {"Von rechts", "15,7"}, {"Wert", "217"}};
     for (const auto& fall : faelle) {
         absatzdialog([&](Dialog& dialog) {
             dialog.tippe(fall.first, fall.second);
@@ -147,7 +149,7 @@ TEST_F(LayoutDialogs, MixedParagraphsChangeOnlyWhereTouched) {
             EXPECT_EQ(dialog.text(feld), "") << feld;
         unterdialog(dialog, "Rahmen", bestaetige);
         unterdialog(dialog, "Zeichen", bestaetige);
-        dialog.tippe("Von rechts", "0"); // what the first paragraph has
+        dialog.tippe("Von rechts", "0");  // what the first paragraph has
         dialog.druecke("OK");
     });
     EXPECT_EQ(absatz.gueltig, Komponente::rechter_einzug);
@@ -156,8 +158,10 @@ TEST_F(LayoutDialogs, MixedParagraphsChangeOnlyWhereTouched) {
 }
 
 TEST_F(LayoutDialogs, OnlyTheKindAbstandMakesATypedSpacingExact) {
-    const std::tuple<const char*, QString, int> faelle[] = {
-        {"Doppelt (3 LPI)", "", -3600}, {"Abstand", "14", -2100}, {"Zwischenraum", "14", 2100}, {"Einfach (6 LPI)", "14", 2100}};
+    const std::tuple<const char*, QString, int> faelle[] = {{"Doppelt (3 LPI)", "", -3600},
+                                                            {"Abstand", "14", -2100},
+                                                            {"Zwischenraum", "14", 2100},
+                                                            {"Einfach (6 LPI)", "14", 2100}};
     for (const auto& fall : faelle) {
         absatz.zeilenabstand_zoll = 0;
         absatzdialog([&](Dialog& dialog) {
@@ -228,4 +232,4 @@ TEST_F(LayoutDialogs, OnlyAnOlderTabLeavesADeletionMarker) {
     EXPECT_EQ(absatz.gueltig, Komponente::tabs);
 }
 
-} // namespace
+}  // namespace

@@ -116,7 +116,8 @@ TEST(ZoomDialogs, PageWidthHoldsUntilAValueIsChosen) {
         EXPECT_FALSE(dialog.angekreuzt("Seitenbreite"));
         dialog.tippe("Zoom (%):", "9");
         dialog.druecke("OK");
-        EXPECT_THAT(testboxen().hole(), ElementsAre("Fehlerhafte Eingabe!\n\nTragen Sie eine Zahl\nzwischen 10 und 400 ein."));
+        EXPECT_THAT(testboxen().hole(),
+                    ElementsAre("Fehlerhafte Eingabe!\n\nTragen Sie eine Zahl\nzwischen 10 und 400 ein."));
         dialog.druecke("Seitenbreite");
         dialog.druecke("OK");
     });
@@ -203,7 +204,8 @@ TEST(OptionDialogs, PathsMustExistAndTheTemporaryOneBeWritable) {
         dialog.druecke("OK");
         dialog.tippe("Temporärdateien:", "/proc/self");
         dialog.druecke("OK");
-        EXPECT_THAT(testboxen().hole(), ElementsAre(StartsWith("Der eingegebene Pfad"), StartsWith("Zugriff auf Datei")));
+        EXPECT_THAT(testboxen().hole(),
+                    ElementsAre(StartsWith("Der eingegebene Pfad"), StartsWith("Zugriff auf Datei")));
         EXPECT_TRUE(dialog.hat_fokus("Temporärdateien:"));
         dialog.druecke("Abbruch");
     });
@@ -243,4 +245,4 @@ TEST(GraphicSize, ScalesAndAlignsAPicture) {
     EXPECT_EQ(bild.prozent, 50);
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "dialogs/layouts/styles.h"
 #include "dialogs/layout_dialogs.h"
 #include "dialogs/layouts/description.h"
-#include "dialogs/layouts/styles.h"
 #include "dialogs/layouts/tab_editing.h"
 #include "document/effective_layout.h"
 #include "support/dialog_operator.h"
@@ -104,7 +104,8 @@ TEST(Styles, KeepAMarkerOnlyAgainstAnInheritedTab) {
 
 TEST(Styles, TheDescriptionNamesWhatIsValid) {
     t_absatz_layout layout;
-    layout.gueltig = Komponente::rechter_einzug | Komponente::zeilenabstand | Komponente::seitenumbruch_vorher | Komponente::rahmen | Komponente::tabs;
+    layout.gueltig = Komponente::rechter_einzug | Komponente::zeilenabstand | Komponente::seitenumbruch_vorher |
+                     Komponente::rahmen | Komponente::tabs;
     layout.rechter_einzug_zoll = -4252;
     layout.zeilenabstand_zoll = -2700;
     layout.rahmen = Rahmen::oben | Rahmen::unten;
@@ -112,8 +113,9 @@ TEST(Styles, TheDescriptionNamesWhatIsValid) {
     layout.zeichen.gueltig = Attribut::kursiv | Attribut::unterstreichung | Attribut::farbe;
     layout.zeichen.unterstreichung = t_unterstreichung::doppelt;
     EXPECT_THAT(beschreibe_absatzlayout(layout),
-                ElementsAre("Rechter Einzug:1 cm ", "1,5 Zg (4 LPI) 0,64 cm", "Kein  Seitenumbruch vorher", "Linie oben", "Linie unten",
-                            "2 cm Dezimal Füllzeichen \".\""_t, "Kein Kursiv", "Doppelt unterstrichen", "Autofarbe"));
+                ElementsAre("Rechter Einzug:1 cm ", "1,5 Zg (4 LPI) 0,64 cm", "Kein  Seitenumbruch vorher",
+                            "Linie oben", "Linie unten", "2 cm Dezimal Füllzeichen \".\""_t, "Kein Kursiv",
+                            "Doppelt unterstrichen", "Autofarbe"));
 }
 
-} // namespace
+}  // namespace

@@ -23,7 +23,8 @@ protected:
     }
 };
 
-const std::string c_kopfzeile = "Nummer\tVorname\tName\tZusatz\tStrasse\tOrt\tTelefon\tFax\tAnrede1\tAnrede2\tSonstiges1\tSonstiges2\tSonstiges3\tGruppe\r\n";
+const std::string c_kopfzeile = "Nummer\tVorname\tName\tZusatz\tStrasse\tOrt\tTelefon\tFax\tAnrede1\tAnrede2\tSonstiges"
+                                "1\tSonstiges2\tSonstiges3\tGruppe\r\n";
 
 std::string kundenzeile(const std::string& nummer, const std::string& name) {
     std::string zeile = '"' + nummer + "\"\t\"\"\t\"" + name + "\"\t";
@@ -36,7 +37,7 @@ TEST_F(AddressManager, ANewCustomerIsEnteredOnceAndOnlyIfEdited) {
     bediene([](Dialog& dialog) {
         EXPECT_THAT(testboxen().hole(), ElementsAre("Kein weiterer Eintrag gefunden."));
         EXPECT_EQ(dialog.text("Name"), "Unbekannter Kunde");
-        dialog.druecke("Einzelauswahl"); // nobody to export
+        dialog.druecke("Einzelauswahl");  // nobody to export
         dialog.druecke("Aufnehmen");
         dialog.druecke("Aufnehmen");
         dialog.tippe("Name", "Erst*");
@@ -85,7 +86,8 @@ TEST_F(AddressManager, AGroupExportAsksBeforeOverwriting) {
         dialog.druecke("Gruppenwahl");
         EXPECT_EQ(dialog.text("Name"), "Meier");
     });
-    EXPECT_THAT(testboxen().hole(), ElementsAre(StartsWith("Die Datei existiert bereits"), "Es wurden\n2\nDatensätze geschrieben."_t));
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre(StartsWith("Die Datei existiert bereits"), "Es wurden\n2\nDatensätze geschrieben."_t));
     EXPECT_EQ(dateiinhalt(ordner / "Liste.DB"), "Bisher\r\n" + kundenzeile("1", "Meier") + kundenzeile("3", "Merk"));
 }
 
@@ -107,4 +109,4 @@ TEST_F(AddressManager, ImportsWithFreshNumbersAndEmptyMissingValues) {
     EXPECT_EQ(QApplication::clipboard()->text(), "\nFirma A, Einkauf\n\n\nKöln\n");
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,8 @@ protected:
     }
 
     // As the files have them now, in the order of the index.
-    std::vector<t_kundenstamm> kunden(std::string_view muster = "*", t_suchvektor_kunde vektor = t_suchvektor_kunde::name) const {
+    std::vector<t_kundenstamm> kunden(std::string_view muster = "*",
+                                      t_suchvektor_kunde vektor = t_suchvektor_kunde::name) const {
         Kundendatenbank datenbank(ordner);
         datenbank.serv_definiere_suchkriterium_in_k_db(muster, vektor);
         std::vector<t_kundenstamm> gefundene;

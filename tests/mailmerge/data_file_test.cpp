@@ -10,11 +10,16 @@ using testing::HasSubstr;
 using Werte = std::vector<std::string>;
 
 TEST(DataFile, SplitsLinesIntoValues) {
-    const std::pair<std::string_view, Werte> faelle[] = {
-        {"a;b,c\td", {"a", "b", "c"}},   {"\"A, Einkauf\" x;  Ulm", {"A, Einkauf", "Ulm"}},
-        {"„a;b“;c"_t, {"a;b", "c"}},     {";;c", {"", "", "c"}},
-        {"a;", {"a"}},                   {"\"a\"b", {"a", "b"}},
-        {"\"offen;x", {"offen;x"}},      {"a\x1b" "b", {"a b"}}};
+    const std::pair<std::string_view, Werte> faelle[] = {{"a;b,c\td", {"a", "b", "c"}},
+                                                         {"\"A, Einkauf\" x;  Ulm", {"A, Einkauf", "Ulm"}},
+                                                         {"„a;b“;c"_t, {"a;b", "c"}},
+                                                         {";;c", {"", "", "c"}},
+                                                         {"a;", {"a"}},
+                                                         {"\"a\"b", {"a", "b"}},
+                                                         {"\"offen;x", {"offen;x"}},
+                                                         {"a\x1b"
+                                                          "b",
+                                                          {"a b"}}};
     for (const auto& [zeile, werte] : faelle) {
         const auto daten = analysiere_steuerdatei("! Kommentar\n\n eins ;Zwei,drei\r\n"_t + zeile + "\n!x");
         EXPECT_THAT(daten->namen, ElementsAre("EINS", "ZWEI", "DREI"));

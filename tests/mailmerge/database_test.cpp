@@ -26,10 +26,23 @@ std::string mit_byte(std::string bytes, std::size_t offset, char wert) {
 }
 
 TEST_F(CustomerDatabase, HasTheDocumentedBytes) {
-    const t_kundenstamm kunde{"7", "A", "Eva", "Was? *", "Z", "Weg 1", "Ulm", "12", "34", "Frau", "a2", "s1", "s2", "s3"};
+    const t_kundenstamm kunde{"7",  "A",  "Eva",  "Was? *", "Z",  "Weg 1", "Ulm",
+                              "12", "34", "Frau", "a2",     "s1", "s2",    "s3"};
     Kundendatenbank(ordner).serv_trage_neuen_kunden_in_k_db_ein(kunde);
-    const std::string felder = satz(460, {{1, "7"}, {18, "A"}, {27, "Eva"}, {58, "Was? *"}, {89, "Z"}, {120, "Weg 1"}, {151, "Ulm"},
-                                          {182, "12"}, {213, "34"}, {244, "Frau"}, {255, "a2"}, {306, "s1"}, {357, "s2"}, {408, "s3"}});
+    const std::string felder = satz(460, {{1, "7"},
+                                          {18, "A"},
+                                          {27, "Eva"},
+                                          {58, "Was? *"},
+                                          {89, "Z"},
+                                          {120, "Weg 1"},
+                                          {151, "Ulm"},
+                                          {182, "12"},
+                                          {213, "34"},
+                                          {244, "Frau"},
+                                          {255, "a2"},
+                                          {306, "s1"},
+                                          {357, "s2"},
+                                          {408, "s3"}});
     EXPECT_EQ(dateiinhalt(ordner / "KUNDEN.DAT"), mit_byte(mit_byte(felder, 0, 100), 459, 1));
     EXPECT_EQ(dateiinhalt(ordner / "KND_NR.IDX"), satz(19, {{2, "7"}}));
     EXPECT_EQ(dateiinhalt(ordner / "KND_GR.IDX"), satz(11, {{2, "A"}}));
@@ -58,7 +71,7 @@ TEST_F(CustomerDatabase, TheSearchKeepsItsPlaceThroughChanges) {
     kunde.daten.name = "Z";
     datenbank.serv_aendere_kundeneintrag_in_k_db(kunde);
     EXPECT_EQ(datenbank.serv_suche_naechsten_datensatz_in_k_db()->daten.name, "F");
-    EXPECT_EQ(datenbank.serv_trage_neuen_kunden_in_k_db_ein(t_kundenstamm{}), 0); // in the deleted one's place
+    EXPECT_EQ(datenbank.serv_trage_neuen_kunden_in_k_db_ein(t_kundenstamm{}), 0);  // in the deleted one's place
     EXPECT_EQ(datenbank.serv_suche_naechsten_datensatz_in_k_db()->daten.name, "H");
     EXPECT_EQ(datenbank.serv_suche_naechsten_datensatz_in_k_db()->daten.name, "Z");
     EXPECT_FALSE(datenbank.serv_suche_naechsten_datensatz_in_k_db());
@@ -91,12 +104,14 @@ TEST_F(CustomerDatabase, DamageIsNoticedAndMendedOnRequest) {
     Kundendatenbank(ordner).serv_loesche_kunden_aus_k_db(0);
     EXPECT_TRUE(Serv_init_k_db(ordner));
 
-    const std::pair<const char*, int> faelle[] = {{"KUNDEN.DAT", 4}, {"KND_NR.IDX", 5}, {"KND_PLZ.IDX", 7}, {"KND_FA.IDX", 10}, {"KND_GR.IDX", 17}};
+    const std::pair<const char*, int> faelle[] = {
+        {"KUNDEN.DAT", 4}, {"KND_NR.IDX", 5}, {"KND_PLZ.IDX", 7}, {"KND_FA.IDX", 10}, {"KND_GR.IDX", 17}};
     for (const auto& [name, code] : faelle) {
         testdatei(name, dateiinhalt(ordner / name) + 'x');
         const std::string daten = dateiinhalt(ordner / "KUNDEN.DAT");
         EXPECT_FALSE(Serv_init_k_db(ordner));
-        EXPECT_THAT(testboxen().hole(), ElementsAre("Fehler in einer Indexdatei 1062:" + str1(code) + "\nSoll neu indiziert werden?"));
+        EXPECT_THAT(testboxen().hole(),
+                    ElementsAre("Fehler in einer Indexdatei 1062:" + str1(code) + "\nSoll neu indiziert werden?"));
 
         testboxen().antworten = {t_fehlerantwort::ja};
         EXPECT_TRUE(Serv_init_k_db(ordner) && Serv_init_k_db(ordner));
@@ -115,19 +130,22 @@ TEST_F(CustomerDatabase, BadBytesInsideTheFilesAreHarmless) {
 }
 
 TEST_F(CustomerDatabase, ConvertsTheOldLayoutOf460Bytes) {
-    const std::string alt = satz(460, {{0, "5"}, {48, "Alt"}, {110, "Weg"}, {141, "1"}, {193, "0711"}, {399, "s2"}, {450, "G"}});
+    const std::string alt =
+        satz(460, {{0, "5"}, {48, "Alt"}, {110, "Weg"}, {141, "1"}, {193, "0711"}, {399, "s2"}, {450, "G"}});
     testdatei("KUNDEN.DAT", alt + mit_byte(alt, 459, 1));
     testdatei("KND_TEL.IDX", "");
     EXPECT_FALSE(Konvertiere_datenbasis(ordner));
 
     testboxen().antworten = {t_fehlerantwort::ja};
     EXPECT_TRUE(Konvertiere_datenbasis(ordner) && Konvertiere_datenbasis(ordner) && Serv_init_k_db(ordner));
-    EXPECT_THAT(kunden(), ElementsAre(t_kundenstamm{"5", "G", "", "Alt", "", "Weg 1", "", "0711", "", "", "", "", "s2", "", true}));
+    EXPECT_THAT(kunden(), ElementsAre(t_kundenstamm{"5", "G", "", "Alt", "", "Weg 1", "", "0711", "", "", "", "", "s2",
+                                                    "", true}));
     EXPECT_FALSE(datei_existiert(ordner / "KND_TEL.IDX"));
 }
 
 TEST_F(CustomerDatabase, TellsTheOldLayoutsApartWhenBothSizesFit) {
-    const std::string alt = mit_byte(satz(510, {{0, "5"}, {57, "Altmann und Soehne"}, {192, "0711"}, {223, "12345"}}), 497, 1);
+    const std::string alt =
+        mit_byte(satz(510, {{0, "5"}, {57, "Altmann und Soehne"}, {192, "0711"}, {223, "12345"}}), 497, 1);
     std::string datei;
     for (int i = 0; i < 46; ++i)
         datei += alt;
@@ -138,4 +156,4 @@ TEST_F(CustomerDatabase, TellsTheOldLayoutsApartWhenBothSizesFit) {
     EXPECT_EQ(kunden().back().telefon, "0711 12345");
 }
 
-} // namespace
+}  // namespace

@@ -71,9 +71,9 @@ TEST(DbaseReader, RefusesOddHeadersAndCountsWholeRecords) {
     EXPECT_EQ(saetze(gut.substr(0, gut.size() - 5)), 2);
     EXPECT_EQ(saetze(gut.substr(0, 100)), -1);
 
-    const std::tuple<const char*, std::size_t, char> faelle[] = {{"version", 0, 0x30}, {"header length", 9, 0x7F}, {"record length", 10, 0},
-                                                                 {"type F", 43, 'F'},  {"field width", 48, 200},   {"date width", 80, 2},
-                                                                 {"end mark", 160, 'X'}};
+    const std::tuple<const char*, std::size_t, char> faelle[] = {
+        {"version", 0, 0x30},     {"header length", 9, 0x7F}, {"record length", 10, 0}, {"type F", 43, 'F'},
+        {"field width", 48, 200}, {"date width", 80, 2},      {"end mark", 160, 'X'}};
     for (const auto& [was, offset, wert] : faelle)
         EXPECT_EQ(saetze(std::string(gut).replace(offset, 1, 1, wert)), -1) << was;
 }
@@ -83,9 +83,10 @@ TEST(DbaseBrowser, SaysWhyAFileCannotBeShown) {
     const Pfad gesperrt = kundenliste();
     Dateisperre sperre;
     zq_teste_und_sperre_datei_dauerhaft(sperre, gesperrt);
-    const std::pair<Pfad, const char*> faelle[] = {{gesperrt, "von einem Benutzer"},
-                                                   {testdatei("text.dbf", "Hallo"), "ist keine dBase-Datei"},
-                                                   {testdatei("leer.dbf", dateiinhalt(gesperrt).substr(0, 161)), "Bearbeitung nicht"}};
+    const std::pair<Pfad, const char*> faelle[] = {
+        {gesperrt, "von einem Benutzer"},
+        {testdatei("text.dbf", "Hallo"), "ist keine dBase-Datei"},
+        {testdatei("leer.dbf", dateiinhalt(gesperrt).substr(0, 161)), "Bearbeitung nicht"}};
     for (const auto& [datei, meldung] : faelle) {
         const auto wahl = waehle_datei(zu_qt(datei));
         Oeffne_dbase();
@@ -95,7 +96,8 @@ TEST(DbaseBrowser, SaysWhyAFileCannotBeShown) {
 
 TEST(DbaseBrowser, MovesAndSearchesOverLiveRecords) {
     bediene_browser(kundenliste(), [](Dialog& dialog) {
-        EXPECT_EQ(dialog.eintraege("Datensatz"), QStringList({"NAME\tMÜLLER, Einkauf", "SEIT\t31.12.1996", "UMSATZ\t  12.5", "NOTIZ\tMemo"}));
+        EXPECT_EQ(dialog.eintraege("Datensatz"),
+                  QStringList({"NAME\tMÜLLER, Einkauf", "SEIT\t31.12.1996", "UMSATZ\t  12.5", "NOTIZ\tMemo"}));
         dialog.taste(Qt::Key_Right);
         EXPECT_TRUE(dialog.zeigt("3 / 3"));
 
@@ -140,4 +142,4 @@ TEST(DbaseBrowser, RemembersTheFieldChoiceAndExportsIt) {
     EXPECT_THAT(daten->saetze, ElementsAre(Werte{std::string("MÜLLER, Einkauf"_t), "31.12.1996"}, Werte{"Meier", ""}));
 }
 
-} // namespace
+}  // namespace

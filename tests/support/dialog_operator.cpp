@@ -184,6 +184,7 @@ void Dialogbediener::bediene_neues_fenster() {
 
     Dialog dialog(fenster);
     fenster->setProperty("bedient", true);
+    QApplication::setActiveWindow(fenster);  // controls behave differently without the focus
     fotografiere(fenster);
     try {
         m_schritte(dialog);

@@ -82,11 +82,14 @@ void Kundendatenbank::speichere(const Kundenindex& index) const {
 
 void Kundendatenbank::trage_ein(Kundenindex& index, const t_kunde& kunde) {
     const std::size_t position = index.fuege_ein(kunde);
-    if (index.kriterium() != m_suche.kriterium || position >= m_suche.dahinter)
+    if (index.kriterium() != m_suche.kriterium)
         return;
-    ++m_suche.dahinter;
-    if (position <= m_suche.davor)
+    if (position == m_suche.davor && position == m_suche.dahinter) {
+        ++m_suche.dahinter;  // it fills the gap at which the search stands
+    } else if (position < m_suche.dahinter) {
         ++m_suche.davor;
+        ++m_suche.dahinter;
+    }
 }
 
 void Kundendatenbank::trage_aus(Kundenindex& index, Satznummer satz) {

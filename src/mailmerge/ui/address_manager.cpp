@@ -8,7 +8,7 @@
 namespace {
 
 struct t_suchkriterium {
-    std::string text = "*"; // in the DOS code page
+    std::string text = "*";  // in the DOS code page
     t_suchvektor_kunde vektor = t_suchvektor_kunde::name;
 };
 
@@ -18,7 +18,8 @@ bool erfrage_suchkriterium(t_suchkriterium& kriterium) {
     const auto* text = dialog.inhalt().zeile("&Text", new TOEMEdit(kriterium.text, 30));
     Feldraster rahmen = dialog.inhalt().gruppe("Suchen nach");
     auto* wahl = new Optionsgruppe(&dialog);
-    for (const auto& [beschriftung, vektor] : {std::pair{"Nu&mmer", nummer}, {"&Name", name}, {"&Ort", ort}, {"&Gruppe", gruppe}})
+    for (const auto& [beschriftung, vektor] :
+         {std::pair{"Nu&mmer", nummer}, {"&Name", name}, {"&Ort", ort}, {"&Gruppe", gruppe}})
         rahmen.dazu(wahl->option(beschriftung, static_cast<int>(vektor)));
     wahl->setze(static_cast<int>(kriterium.vektor));
     if (!dialog.ausfuehren())
@@ -52,12 +53,19 @@ private:
 
     void baue_felder(Feldraster ort) {
         using namespace Meldung;
-        const std::pair<const char*, t_meldung> zeilen[] = {
-            {"&Gruppe", kundenfeld_gruppe},       {"Anre&de1", kundenfeld_anrede1},       {"&Vorname", kundenfeld_vorname},
-            {"&Name", kundenfeld_name},           {"&Zusatz", kundenfeld_zusatz},         {"&Strasse", kundenfeld_strasse},
-            {"&Ort", kundenfeld_ort},             {"&Telefon", kundenfeld_telefon},       {"Fa&x", kundenfeld_fax},
-            {"&Anrede2", kundenfeld_anrede2},     {"Sonstiges&1", kundenfeld_sonstiges1}, {"Sonstiges&2", kundenfeld_sonstiges2},
-            {"Sonstiges&3", kundenfeld_sonstiges3}};
+        const std::pair<const char*, t_meldung> zeilen[] = {{"&Gruppe", kundenfeld_gruppe},
+                                                            {"Anre&de1", kundenfeld_anrede1},
+                                                            {"&Vorname", kundenfeld_vorname},
+                                                            {"&Name", kundenfeld_name},
+                                                            {"&Zusatz", kundenfeld_zusatz},
+                                                            {"&Strasse", kundenfeld_strasse},
+                                                            {"&Ort", kundenfeld_ort},
+                                                            {"&Telefon", kundenfeld_telefon},
+                                                            {"Fa&x", kundenfeld_fax},
+                                                            {"&Anrede2", kundenfeld_anrede2},
+                                                            {"Sonstiges&1", kundenfeld_sonstiges1},
+                                                            {"Sonstiges&2", kundenfeld_sonstiges2},
+                                                            {"Sonstiges&3", kundenfeld_sonstiges3}};
         m_nummer = ort.anzeige("Nummer", {});
         for (const auto& [beschriftung, name] : zeilen) {
             const t_kundenfeld* const feld = finde_kundenfeld(txt(name));
@@ -204,7 +212,8 @@ private:
         if (!m_kunde)
             return;
         const t_kundenstamm kunde = hole_kunden();
-        const std::string zeilen[] = {kunde.anrede1.str(), kunde.vorname.str() + (kunde.vorname.empty() ? "" : " ") + kunde.name.str(),
+        const std::string zeilen[] = {kunde.anrede1.str(),
+                                      kunde.vorname.str() + (kunde.vorname.empty() ? "" : " ") + kunde.name.str(),
                                       kunde.zusatz.str(), kunde.strasse.str(), kunde.ort.str()};
         schreibe_in_die_zwischenablage(zeilen, true);
     }
@@ -213,15 +222,15 @@ private:
     t_suchkriterium m_kriterium;
     Exportdatei m_einzelexport;
 
-    std::optional<t_kundenstamm> m_kunde; // as it was shown
-    std::optional<Satznummer> m_satz;     // none for a customer that is not entered yet
+    std::optional<t_kundenstamm> m_kunde;  // as it was shown
+    std::optional<Satznummer> m_satz;      // none for a customer that is not entered yet
     bool m_geaendert = false;
 
     QLabel* m_nummer;
     std::vector<std::pair<const t_kundenfeld*, TOEMEdit*>> m_felder;
 };
 
-} // namespace
+}  // namespace
 
 void Oeffne_addr() {
     TAdressenverwaltung().ausfuehren();

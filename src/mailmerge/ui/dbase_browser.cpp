@@ -13,6 +13,7 @@
 #include "mailmerge/ui/field_chooser.h"
 #include "platform/clipboard.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace {
@@ -22,6 +23,23 @@ constexpr std::string_view c_jeder_satz = "*";
 TTextinput suchfrage(int hilfe) {
     return {.hilfe = hilfe, .titel = "Suchen", .beschriftung = "&Zu suchender Text"};
 }
+
+// Qt's scroll bar takes the right arrow key for a step back.
+class Satzregler : public QScrollBar {
+public:
+    Satzregler() : QScrollBar(Qt::Horizontal) {
+        setFocusPolicy(Qt::StrongFocus);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override {
+        if (ereignis->key() == Qt::Key_Left || ereignis->key() == Qt::Key_Right)
+            triggerAction(ereignis->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+        else
+            QScrollBar::keyPressEvent(ereignis);
+    }
+};
 
 class Tdbase : public Formular {
 public:
@@ -33,8 +51,6 @@ public:
         auto [regler, zaehler] = links.spalten<2>();
         regler.zeile("&Position:", m_rollbalken);
         m_rollbalken->setRange(1, static_cast<int>(tabelle.saetze()));
-        m_rollbalken->setFocusPolicy(Qt::StrongFocus);
-        m_rollbalken->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(m_rollbalken, &QScrollBar::valueChanged, this, [this](int position) { rolle_zu(position); });
         m_position = zaehler.text(positionstext(tabelle.saetze()));
         m_position->setMinimumWidth(m_position->sizeHint().width());
@@ -130,7 +146,7 @@ private:
     }
 
     void exportiere_satz() {
-        if (m_tabelle.werte(m_satz).empty()) // deleted meanwhile by another program
+        if (m_tabelle.werte(m_satz).empty())  // deleted meanwhile by another program
             gib_fehler_aus(Meldung::datensaetze_geschrieben, 0);
         else if (m_einzelexport.bereite_vor(m_dateigroesse))
             m_einzelexport.schreibe_satz(kopfzeile(), exportzeile(m_satz));
@@ -156,7 +172,7 @@ private:
     Exportdatei m_einzelexport;
 
     TKalumList* m_liste = new TKalumList(14, 60);
-    QScrollBar* m_rollbalken = new QScrollBar(Qt::Horizontal);
+    QScrollBar* m_rollbalken = new Satzregler;
     QLabel* m_position;
 };
 
@@ -171,7 +187,7 @@ std::optional<DbfDatei> oeffne_datenbasis(const Pfad& name) {
     return datei;
 }
 
-} // namespace
+}  // namespace
 
 void Oeffne_dbase() {
     t_dateidaten wahl{g_config.dateimaske(t_dateipfad_typ::dbase)};

@@ -7,11 +7,12 @@ namespace {
 
 class TDlgMover : public Formular {
 public:
-    TDlgMover(std::span<const std::string> alle, std::span<const std::string> gewaehlte) : Formular("Auswahlfenster", 1090) {
+    TDlgMover(std::span<const std::string> alle, std::span<const std::string> gewaehlte)
+        : Formular("Auswahlfenster", 1090) {
         auto [links, mitte, rechts] = inhalt().spalten<3>();
         m_quelle = baue_liste(links, "Alle Fel&der", alle);
         m_quelle->sortItems();
-        mitte.text({}); // level with the lists
+        mitte.text({});  // level with the lists
         m_verschieben = mitte.knopf({}, [this] { verschiebe_auswahl(); });
         m_alle_hinzu = mitte.knopf("&Alle hinzufügen -->", [this] { waehle_alle(true); });
         m_alle_weg = mitte.knopf("<-- Alle &entfernen", [this] { waehle_alle(false); });
@@ -74,7 +75,7 @@ private:
     QPushButton *m_verschieben, *m_alle_hinzu, *m_alle_weg;
 };
 
-} // namespace
+}  // namespace
 
 bool waehle_felder(std::span<const std::string> alle, std::vector<std::string>& gewaehlte) {
     TDlgMover dialog(alle, gewaehlte);
