@@ -69,7 +69,7 @@ def print_with_morvek(desktop, text):
 def measure(command, text, to_pdf):
     """The first run of each kind only warms the caches and makes the user's profile."""
     starts, pdfs = [], []
-    with Desktop() as desktop:
+    with Desktop(SAL_USE_VCLPLUGIN="gen") as desktop:  # Writer at its quickest and leanest
         text = pathlib.Path(shutil.copy(text, desktop.home))
         for run in range(RUNS + 1):
             for pdf in desktop.home.rglob("*.pdf"):
