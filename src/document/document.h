@@ -69,6 +69,8 @@ struct t_dokument {
   i32 seitenanzahl = 0;
   i32 aktuelle_seite = 0;
   bool paginierung_gueltig = false;
+  t_ext paginiert_ab;  // the numbering that the pages start from, and end with
+  t_ext paginiert_bis;
 
   // The file.
   Pfad dateiname;

@@ -22,6 +22,25 @@ struct t_ext {
 // number.
 void trage_startwerte_fuer_ext_ein(t_ext &ext, bool dokumentanfang);
 
+// Where pagination stands between two paragraphs: all it needs to go on from there.
+struct t_umbruchstand {
+    t_ext ext;           // with the number of the current page, and those of the next footnote and counter
+    i32 verfuegbar = 0;  // the height of a column
+    i32 belegt = 0;
+    int spalte = 1;
+    bool trenner_offen = true;  // the column has no footnote yet
+
+    i16 bereichsnummer = 0;
+    i16 spaltenzahl = 1;
+    bool querformat = false;
+    bool bereich_begonnen = false;  // the next page is the area's first
+
+    bool haengt_am_folgetext = false;  // the paragraph is kept with the next, whose height has had a say
+    bool kette_aktiv = false;          // and that has been checked already for the next
+
+    bool operator==(const t_umbruchstand&) const = default;
+};
+
 struct t_page_info {
   t_para *absatz = nullptr; // holds the break that opens the page; null once it
                             // has been released
@@ -31,8 +50,7 @@ struct t_page_info {
   i16 bereichsnummer = 0;
   u16 seitennummer = 0; // as printed
   t_nummernart seitennummernstil = t_nummernart::dezimal;
-  u16 fussnote = 0; // the numbering at the top of the page
-  i32 zaehler = 0;
+    t_umbruchstand danach{};  // behind that paragraph, or behind its table line
 
   bool operator==(const t_page_info &) const = default;
 };

@@ -9,6 +9,9 @@ enum class t_cursor_mode {
                   // the line into view
 };
 
+// Lays out that line of the cursor paragraph, or the nearest it has. `Do_home` or `Do_end` then puts the cursor on it.
+void gehe_zu_zeile(int zeile);
+
 void Do_left();
 void Do_right();
 void Do_word_left();

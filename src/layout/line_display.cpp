@@ -284,7 +284,6 @@ void do_it_evtl_vorschub_bei_blockdruck(i32 hoehe) {
     if (!g_blockdruck_ist_aktiv)
         return;
     if (papierhoehe_zoll() - unterer_rand_zoll() < g_blockdruck_cur_y_zoll + hoehe) {
-        seite_abschliessen();
         seite_vorbereiten(aktueller_bereich());
         g_blockdruck_cur_y_zoll = g_page_y_zoll = oberer_rand_zoll();
     }

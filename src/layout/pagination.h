@@ -26,3 +26,9 @@ enum class t_paginierung {
 // from `set_ext` or from the previous document of a chain. With `fragen` the
 // overflow warnings offer Cancel.
 t_paginierung paginiere_text(t_ext &ext, t_show show, bool fragen);
+
+// A page break of the user or of pagination.
+bool beginnt_seite(char zeichen);
+
+// Where the break that opens a page stands in that page's first paragraph.
+int position_des_seitenumbruchs(int seite);

@@ -1,8 +1,11 @@
 // Inserting a field or a character of the character table at the cursor.
-// Both return false when the user cancelled or the paragraph refused it.
 #pragma once
 
-#include "document/codes.h"
+#include "document/fields.h"
 
+// False when the user cancelled or the paragraph refused it.
 bool ex_wende_system_tbs_an(t_system_tbs art);
 bool ex_wende_zeichentabelle_an(char zeichen, i32 font);
+
+// Opens the character table on that font; the character chosen there is inserted by a command of its own.
+void oeffne_zeichentabelle_fuer_text(i32 font);

@@ -19,3 +19,6 @@ void Ex_bereichslayout();
 std::optional<t_absatzlayout_ergebnis> ex_absatzlayout();
 std::optional<t_zeichen_layout> ex_zeichenlayout();
 t_absatz_layout *ex_basislayout_auswaehlen();
+
+// Gives the cursor's cell the indents of `g_eff`, and brings its line and the whole table into step.
+void aendere_tabellenbreite_nach_g_eff();
