@@ -25,7 +25,8 @@ class Numerierung {
 public:
     Numerierung(Feldraster raster, const QString& beschriftung, bool fortlaufend, u16 start)
         : m_fortlaufend(raster.kaestchen(beschriftung, fortlaufend)),
-          m_start(raster.zeile("Beginnen mit:", new Zahlfeld(fortlaufend ? std::nullopt : std::optional<i32>(start), Bereichsmeldung::tragen_sie_ein))) {
+          m_start(raster.zeile("Beginnen mit:", new Zahlfeld(fortlaufend ? std::nullopt : std::optional<i32>(start),
+                                                             Bereichsmeldung::tragen_sie_ein))) {
         verbinde_mit_automatik(m_start, m_fortlaufend);
     }
 
@@ -62,7 +63,8 @@ void lies_option(const Optionsgruppe* gruppe, Auswahl& wert) {
 bool lies_spalten(Zahlfeld* anzahl, Massfeld* abstand, t_bereichs_layout& bereich) {
     const i32 textbreite = papierbreite_zoll(bereich) - linker_rand_zoll(bereich) - rechter_rand_zoll(bereich);
     const std::optional<i32> luecke = abstand->lies(0, groesster_spaltenabstand(textbreite, bereich.s_spalten.anzahl));
-    const std::optional<i32> spalten = luecke ? anzahl->lies(1, groesste_spaltenzahl(textbreite, *luecke)) : std::nullopt;
+    const std::optional<i32> spalten =
+        luecke ? anzahl->lies(1, groesste_spaltenzahl(textbreite, *luecke)) : std::nullopt;
     if (spalten)
         bereich.s_spalten = {static_cast<i16>(*spalten), *luecke};
     return spalten.has_value();
@@ -77,22 +79,29 @@ bool fuehre_bereichsdialog_durch(t_bereichs_layout& bereich, const t_text_layout
 
     Feldraster seitengruppe = links.gruppe("Seitennumerierung");
     const Numerierung seiten(seitengruppe, "F&ortlaufend", b.seiten_fortlaufend, b.startseite);
-    auto* const seitenstil = optionsreihe(seitengruppe, std::array{"1", "i", "I", "a", "A"}, static_cast<int>(b.seitennummernstil));
-    auto* const wechsel = links.gruppe("Bereichswechsel").optionen({"&Fortlaufend", "Ne&ue Seite", "&Gerade", "Ungera&de"}, static_cast<int>(b.wechsel));
+    auto* const seitenstil =
+        optionsreihe(seitengruppe, std::array{"1", "i", "I", "a", "A"}, static_cast<int>(b.seitennummernstil));
+    auto* const wechsel =
+        links.gruppe("Bereichswechsel")
+            .optionen({"&Fortlaufend", "Ne&ue Seite", "&Gerade", "Ungera&de"}, static_cast<int>(b.wechsel));
     // Nothing comes before the main area.
-    wechsel->knopf(static_cast<int>(t_bereichswechsel::fortlaufend))->setEnabled(&aktueller_bereich() != &g.text_layout.bereich);
+    wechsel->knopf(static_cast<int>(t_bereichswechsel::fortlaufend))
+        ->setEnabled(&aktueller_bereich() != &g.text_layout.bereich);
 
     Feldraster spaltengruppe = mitte.gruppe("Spalten");
-    auto* const anzahl = spaltengruppe.zeile("Anzah&l:", new Zahlfeld(b.s_spalten.anzahl, Bereichsmeldung::tragen_sie_ein));
+    auto* const anzahl =
+        spaltengruppe.zeile("Anzah&l:", new Zahlfeld(b.s_spalten.anzahl, Bereichsmeldung::tragen_sie_ein));
     auto* const abstand = spaltengruppe.zeile("A&bstand:", new Massfeld(b.s_spalten.abstand));
     Feldraster kopfgruppe = mitte.gruppe("Kopf / Fußtexte");
     auto* const zweiseitig = kopfgruppe.kaestchen("&Zweiseitig", b.zweiseitig);
-    auto* const kopfseiten = kopfgruppe.optionen({"Alle S&eiten", "Erste Seite ni&cht", "&Nur erste Seite"}, static_cast<int>(b.kopftextseiten));
+    auto* const kopfseiten = kopfgruppe.optionen({"Alle S&eiten", "Erste Seite ni&cht", "&Nur erste Seite"},
+                                                 static_cast<int>(b.kopftextseiten));
     QPushButton* const raender = kopfgruppe.knopf("&Ränder", [] {});
 
     Feldraster zaehlergruppe = rechts.gruppe("Zähler");
     const Numerierung zaehler(zaehlergruppe, "For&tlaufend", b.zaehler_fortlaufend, b.zaehler_start);
-    auto* const zaehlerstil = optionsreihe(zaehlergruppe, std::array{"x", "x.1", "x.01", "x.001"}, static_cast<int>(b.zaehlerstil));
+    auto* const zaehlerstil =
+        optionsreihe(zaehlergruppe, std::array{"x", "x.1", "x.01", "x.001"}, static_cast<int>(b.zaehlerstil));
     const Numerierung fussnoten(rechts.gruppe("Fußnote"), "Fortlaufend", b.fussnoten_fortlaufend, b.fussnoten_start);
     auto* const falzmarke = rechts.kaestchen("Falzmar&kierung", b.falzmarke);
     auto* const querformat = rechts.kaestchen("&Querformat", b.querformat);
@@ -105,7 +114,8 @@ bool fuehre_bereichsdialog_durch(t_bereichs_layout& bereich, const t_text_layout
     dialog.bei_ok([&] {
         b.querformat = querformat->an();
         return seiten.lies(b.seiten_fortlaufend, b.startseite) && lies_spalten(anzahl, abstand, b) &&
-               zaehler.lies(b.zaehler_fortlaufend, b.zaehler_start) && fussnoten.lies(b.fussnoten_fortlaufend, b.fussnoten_start);
+               zaehler.lies(b.zaehler_fortlaufend, b.zaehler_start) &&
+               fussnoten.lies(b.fussnoten_fortlaufend, b.fussnoten_start);
     });
     if (!dialog.ausfuehren())
         return false;

@@ -27,7 +27,9 @@ constexpr i32 c_groesster_standardtab = 38268;  // 9 cm
 class Randformular : public Formular {
 public:
     Randformular(const QString& titel, int hilfe, const t_seitenskizze& seite)
-        : Formular(titel, hilfe), m_spalten(inhalt().spalten<2>()), m_vorschau(m_spalten[1].gruppe("Vorschau").dazu(new t_vorschau(seite))) {}
+        : Formular(titel, hilfe),
+          m_spalten(inhalt().spalten<2>()),
+          m_vorschau(m_spalten[1].gruppe("Vorschau").dazu(new t_vorschau(seite))) {}
 
     Feldraster felder() const { return m_spalten[0]; }
 
@@ -95,14 +97,16 @@ t_text_layout wie_gespeichert(const t_text_layout& gezeigt, const t_bereichs_lay
 }
 
 void waehle_folgedokument(t_text_layout& layout) {
-    const Pfad bisher = layout.folgedokument.empty() ? Pfad() : finde_gespeicherten_pfad(layout.folgedokument, g.dateiname.ordner());
+    const Pfad bisher =
+        layout.folgedokument.empty() ? Pfad() : finde_gespeicherten_pfad(layout.folgedokument, g.dateiname.ordner());
     const std::optional<Pfad> datei = waehle_naechste_datei(bisher);
     if (datei)
         layout.folgedokument = datei->utf8();
 }
 
 void loesche_folgedokument(t_text_layout& layout) {
-    gib_fehler_aus(layout.folgedokument.empty() ? Meldung::keine_verkettung : Meldung::verkettung_aufgehoben, Pfad(layout.folgedokument));
+    gib_fehler_aus(layout.folgedokument.empty() ? Meldung::keine_verkettung : Meldung::verkettung_aufgehoben,
+                   Pfad(layout.folgedokument));
     layout.folgedokument = {};
 }
 
@@ -165,7 +169,8 @@ bool zeichne_bereichsraender(t_bereichs_layout& bereich, const t_text_layout& te
     const auto pruefe = [&] {
         const i32 fuer_kopf = seite.hoehe - c_rand - t.unterer_rand - c_mindesthoehe;
         const auto fuer_fuss = [&] {
-            return seite.hoehe - c_mindesthoehe - std::max(b.kopftext_anfang + b.kopftext_hoehe, c_rand + t.oberer_rand);
+            return seite.hoehe - c_mindesthoehe -
+                   std::max(b.kopftext_anfang + b.kopftext_hoehe, c_rand + t.oberer_rand);
         };
         return dialog.pruefe(b.kopftext_hoehe, 0, fuer_kopf) && dialog.pruefe(b.kopftext_anfang, c_rand, fuer_kopf) &&
                dialog.pruefe(b.fusstext_hoehe, 0, fuer_fuss() - b.fusstext_ende) &&

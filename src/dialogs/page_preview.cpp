@@ -64,7 +64,8 @@ TSeitenansichtWindow::TSeitenansichtWindow(int seite, std::function<bool(int)> d
     baue_auf();
     m_blatt->bei_aenderung([this] { zeige_zustand(); });
     m_blatt->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_blatt, &QWidget::customContextMenuRequested, [this](QPoint punkt) { do_it_menu(m_blatt->mapToGlobal(punkt)); });
+    connect(m_blatt, &QWidget::customContextMenuRequested,
+            [this](QPoint punkt) { do_it_menu(m_blatt->mapToGlobal(punkt)); });
     connect(m_aktion, &QPushButton::clicked, [this] { oeffne_menue_am_knopf(); });
     connect(m_waagrecht, &QScrollBar::valueChanged, [this](int x) { m_blatt->rolle_zu({x, m_blatt->ursprung().y()}); });
     connect(m_senkrecht, &QScrollBar::valueChanged, [this](int wert) {

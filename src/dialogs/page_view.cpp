@@ -63,9 +63,13 @@ void Seitenblatt::schalte_zoom() {
 }
 
 QRect Seitenblatt::platz_des_blatts() const {
-    const QSize groesse = m_gezoomt ? originalgroesse() : originalgroesse().scaled(size().shrunkBy({c_rand, c_rand, c_rand, c_rand}), Qt::KeepAspectRatio);
+    const QSize groesse =
+        m_gezoomt ? originalgroesse()
+                  : originalgroesse().scaled(size().shrunkBy({c_rand, c_rand, c_rand, c_rand}), Qt::KeepAspectRatio);
     const QSize frei = size() - groesse;
-    return {QPoint(frei.width() > 0 ? frei.width() / 2 : -m_ursprung.x(), frei.height() > 0 ? frei.height() / 2 : -m_ursprung.y()), groesse};
+    return {QPoint(frei.width() > 0 ? frei.width() / 2 : -m_ursprung.x(),
+                   frei.height() > 0 ? frei.height() / 2 : -m_ursprung.y()),
+            groesse};
 }
 
 void Seitenblatt::zeichne() {
@@ -77,7 +81,8 @@ void Seitenblatt::zeichne() {
     zeichne_papier();
     {
         const TDC::Zustand zustand(dc());
-        const double massstab = m_blatt.width() / (papierbreite_zoll(*g.seitentabelle[m_seite - 1].bereich) * c_twips_pro_einheit);
+        const double massstab =
+            m_blatt.width() / (papierbreite_zoll(*g.seitentabelle[m_seite - 1].bereich) * c_twips_pro_einheit);
         dc().beschneide(als_rechteck(m_blatt));
         dc().verschiebe(m_blatt.x(), m_blatt.y());
         dc().skaliere(massstab, massstab);
@@ -113,7 +118,8 @@ void Seitenblatt::stelle_rahmen_bereit() {
     const i32 hoehe = papierhoehe_zoll(b);
     const auto auf_blatt = [&](i32 links, i32 oben, i32 rechts, i32 unten) {
         const auto pixel = [&](i32 wert) { return qRound(static_cast<double>(wert) * m_blatt.width() / breite); };
-        return Rechteck{m_blatt.x() + pixel(links), m_blatt.y() + pixel(oben), m_blatt.x() + pixel(rechts), m_blatt.y() + pixel(unten)};
+        return Rechteck{m_blatt.x() + pixel(links), m_blatt.y() + pixel(oben), m_blatt.x() + pixel(rechts),
+                        m_blatt.y() + pixel(unten)};
     };
     const i32 links = linker_rand_zoll(b) + seitenverschiebung_zoll(m_seite);
     const i32 rechts = breite - rechter_rand_zoll(b) - bundsteg_zoll(b) + seitenverschiebung_zoll(m_seite);
@@ -122,7 +128,8 @@ void Seitenblatt::stelle_rahmen_bereit() {
     const i32 fuss_oben = fuss_unten - fusstext_hoehe_zoll(b);
     const std::array zonen{
         auf_blatt(links, kopftext_anfang_zoll(b), rechts, kopf_unten),
-        auf_blatt(links, std::max(oberer_rand_zoll(b), kopf_unten), rechts, std::min(fuss_oben, hoehe - unterer_rand_zoll(b))),
+        auf_blatt(links, std::max(oberer_rand_zoll(b), kopf_unten), rechts,
+                  std::min(fuss_oben, hoehe - unterer_rand_zoll(b))),
         auf_blatt(links, fuss_oben, rechts, fuss_unten),
     };
     const i32 bund_links = seite.seitennummer % 2 == 1 ? 0 : breite - bundsteg_zoll(b);
@@ -139,7 +146,9 @@ void Seitenblatt::stelle_rahmen_bereit() {
 }
 
 void Seitenblatt::maus_ueber_seite(QPoint punkt) {
-    setCursor(m_gezoomt ? lupe("magnifier_minus") : m_blatt.contains(punkt) ? lupe("magnifier_plus") : QCursor(Qt::ArrowCursor));
+    setCursor(m_gezoomt                 ? lupe("magnifier_minus")
+              : m_blatt.contains(punkt) ? lupe("magnifier_plus")
+                                        : QCursor(Qt::ArrowCursor));
 }
 
 void Seitenblatt::mouseMoveEvent(QMouseEvent* ereignis) {

@@ -37,8 +37,9 @@ void schlage_datei_vor(Drucker& drucker, const Pfad& dokument) {
 QList<QPageSize> papierformate(const QString& druckername) {
     QList<QPageSize> formate = QPrinterInfo::printerInfo(druckername).supportedPageSizes();
     if (formate.isEmpty())
-        for (const auto format : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5, QPageSize::Letter, QPageSize::Legal,
-                                  QPageSize::EnvelopeDL, QPageSize::EnvelopeC5, QPageSize::EnvelopeC6})
+        for (const auto format :
+             {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5, QPageSize::Letter, QPageSize::Legal,
+              QPageSize::EnvelopeDL, QPageSize::EnvelopeC5, QPageSize::EnvelopeC6})
             formate.append(QPageSize(format));
     return formate;
 }
@@ -100,7 +101,8 @@ bool druckereinrichtung() {
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         geraete->addItem(name, name);
     geraete->addItem("PDF-Datei", QString());
-    geraete->setCurrentIndex(g_PrinterObjekt().druckt_in_datei() ? geraete->count() - 1 : geraete->findText(drucker.printerName()));
+    geraete->setCurrentIndex(g_PrinterObjekt().druckt_in_datei() ? geraete->count() - 1
+                                                                 : geraete->findText(drucker.printerName()));
 
     QList<QPageSize> formate;
     const auto zeige_papier = [&] {

@@ -80,7 +80,10 @@ t_blockliste Erzeuge_blockliste_aus_tabellenblock() {
 
 t_block liefere_block_aus_liste(const t_blockstueck& stueck) {
     t_block block;
-    block.anfang = {.absatz = g.cur_para, .absatznummer = stueck.absatznummer, .pos = stueck.anfang, .bereich = g.cur_p_static_section};
+    block.anfang = {.absatz = g.cur_para,
+                    .absatznummer = stueck.absatznummer,
+                    .pos = stueck.anfang,
+                    .bereich = g.cur_p_static_section};
     block.ende = block.anfang;
     block.ende.pos = stueck.ende;
     block.letzte_pos = stueck.letztes;

@@ -163,7 +163,8 @@ void ziehe_nach(i32 weg, t_streifen zeile) {
 }
 
 char zeichen_vor_cursor() {
-    return Is_first_char_of_para() ? c_eo_para : g.cur_para->zeichen(vorherige_zeichenposition(g.cur_para, g.zeichen_pos));
+    return Is_first_char_of_para() ? c_eo_para
+                                   : g.cur_para->zeichen(vorherige_zeichenposition(g.cur_para, g.zeichen_pos));
 }
 
 // The runs that word movement passes over. Tabs are stops of their own.

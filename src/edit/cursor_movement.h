@@ -4,9 +4,9 @@
 #pragma once
 
 enum class t_cursor_mode {
-  nur_zeile = 0,  // change the line and nothing else
-  interaktiv = 1, // also take the character nearest the kept column and scroll
-                  // the line into view
+    nur_zeile = 0,   // change the line and nothing else
+    interaktiv = 1,  // also take the character nearest the kept column and scroll
+                     // the line into view
 };
 
 // Lays out that line of the cursor paragraph, or the nearest it has. `Do_home` or `Do_end` then puts the cursor on it.

@@ -56,7 +56,8 @@ void aendere_absatz(t_komponenten komponenten, const std::function<void(t_absatz
     aenderung(g_eff);
     g_eff.gueltig = komponenten;
     g_ex.absatzlayout = g_eff;
-    ex(Teste_ob_tabellen_breite_aenderung() ? t_kommando::absatzlayout_mit_tabelle_anwenden : t_kommando::absatzlayout_anwenden);
+    ex(Teste_ob_tabellen_breite_aenderung() ? t_kommando::absatzlayout_mit_tabelle_anwenden
+                                            : t_kommando::absatzlayout_anwenden);
 }
 
 void Makro_bold() {
@@ -68,8 +69,9 @@ void Makro_italic() {
 }
 
 void makro_unterstreichen(t_unterstreichung art) {
-    aendere_zeichen(Attribut::unterstreichung,
-                    [=](t_zeichen_layout& z) { z.unterstreichung = z.unterstreichung == art ? t_unterstreichung::keine : art; });
+    aendere_zeichen(Attribut::unterstreichung, [=](t_zeichen_layout& z) {
+        z.unterstreichung = z.unterstreichung == art ? t_unterstreichung::keine : art;
+    });
 }
 
 void makro_family(i32 font) {
@@ -85,15 +87,18 @@ void makro_formatierung(t_formatierung ausrichtung) {
 }
 
 void makro_oberhalb(i32 abstand_zoll) {
-    aendere_absatz(Komponente::abstand_vor, [=](t_absatz_layout& l) { l.abstand_vor_zoll = static_cast<u16>(abstand_zoll); });
+    aendere_absatz(Komponente::abstand_vor,
+                   [=](t_absatz_layout& l) { l.abstand_vor_zoll = static_cast<u16>(abstand_zoll); });
 }
 
 void makro_unterhalb(i32 abstand_zoll) {
-    aendere_absatz(Komponente::abstand_nach, [=](t_absatz_layout& l) { l.abstand_nach_zoll = static_cast<u16>(abstand_zoll); });
+    aendere_absatz(Komponente::abstand_nach,
+                   [=](t_absatz_layout& l) { l.abstand_nach_zoll = static_cast<u16>(abstand_zoll); });
 }
 
 void makro_zeilenzwischenraum(i32 abstand_zoll) {
-    aendere_absatz(Komponente::zeilenabstand, [=](t_absatz_layout& l) { l.zeilenabstand_zoll = static_cast<i16>(abstand_zoll); });
+    aendere_absatz(Komponente::zeilenabstand,
+                   [=](t_absatz_layout& l) { l.zeilenabstand_zoll = static_cast<i16>(abstand_zoll); });
 }
 
 void makro_setze_beide_linke_einzuege(i32 erste_zeile_zoll, i32 links_zoll) {
@@ -106,7 +111,8 @@ void makro_setze_beide_linke_einzuege(i32 erste_zeile_zoll, i32 links_zoll) {
 }
 
 void makro_setze_linken_einzug_1(i32 erste_zeile_zoll) {
-    aendere_einzuege(einzug_passt(erste_zeile_zoll, effektives_layout().rechter_einzug_zoll), Komponente::erstzeileneinzug,
+    aendere_einzuege(einzug_passt(erste_zeile_zoll, effektives_layout().rechter_einzug_zoll),
+                     Komponente::erstzeileneinzug,
                      [=](t_absatz_layout& l) { l.erstzeileneinzug_zoll = erste_zeile_zoll; });
 }
 
@@ -114,5 +120,6 @@ void makro_setze_rechten_einzug(i32 rechts_zoll) {
     const t_absatz_layout& layout = effektives_layout();
     const bool passt = einzug_passt(std::max(layout.erstzeileneinzug_zoll, layout.linker_einzug_zoll), -rechts_zoll) &&
                        textende_zoll(-rechts_zoll) <= papierbreite_zoll() - c_mindestfreiraum_rand_zoll;
-    aendere_einzuege(passt, Komponente::rechter_einzug, [=](t_absatz_layout& l) { l.rechter_einzug_zoll = -rechts_zoll; });
+    aendere_einzuege(passt, Komponente::rechter_einzug,
+                     [=](t_absatz_layout& l) { l.rechter_einzug_zoll = -rechts_zoll; });
 }

@@ -44,7 +44,8 @@ bool ist_makrokopf(std::string_view zeile) {
 
 void tippe_textzeile(std::string text) {
     loesche_zeichen(text, '"');
-    std::ranges::replace_if(text, [](char c) { return IN_(c, c_esc, c_nul, c_eo_para); }, '_');
+    std::ranges::replace_if(
+        text, [](char c) { return IN_(c, c_esc, c_nul, c_eo_para); }, '_');
     ex_text(text);
 }
 

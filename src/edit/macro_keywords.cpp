@@ -154,13 +154,15 @@ t_schluesselwort strich(std::string_view wort, t_unterstreichung art) {
 
 t_schluesselwort laufweite(std::string_view wort, int vorzeichen) {
     return mit_mass(wort, 1, 127, [=](i32 mass) {
-        aendere_zeichen(Attribut::laufweite, [=](t_zeichen_layout& z) { z.laufweite_zoll = static_cast<i16>(vorzeichen * mass); });
+        aendere_zeichen(Attribut::laufweite,
+                        [=](t_zeichen_layout& z) { z.laufweite_zoll = static_cast<i16>(vorzeichen * mass); });
     });
 }
 
 t_schluesselwort versatz(std::string_view wort, int vorzeichen) {
     return mit_mass(wort, 0, 127, [=](i32 mass) {
-        aendere_zeichen(Attribut::vertikal, [=](t_zeichen_layout& z) { z.vertikal_zoll = static_cast<i16>(vorzeichen * mass); });
+        aendere_zeichen(Attribut::vertikal,
+                        [=](t_zeichen_layout& z) { z.vertikal_zoll = static_cast<i16>(vorzeichen * mass); });
     });
 }
 

@@ -105,9 +105,11 @@ Unterdokumente l_unterdokumente;
 
 }  // namespace
 
-bool do_kopf_fusstext_fussnote(t_dokumentenart art, t_bereichs_layout* bereich, const t_fussnoten_parameter& fussnote, t_show show) {
+bool do_kopf_fusstext_fussnote(t_dokumentenart art, t_bereichs_layout* bereich, const t_fussnoten_parameter& fussnote,
+                               t_show show) {
     const bool ist_fussnote = art == t_dokumentenart::fussnote;
-    const std::optional<t_fussnoten_parameter> gewaehlt = ist_fussnote && fussnote.zeitstempel.empty() ? fussnote_am_cursor() : fussnote;
+    const std::optional<t_fussnoten_parameter> gewaehlt =
+        ist_fussnote && fussnote.zeitstempel.empty() ? fussnote_am_cursor() : fussnote;
     if (!gewaehlt) {
         gib_fehler_aus(Meldung::cursor_nicht_vor_fussnote);
         return false;

@@ -3,6 +3,8 @@
 #include "base/character_classes.h"
 #include "base/guards.h"
 #include "base/messages/editing.h"
+#include "base/messages/files.h"
+#include "base/messages/graphics.h"
 #include "document/codes.h"
 #include "document/cursor.h"
 #include "document/layout_store.h"
@@ -86,7 +88,7 @@ bool verbinden_erlaubt(const t_para* erster, const t_para* zweiter) {
     if (erster->textlaenge() + zweiter->textlaenge() - 1 > c_max_absatzlaenge)
         return lehne_ab(Meldung::absatz_zu_lang, c_max_absatzlaenge);
     if (oben.hat_graphik && unten.hat_graphik)
-        return lehne_ab(Meldung::nur_eine_graphik);
+        return lehne_ab(Meldung::nur_eine_grafik);
     if (oben.beginnt_bereich && unten.beginnt_bereich)
         return lehne_ab(Meldung::nur_ein_bereichstrenner);
     return true;
@@ -216,7 +218,8 @@ std::pair<std::string, std::string> vertauscht(int a, int b) {
 }  // namespace
 
 bool absatz_hat_platz_fuer(std::size_t bytes) {
-    return g.cur_para->text().size() + bytes <= c_max_absatzlaenge || lehne_ab(Meldung::absatz_zu_lang, c_max_absatzlaenge);
+    return g.cur_para->text().size() + bytes <= c_max_absatzlaenge ||
+           lehne_ab(Meldung::absatz_zu_lang, c_max_absatzlaenge);
 }
 
 bool absatz_nimmt_text_auf() {
@@ -287,7 +290,8 @@ void do_return(t_show show) {
 void erzeuge_evtl_leeren_endabsatz(bool erzwingen) {
     if (!Is_last_para())
         return;
-    const bool leer = erste_zeichenposition(g.cur_para) == g.cur_para->textlaenge() && !g.cur_para->absatzlayout->hat_graphik;
+    const bool leer =
+        erste_zeichenposition(g.cur_para) == g.cur_para->textlaenge() && !g.cur_para->absatzlayout->hat_graphik;
     if (leer && !erzwingen)
         return;
     const Voruebergehend seiten_bleiben(g.paginierung_gueltig, g.paginierung_gueltig);

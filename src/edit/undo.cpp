@@ -8,11 +8,11 @@
 #include "edit/clipboard.h"
 #include "edit/cursor_movement.h"
 #include "edit/typing.h"
-#include "graphics/graphics.h"
 #include "layout/block_marking.h"
 #include "layout/caret.h"
-#include "layout/paragraph_format.h"
 #include "layout/line.h"
+#include "layout/paragraph_format.h"
+#include "layout/paragraph_graphic.h"
 #include "layout/redisplay.h"
 #include "layout/table_lines.h"
 

@@ -25,7 +25,7 @@ bool drucke_umbruch(const t_zeileninfo& zeile) {
     if (IN_(g_zeile[1].zeichen, Steuerzeichen::spaltenumbruch, Steuerzeichen::system_spaltenumbruch)) {
         ++g_cur_spalte;
         g_mehrspalten_verschiebung_zoll += Ermittle_spaltenbreite_zoll() + aktueller_bereich().s_spalten.abstand;
-        g_page_y_max_spalte_zoll = std::max(g_page_y_max_spalte_zoll, g_page_y_zoll);
+        g_textende_der_spalten_zoll.push_back(g_page_y_zoll);
         // A line beside a graphic is drawn, and brings the space before along itself.
         const bool mit_abstand = g.cur_zeile == 1 && !zeile.neben_graphik;
         g_page_y_zoll = F_oberer_rand_zoll() + (mit_abstand ? g_formatiertes_layout.abstand_vor_zoll : 0);

@@ -89,7 +89,8 @@ int Seitenumbruch::beginne_bereich() {
     m_stand.bereich_begonnen = true;
     trage_startwerte_fuer_ext_ein(m_stand.ext, false);
 
-    const bool gleiches_blatt = !Is_first_para() && bereich.s_spalten.anzahl == m_stand.spaltenzahl && bereich.querformat == m_stand.querformat;
+    const bool gleiches_blatt =
+        !Is_first_para() && bereich.s_spalten.anzahl == m_stand.spaltenzahl && bereich.querformat == m_stand.querformat;
     m_stand.spaltenzahl = bereich.s_spalten.anzahl;
     m_stand.querformat = bereich.querformat;
 
@@ -108,7 +109,8 @@ int Seitenumbruch::beginne_bereich() {
 
 u16 Seitenumbruch::naechste_seitennummer() const {
     const t_bereichs_layout& bereich = aktueller_bereich();
-    return m_stand.bereich_begonnen && !bereich.seiten_fortlaufend ? bereich.startseite : static_cast<u16>(m_stand.ext.seite + 1);
+    return m_stand.bereich_begonnen && !bereich.seiten_fortlaufend ? bereich.startseite
+                                                                   : static_cast<u16>(m_stand.ext.seite + 1);
 }
 
 void Seitenumbruch::miss_seite() {
@@ -192,7 +194,9 @@ bool Seitenumbruch::passt_absatzkette(const t_reihe& reihe) const {
 void Seitenumbruch::setze_zeile(const t_reihe& reihe, std::size_t nummer, int bereichsumbrueche) {
     const t_satzzeile& zeile = reihe.zeilen[nummer];
     const bool hat_fussnoten = !zeile.fussnoten.empty();
-    const auto bedarf = [&] { return zeile.hoehe + zeile.fussnotenhoehe + (hat_fussnoten && m_stand.trenner_offen ? m_trennerhoehe : 0); };
+    const auto bedarf = [&] {
+        return zeile.hoehe + zeile.fussnotenhoehe + (hat_fussnoten && m_stand.trenner_offen ? m_trennerhoehe : 0);
+    };
     // The keep rules reckoned without footnotes.
     if (hat_fussnoten)
         m_halteumbrueche.clear();
@@ -230,7 +234,8 @@ void Seitenumbruch::setze_zeile(const t_reihe& reihe, std::size_t nummer, int be
 }
 
 void Seitenumbruch::brich_um(int pos, bool neue_seite) {
-    m_umbrueche.push_back({pos, neue_seite ? Steuerzeichen::system_seitenumbruch : Steuerzeichen::system_spaltenumbruch});
+    m_umbrueche.push_back(
+        {pos, neue_seite ? Steuerzeichen::system_seitenumbruch : Steuerzeichen::system_spaltenumbruch});
     m_neue_seiten += neue_seite;
     if (neue_seite)
         miss_seite();

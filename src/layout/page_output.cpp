@@ -56,15 +56,19 @@ int zeile_an(int pos) {
 
 // The page that opens an area, or the one behind it if that is the empty page of an even or odd start.
 bool ist_erste_seite_des_bereichs(int seite) {
-    const auto eroeffnet = [](int s) { return s == 1 || g.seitentabelle[s - 2].bereich != g.seitentabelle[s - 1].bereich; };
+    const auto eroeffnet = [](int s) {
+        return s == 1 || g.seitentabelle[s - 2].bereich != g.seitentabelle[s - 1].bereich;
+    };
     const t_page_info& info = g.seitentabelle[seite - 1];
-    const t_bereichswechsel passend = info.seitennummer % 2 ? t_bereichswechsel::ungerade_seite : t_bereichswechsel::gerade_seite;
+    const t_bereichswechsel passend =
+        info.seitennummer % 2 ? t_bereichswechsel::ungerade_seite : t_bereichswechsel::gerade_seite;
     return eroeffnet(seite) || (info.bereich->wechsel == passend && eroeffnet(seite - 1));
 }
 
 bool hat_kopf_und_fusstext(int seite) {
     const t_kopftextseiten wo = g.seitentabelle[seite - 1].bereich->kopftextseiten;
-    return wo == t_kopftextseiten::alle || ist_erste_seite_des_bereichs(seite) == (wo == t_kopftextseiten::nur_auf_erster);
+    return wo == t_kopftextseiten::alle ||
+           ist_erste_seite_des_bereichs(seite) == (wo == t_kopftextseiten::nur_auf_erster);
 }
 
 bool nur_umbrueche_bis(int pos) {
@@ -176,7 +180,8 @@ bool letzte_seite_ist_leer() {
     int pos = position_des_seitenumbruchs(g.seitenanzahl);
     for (const t_para* p = g.seitentabelle.back().absatz; p; p = p->naechster, pos = 1) {
         const std::string text = text_ohne_codes(p->text().substr(pos - 1));
-        if (p->absatzlayout->hat_graphik || !std::ranges::all_of(text, [](char c) { return g_array_zeilen_terminatoren[c]; }))
+        if (p->absatzlayout->hat_graphik ||
+            !std::ranges::all_of(text, [](char c) { return g_array_zeilen_terminatoren[c]; }))
             return false;
     }
     return true;

@@ -24,7 +24,8 @@ void fuer_jeden_absatz_der_reihe(auto aktion) {
 }
 
 void Entferne_systemumbrueche() {
-    for (const char code : {Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite, Steuerzeichen::system_spaltenumbruch})
+    for (const char code :
+         {Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite, Steuerzeichen::system_spaltenumbruch})
         entferne_zeichen_aus_para(code);
 }
 
@@ -84,7 +85,8 @@ t_satzzeile& zeile_mit(t_reihe& reihe, const t_para* absatz, int pos) {
 
 std::vector<t_para*> absaetze_der_reihe() {
     std::vector<t_para*> absaetze{g.cur_para};
-    for (t_para* p = g.cur_para; p->absatzlayout->ist_zelle() && !p->absatzlayout->ist_abschlusszelle() && p->naechster; p = p->naechster)
+    for (t_para* p = g.cur_para; p->absatzlayout->ist_zelle() && !p->absatzlayout->ist_abschlusszelle() && p->naechster;
+         p = p->naechster)
         absaetze.push_back(p->naechster);
     return absaetze;
 }

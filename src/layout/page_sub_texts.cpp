@@ -74,7 +74,8 @@ std::optional<t_fussnoten> sammle_fussnoten_der_seite(int seite) {
     t_fussnoten fussnoten;
     int von = g.zeichen_pos;
     for (const t_para* p = g.cur_para; p; p = p == ende ? nullptr : p->naechster, von = 1) {
-        const std::optional<t_fussnoten> gefunden = erstelle_fussnotentabelle(p, aktueller_bereich(), von, p == ende ? endposition : p->textlaenge());
+        const std::optional<t_fussnoten> gefunden =
+            erstelle_fussnotentabelle(p, aktueller_bereich(), von, p == ende ? endposition : p->textlaenge());
         if (!gefunden)
             return std::nullopt;
         fussnoten.insert(fussnoten.end(), gefunden->begin(), gefunden->end());
@@ -121,7 +122,8 @@ void drucke_fusstext(int seite) {
     const i32 unten = papierhoehe_zoll() - fusstext_ende_zoll();
     const i32 oben = unten - fusstext_hoehe_zoll();
     if (const auto art = text_der_seite(seite, t_dokumentenart::fusstext_ungerade, t_dokumentenart::fusstext_gerade))
-        drucke_nebentext(*art, {}, [=] { drucke_in_zone(unten - Ermittle_dokumentenhoehe_zoll_ohne_last_para(), oben, unten); });
+        drucke_nebentext(*art, {},
+                         [=] { drucke_in_zone(unten - Ermittle_dokumentenhoehe_zoll_ohne_last_para(), oben, unten); });
 }
 
 void drucke_fussnoten(int seite) {
@@ -133,7 +135,8 @@ void drucke_fussnoten(int seite) {
     const t_spalten spalten = aktueller_bereich().s_spalten;
     for (int spalte = 1; spalte <= spalten.anzahl && !g_druckabbruch; ++spalte) {
         t_fussnoten fussnoten = *alle;
-        std::erase_if(fussnoten, [=](const t_fussnoten_info_entry& fussnote) { return fussnote.parameter.spalte != spalte; });
+        std::erase_if(fussnoten,
+                      [=](const t_fussnoten_info_entry& fussnote) { return fussnote.parameter.spalte != spalte; });
         g_mehrspalten_verschiebung_zoll = (spalte - 1) * (Ermittle_spaltenbreite_zoll() + spalten.abstand);
         if (!fussnoten.empty() && !drucke_fussnoten_der_spalte(fussnoten, spalte))
             break;

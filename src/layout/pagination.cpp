@@ -19,10 +19,12 @@
 #include "layout/redisplay.h"
 #include "layout/screen.h"
 
-// A run after an edit keeps the pages before the first changed paragraph, and the old pages from where it is back in step
-// with them behind the last. Both rest on the state that each page records for the row that opens it.
+// A run after an edit keeps the pages before the first changed paragraph, and the old pages from where it is back in
+// step with them behind the last. Both rest on the state that each page records for the row that opens it.
 
 namespace {
+
+constexpr int c_anzeigetakt_ms = 100;
 
 using t_seiten = std::vector<t_page_info>;
 
@@ -50,7 +52,9 @@ t_aenderungen ermittle_paginierungsgrenzen(const t_ext& ext) {
 
 // How many of the old pages stay. If any do, the cursor is left on the row behind the one that opens the last of them.
 std::size_t ermittle_wiederaufsetzpunkt(const t_seiten& alt, i32 erste_aenderung) {
-    const auto unberuehrt = [=](const t_page_info& seite) { return seite.absatz && seite.absatznummer < erste_aenderung; };
+    const auto unberuehrt = [=](const t_page_info& seite) {
+        return seite.absatz && seite.absatznummer < erste_aenderung;
+    };
     for (std::size_t anzahl = std::ranges::find_if_not(alt, unberuehrt) - alt.begin(); anzahl > 0; --anzahl) {
         const t_page_info& seite = alt[anzahl - 1];
         if (seite.danach.haengt_am_folgetext)
@@ -87,7 +91,7 @@ void zeige_seite_in_statuszeile() {
 // Places rows from the cursor on. False if the run was cancelled or has failed.
 bool setze_reihen(Seitenumbruch& umbruch, const t_seiten& alt, i32 letzte_aenderung) {
     TAbbruchDialog_ZQ fortschritt(txt(Meldung::dokument_wird_paginiert), g.dateiname.text());
-    Takt anzeige;
+    Takt anzeige(c_anzeigetakt_ms);
     while (true) {
         const i32 seiten_vorher = g.seitenanzahl;
         const Seitenumbruch::Ergebnis ergebnis = umbruch.setze_reihe();
@@ -118,7 +122,6 @@ bool setze_reihen(Seitenumbruch& umbruch, const t_seiten& alt, i32 letzte_aender
 std::optional<std::vector<int>> baue_seitentabelle(const t_ext& ext, t_aenderungen aenderungen) {
     // The codes and numbers that are written do not count as changes.
     const Voruebergehend geaendert(g.geaendert, true);
-    const Voruebergehend aktiv(g_paginierung_aktiv, true);
     const Voruebergehend ohne_rundung(g.gdi->modus, t_gdi_modus::messen);
     const CursorMerker cursor;
     ++g_paginierungslaeufe;
@@ -178,7 +181,8 @@ t_paginierung paginiere_text(t_ext& ext, t_show show, bool fragen) {
 }
 
 bool beginnt_seite(char zeichen) {
-    return IN_(zeichen, Steuerzeichen::seitenumbruch, Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite);
+    return IN_(zeichen, Steuerzeichen::seitenumbruch, Steuerzeichen::system_seitenumbruch,
+               Steuerzeichen::system_leerseite);
 }
 
 // Counted in the text, since the line that the page table names can move when a field shows something else.

@@ -8,24 +8,22 @@
 
 inline constexpr int c_max_seiten = 1023;
 
-inline bool g_paginierung_aktiv = false;
-
 // Counts the runs that changed a document's text. Remembered text positions do
 // not survive one.
 inline unsigned g_paginierungslaeufe = 0;
 
 enum class t_paginierung {
-  fertig,
-  gestoppt,    // the page table is valid, but the user answered an overflow
-               // warning with Cancel
-  abgebrochen, // cancelled, or more pages than allowed: the page table is not
-               // valid
+    fertig,
+    gestoppt,     // the page table is valid, but the user answered an overflow
+                  // warning with Cancel
+    abgebrochen,  // cancelled, or more pages than allowed: the page table is not
+                  // valid
 };
 
 // Brings the page table up to date; returns at once when it is. `ext` comes
 // from `set_ext` or from the previous document of a chain. With `fragen` the
 // overflow warnings offer Cancel.
-t_paginierung paginiere_text(t_ext &ext, t_show show, bool fragen);
+t_paginierung paginiere_text(t_ext& ext, t_show show, bool fragen);
 
 // A page break of the user or of pagination.
 bool beginnt_seite(char zeichen);

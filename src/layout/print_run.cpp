@@ -20,7 +20,8 @@ Drucklauf* l_drucklauf = nullptr;
 
 }  // namespace
 
-Drucklauf::Drucklauf(t_druckoptionen optionen, Umgebung umgebung) : m_optionen(std::move(optionen)), m_umgebung(std::move(umgebung)) {
+Drucklauf::Drucklauf(t_druckoptionen optionen, Umgebung umgebung)
+    : m_optionen(std::move(optionen)), m_umgebung(std::move(umgebung)) {
     l_drucklauf = this;
     g_druckabbruch = false;
 }
@@ -54,7 +55,9 @@ void Drucklauf::drucke_text(t_ext& ext) {
 std::vector<int> Drucklauf::gewaehlte_seiten() const {
     std::vector<int> seiten;
     for (int seite = 1; seite <= g.seitenanzahl; ++seite) {
-        const auto enthaelt = [=](t_druckoptionen::t_seiten bereich) { return bereich.von <= seite && seite <= bereich.bis; };
+        const auto enthaelt = [=](t_druckoptionen::t_seiten bereich) {
+            return bereich.von <= seite && seite <= bereich.bis;
+        };
         if (m_optionen.seiten.empty() || std::ranges::any_of(m_optionen.seiten, enthaelt))
             seiten.push_back(seite);
     }
@@ -107,7 +110,8 @@ bool Drucklauf::waehle_weitere_datei() {
     do {
         gib_fehler_aus(Meldung::querdruckwechsel);
         datei = m_umgebung.weitere_datei(vorschlag);
-    } while (datei && std::ranges::any_of(m_dateien, [&](const Pfad& fertig) { return ist_dieselbe_datei(fertig, *datei); }));
+    } while (datei &&
+             std::ranges::any_of(m_dateien, [&](const Pfad& fertig) { return ist_dieselbe_datei(fertig, *datei); }));
     if (datei)
         g_PrinterObjekt().setze_datei(*datei);
     return datei.has_value();

@@ -16,8 +16,8 @@ struct t_druckoptionen {
         int von;  // counted through the page table, from 1
         int bis;
     };
-    std::vector<t_seiten> seiten;  // empty: all of them
-    bool block = false;            // the marked block or the activated graphic instead
+    std::vector<t_seiten> seiten{};  // empty: all of them
+    bool block = false;              // the marked block or the activated graphic instead
     int kopien = 1;
     bool sortieren = false;  // whole copies one after the other
 };

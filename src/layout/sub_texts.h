@@ -40,5 +40,6 @@ struct t_fussnoten_info_entry {
 
 // The footnotes of a paragraph whose fields stand from `von` to before `bis`, measured for the columns of `bereich`.
 // Nothing if a text cannot be opened. Measuring replaces the line records and `g_eff`.
-std::optional<std::vector<t_fussnoten_info_entry>> erstelle_fussnotentabelle(const t_para* absatz, t_bereichs_layout& bereich,
-                                                                             int von = 1, int bis = std::numeric_limits<int>::max());
+std::optional<std::vector<t_fussnoten_info_entry>> erstelle_fussnotentabelle(const t_para* absatz,
+                                                                             t_bereichs_layout& bereich, int von = 1,
+                                                                             int bis = std::numeric_limits<int>::max());

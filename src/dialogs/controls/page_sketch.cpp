@@ -36,7 +36,8 @@ void t_vorschau::paintEvent(QPaintEvent*) {
     zeichne(links, m_seite.textanfang(), rechts, hoehe - m_seite.textende(), QColor(240, 240, 240));
     if (zonen) {
         const i64 fuss = hoehe - zonen->fusstext_ende;
-        zeichne(links, zonen->kopftext_anfang, rechts, zonen->kopftext_anfang + zonen->kopftext_hoehe, QColor(245, 245, 245));
+        zeichne(links, zonen->kopftext_anfang, rechts, zonen->kopftext_anfang + zonen->kopftext_hoehe,
+                QColor(245, 245, 245));
         zeichne(links, fuss - zonen->fusstext_hoehe, rechts, fuss, QColor(250, 250, 250));
     }
 }

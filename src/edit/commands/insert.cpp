@@ -100,7 +100,7 @@ t_neues_feld neues_feld(t_system_tbs art) {
     case t_system_tbs::formel:
         return neue_formel();
     default:
-        interner_fehler_(Meldung::case_select_error, 10);
+        runerror(Laufzeitfehler::range_check);
     }
 }
 

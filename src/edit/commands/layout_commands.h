@@ -7,8 +7,8 @@
 #include "document/paragraph_layout.h"
 
 struct t_absatzlayout_ergebnis {
-  t_absatz_layout layout; // valid are the components that the user changed
-  bool tabellenbreite_geaendert = false;
+    t_absatz_layout layout;  // valid are the components that the user changed
+    bool tabellenbreite_geaendert = false;
 };
 
 void Ex_textlayout();
@@ -18,7 +18,7 @@ void Ex_bereichslayout();
 // cancelled or left unchanged.
 std::optional<t_absatzlayout_ergebnis> ex_absatzlayout();
 std::optional<t_zeichen_layout> ex_zeichenlayout();
-t_absatz_layout *ex_basislayout_auswaehlen();
+t_absatz_layout* ex_basislayout_auswaehlen();
 
 // Gives the cursor's cell the indents of `g_eff`, and brings its line and the whole table into step.
 void aendere_tabellenbreite_nach_g_eff();

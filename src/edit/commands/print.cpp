@@ -53,7 +53,8 @@ void teste_druckeraenderung() {
 
 // `seite`, unless 0, is proposed as the only page.
 bool frage_und_beginne(bool serienbrief, int seite) {
-    const std::optional<t_druckoptionen> optionen = druckdialog(g.dateiname, Block_definiert() || Graphik_aktiviert(), seite);
+    const std::optional<t_druckoptionen> optionen =
+        druckdialog(g.dateiname, Block_definiert() || Graphik_aktiviert(), seite);
     // The dialog can change the paper even if it is then cancelled.
     teste_druckeraenderung();
     return optionen && drucken_init(*optionen, serienbrief);
@@ -73,8 +74,8 @@ bool wechsle_zum_folgedokument(Zyklusliste& gedruckt) {
         return true;
     }
     format_and_show_para(t_show::nur_formatieren);
-    return ex_datei_schliessen(t_show::bildschirm) && ex_laden(datei, t_block_datei::dokument, t_show::bildschirm, true) &&
-           slot_belegt(g_cur_file);
+    return ex_datei_schliessen(t_show::bildschirm) &&
+           ex_laden(datei, t_block_datei::dokument, t_show::bildschirm, true) && slot_belegt(g_cur_file);
 }
 
 void drucke_kette(t_ext& ext) {
