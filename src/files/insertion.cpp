@@ -149,7 +149,7 @@ private:
 };
 
 // The frame keeps its size, and starts at the top of the paragraph and at its left indent.
-bool fuege_graphik_ein(t_gespeichertes_dokument& inhalt, t_show show) {
+bool fuege_graphik_ein(t_gespeichertes_dokument& inhalt) {
     const t_graphik& alt = inhalt.layout_von(inhalt.absaetze.front()).graphik;
     ermittle_effektives_absatzlayout(true);
     t_graphik graphik{.oben = 0,
@@ -157,7 +157,7 @@ bool fuege_graphik_ein(t_gespeichertes_dokument& inhalt, t_show show) {
                       .links = g_eff.linker_einzug_zoll,
                       .rechts = g_eff.linker_einzug_zoll + alt.rechts - alt.links,
                       .kette = erzeuge_kopie_der_graphik(std::move(inhalt.absaetze.front().graphik))};
-    if (erzeuge_graphik_mit_g_eff(graphik, auf_bildschirm(show) ? t_richtung::beide : t_richtung::keine))
+    if (erzeuge_graphik_mit_g_eff(graphik))
         return true;
     free_graphikkette(graphik.kette);
     return false;
@@ -207,7 +207,7 @@ bool fuege_am_cursor_ein(t_gespeichertes_dokument inhalt, t_show show) {
     if (!einfuegen_erlaubt(inhalt, g.cur_para, g.zeichen_pos))
         return false;
     if (inhalt.ist_graphik())
-        return fuege_graphik_ein(inhalt, show);
+        return fuege_graphik_ein(inhalt);
 
     // A cell cannot be broken in two to make room.
     const t_gespeicherter_absatz& letzter = inhalt.absaetze.back();
