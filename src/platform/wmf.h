@@ -21,5 +21,5 @@ struct WmfInfo {
 // Nothing when the bytes are no metafile, or one without a size.
 std::optional<WmfInfo> untersuche_wmf(std::span<const std::uint8_t> datei);
 
-// Stretches the picture over `ziel` and draws nothing outside it. False when the bytes are no metafile.
+// Stretches the picture over `ziel` and draws nothing outside it. False where untersuche_wmf gives nothing.
 bool spiele_wmf(TDC& dc, std::span<const std::uint8_t> datei, Rechteck ziel);

@@ -1,0 +1,13 @@
+#include "platform/wmf.h"
+
+#include "platform/canvas.h"
+#include "support/environment.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
+    starte_qt_ohne_bildschirm();
+    static Testumgebung umgebung;
+    Leinwand leinwand(64, 48);
+    untersuche_wmf({daten, laenge});
+    spiele_wmf(leinwand.dc(), {daten, laenge}, leinwand.flaeche());
+    return 0;
+}

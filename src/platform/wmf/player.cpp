@@ -1,0 +1,338 @@
+#include <numbers>
+
+#include "platform/fonts.h"
+#include "platform/wmf.h"
+#include "platform/wmf/state.h"
+
+namespace {
+
+// The frame is divided finer than the device's units, so that small shapes keep their proportions on a screen.
+constexpr double c_feinheit = 8;
+constexpr std::size_t c_max_gesichert = 256;
+constexpr std::size_t c_max_clipschritte = 32;
+
+constexpr int c_deckend = 2;
+constexpr int c_windung = 2;
+constexpr int c_mische_schwarz = 1;
+constexpr int c_mische_nichts = 11;
+constexpr int c_mische_weiss = 16;
+
+class Spieler {
+public:
+    Spieler(TDC& dc, Rechteck fenster, PunktF rahmen) : dc_(dc), rahmen_(rahmen) {
+        zustand_.x = {static_cast<double>(fenster.links), static_cast<double>(fenster.breite()), 0, rahmen.x};
+        zustand_.y = {static_cast<double>(fenster.oben), static_cast<double>(fenster.hoehe()), 0, rahmen.y};
+        dc_.sichere();
+    }
+    ~Spieler() { dc_.stelle_wieder_her(); }
+    Spieler(const Spieler&) = delete;
+    Spieler& operator=(const Spieler&) = delete;
+
+    void spiele(WmfFunktion funktion, WmfParameter p) {
+        if (std::optional<WmfObjekt> objekt = lies_wmf_objekt(funktion, p, zustand_.palette)) {
+            objekte_.trage_ein(std::move(*objekt));
+            return;
+        }
+        // Each of these skips the functions that are not its own.
+        stelle_ein(funktion, p);
+        aendere_abbildung(funktion, p);
+        aendere_clip(funktion, p);
+        zeichne(funktion, p);
+    }
+
+private:
+    void stelle_ein(WmfFunktion funktion, WmfParameter p) {
+        switch (funktion) {
+        case WmfFunktion::waehle_objekt:
+        case WmfFunktion::waehle_palette:
+            return waehle(p.wort());
+        case WmfFunktion::loesche_objekt:
+            return objekte_.loesche(p.wort());
+        case WmfFunktion::hintergrundmodus:
+            zustand_.hintergrund_deckend = p.zahl() == c_deckend;
+            return;
+        case WmfFunktion::hintergrundfarbe:
+            zustand_.hintergrund = lies_wmf_farbe(p, zustand_.palette);
+            return;
+        case WmfFunktion::textfarbe:
+            zustand_.textfarbe = lies_wmf_farbe(p, zustand_.palette);
+            return;
+        case WmfFunktion::textausrichtung:
+            zustand_.textausrichtung = p.wort();
+            return;
+        case WmfFunktion::zeichenabstand:
+            zustand_.zeichenabstand = p.zahl();
+            return;
+        case WmfFunktion::mischmodus:
+            zustand_.mischmodus = p.zahl();
+            return;
+        case WmfFunktion::fuellregel:
+            zustand_.fuellregel = p.zahl() == c_windung ? Fuellregel::windung : Fuellregel::abwechselnd;
+            return;
+        case WmfFunktion::gehe_nach:
+            zustand_.position = p.punkt_yx();
+            return;
+        case WmfFunktion::sichere_dc:
+            if (gesichert_.size() < c_max_gesichert)
+                gesichert_.push_back(zustand_);
+            return;
+        case WmfFunktion::stelle_dc_wieder_her:
+            return stelle_wieder_her(p.zahl());
+        default:
+            return;
+        }
+    }
+
+    void waehle(std::size_t platz) {
+        if (const auto* stift = objekte_.hole<Stift>(platz))
+            zustand_.stift = *stift;
+        else if (const auto* pinsel = objekte_.hole<Pinsel>(platz))
+            zustand_.pinsel = *pinsel;
+        else if (const auto* schrift = objekte_.hole<WmfSchrift>(platz))
+            zustand_.schrift = *schrift;
+        else if (const auto* palette = objekte_.hole<WmfPalette>(platz))
+            zustand_.palette = *palette;
+        else if (objekte_.hole<WmfRegion>(platz))
+            waehle_clipregion(platz);
+    }
+
+    // A negative level counts back from the newest.
+    void stelle_wieder_her(int stufe) {
+        const auto index = stufe < 0 ? std::ssize(gesichert_) + stufe : stufe - 1;
+        if (index < 0 || index >= std::ssize(gesichert_))
+            return;
+        zustand_ = gesichert_[index];
+        gesichert_.resize(index);
+        erneuere_clip();
+    }
+
+    void aendere_abbildung(WmfFunktion funktion, WmfParameter p) {
+        if (funktion == WmfFunktion::ausschnittgroesse && !geraeteeinheit_) {
+            // The first viewport tells how large the device was that the metafile had in mind.
+            if (const Punkt groesse = WmfParameter(p).punkt_yx(); groesse.x != 0 && groesse.y != 0)
+                geraeteeinheit_ = PunktF{rahmen_.x / groesse.x, rahmen_.y / groesse.y};
+        }
+        aendere_achse(zustand_.y, geraeteeinheit_.value_or(PunktF{}).y, funktion, p);
+        aendere_achse(zustand_.x, geraeteeinheit_.value_or(PunktF{}).x, funktion, p);
+    }
+
+    static void aendere_achse(WmfAchse& achse, double geraeteeinheit, WmfFunktion funktion, WmfParameter& p) {
+        const double wert = p.zahl();
+        const auto setze_laenge = [](double& laenge, double neu) {
+            if (std::isnormal(neu))
+                laenge = neu;
+        };
+        const auto skaliere = [&](double& laenge) {
+            if (const double zaehler = p.zahl(); wert != 0)
+                setze_laenge(laenge, laenge * zaehler / wert);
+        };
+        switch (funktion) {
+        case WmfFunktion::fensterursprung:
+            achse.fenster_anfang = wert;
+            return;
+        case WmfFunktion::verschiebe_fenster:
+            achse.fenster_anfang += wert;
+            return;
+        case WmfFunktion::fenstergroesse:
+            return setze_laenge(achse.fenster_laenge, wert);
+        case WmfFunktion::skaliere_fenster:
+            return skaliere(achse.fenster_laenge);
+        case WmfFunktion::ausschnittursprung:
+            achse.ausschnitt_anfang = wert * geraeteeinheit;
+            return;
+        case WmfFunktion::verschiebe_ausschnitt:
+            achse.ausschnitt_anfang += wert * geraeteeinheit;
+            return;
+        case WmfFunktion::ausschnittgroesse:
+            return setze_laenge(achse.ausschnitt_laenge, wert * geraeteeinheit);
+        case WmfFunktion::skaliere_ausschnitt:
+            return skaliere(achse.ausschnitt_laenge);
+        default:
+            return;
+        }
+    }
+
+    void aendere_clip(WmfFunktion funktion, WmfParameter p) {
+        if (funktion == WmfFunktion::waehle_clipregion) {
+            waehle_clipregion(p.wort());
+        } else if ((funktion == WmfFunktion::beschneide || funktion == WmfFunktion::schliesse_aus) &&
+                   zustand_.clip.size() < c_max_clipschritte) {
+            zustand_.clip.push_back({zustand_.abgebildet(p.rechteck()), funktion == WmfFunktion::schliesse_aus});
+            wende_an(zustand_.clip.back());
+        }
+    }
+
+    // Clips to the region's outer bounds; anything else in its place lifts the clipping.
+    void waehle_clipregion(std::size_t platz) {
+        zustand_.clip.clear();
+        if (const auto* region = objekte_.hole<WmfRegion>(platz); region && !region->empty()) {
+            const Rechteck umriss{std::ranges::min(*region, {}, &Rechteck::links).links, region->front().oben,
+                                  std::ranges::max(*region, {}, &Rechteck::rechts).rechts, region->back().unten};
+            zustand_.clip.push_back({zustand_.abgebildet(umriss)});
+        }
+        erneuere_clip();
+    }
+
+    void erneuere_clip() {
+        dc_.stelle_wieder_her();
+        dc_.sichere();
+        for (const WmfClipschritt& schritt : zustand_.clip)
+            wende_an(schritt);
+    }
+
+    void wende_an(const WmfClipschritt& schritt) {
+        if (schritt.ausschliessen)
+            dc_.schliesse_aus(schritt.bereich);
+        else
+            dc_.beschneide(schritt.bereich);
+    }
+
+    Farbe gemischt(Farbe farbe) const {
+        return zustand_.mischmodus == c_mische_schwarz ? c_schwarz : zustand_.mischmodus == c_mische_weiss ? c_weiss : farbe;
+    }
+
+    Stift stift() const {
+        const Stift& gewaehlt = zustand_.stift;
+        return {gemischt(gewaehlt.farbe), static_cast<int>(zustand_.x.laenge(gewaehlt.breite)),
+                zustand_.mischmodus == c_mische_nichts ? Strichart::keine : gewaehlt.art};
+    }
+
+    // Calls `form` with pen and brush, and before that for the ground between a hatch's lines.
+    void fuelle(auto form) {
+        if (zustand_.mischmodus == c_mische_nichts)
+            return;
+        if (zustand_.pinsel.art > Fuellart::hohl && zustand_.hintergrund_deckend)
+            form(c_kein_stift, Pinsel{zustand_.hintergrund});
+        form(stift(), Pinsel{gemischt(zustand_.pinsel.farbe), zustand_.pinsel.art});
+    }
+
+    std::vector<PunktF> lies_punkte(WmfParameter& p, std::size_t anzahl) const {
+        std::vector<PunktF> punkte(anzahl <= p.woerter() / 2 ? anzahl : 0);
+        for (PunktF& punkt : punkte)
+            punkt = zustand_.abgebildet(p.punkt_xy());
+        return punkte;
+    }
+
+    void zeichne_polygone(WmfParameter p, std::size_t polygone) {
+        std::vector<int> anzahlen(std::min(polygone, p.woerter()));
+        std::size_t summe = 0;
+        for (int& anzahl : anzahlen)
+            summe += anzahl = p.wort();
+        const std::vector<PunktF> punkte = lies_punkte(p, summe);
+        fuelle([&](auto stift, auto pinsel) { dc_.polygone(punkte, anzahlen, stift, pinsel, zustand_.fuellregel); });
+    }
+
+    void zeichne_bogen(WmfParameter p, Bogenform form) {
+        const PunktF ende = zustand_.abgebildet(p.punkt_yx());
+        const PunktF anfang = zustand_.abgebildet(p.punkt_yx());
+        const Rechteck r = zustand_.abgebildet(p.rechteck()).geordnet();
+        const auto winkel = [&](PunktF punkt) {
+            const double dx = punkt.x - (r.links + r.rechts) / 2.0;
+            const double dy = punkt.y - (r.oben + r.unten) / 2.0;
+            return std::atan2(-dy * r.breite(), dx * r.hoehe()) * 180 / std::numbers::pi;
+        };
+        const double spanne = winkel(ende) - winkel(anfang);
+        fuelle([&](auto stift, auto pinsel) {
+            dc_.bogen(r, winkel(anfang), spanne > 0 ? spanne : spanne + 360, stift, form, pinsel);
+        });
+    }
+
+    void zeichne_figur(WmfFunktion funktion, WmfParameter p) {
+        const Punkt ecke = funktion == WmfFunktion::rundes_rechteck ? p.punkt_yx() : Punkt{};
+        const Rechteck r = zustand_.abgebildet(p.rechteck());
+        if (!p.vollstaendig())
+            return;
+        fuelle([&](auto stift, auto pinsel) {
+            if (funktion == WmfFunktion::ellipse)
+                dc_.ellipse(r, stift, pinsel);
+            else if (funktion == WmfFunktion::rechteck)
+                dc_.rechteck(r, stift, pinsel);
+            else
+                dc_.rundes_rechteck(r, static_cast<int>(zustand_.x.laenge(ecke.x)),
+                                    static_cast<int>(zustand_.y.laenge(ecke.y)), stift, pinsel);
+        });
+    }
+
+    void zeichne_region(WmfFunktion funktion, WmfParameter p) {
+        const auto* region = objekte_.hole<WmfRegion>(p.wort());
+        const auto* pinsel = funktion == WmfFunktion::fuelle_region ? objekte_.hole<Pinsel>(p.wort()) : &zustand_.pinsel;
+        if (region && pinsel)
+            for (const Rechteck teil : *region)
+                dc_.rechteck(zustand_.abgebildet(teil), c_kein_stift, *pinsel);
+    }
+
+    void zeichne(WmfFunktion funktion, WmfParameter p) {
+        switch (funktion) {
+        case WmfFunktion::pixel: {
+            const Farbe farbe = lies_wmf_farbe(p, zustand_.palette);
+            return dc_.pixel(zustand_.gerundet(p.punkt_yx()), farbe);
+        }
+        case WmfFunktion::linie_nach: {
+            const Punkt von = std::exchange(zustand_.position, p.punkt_yx());
+            return dc_.linie(zustand_.gerundet(von), zustand_.gerundet(zustand_.position), stift());
+        }
+        case WmfFunktion::linienzug:
+            return dc_.linienzug(lies_punkte(p, p.wort()), stift());
+        case WmfFunktion::polygon:
+            return zeichne_polygone(p, 1);
+        case WmfFunktion::polygone: {
+            const std::size_t polygone = p.wort();
+            return zeichne_polygone(p, polygone);
+        }
+        case WmfFunktion::ellipse:
+        case WmfFunktion::rechteck:
+        case WmfFunktion::rundes_rechteck:
+            return zeichne_figur(funktion, p);
+        case WmfFunktion::bogen:
+            return zeichne_bogen(p, Bogenform::offen);
+        case WmfFunktion::sehne:
+            return zeichne_bogen(p, Bogenform::sehne);
+        case WmfFunktion::sektor:
+            return zeichne_bogen(p, Bogenform::sektor);
+        case WmfFunktion::male_region:
+        case WmfFunktion::fuelle_region:
+            return zeichne_region(funktion, p);
+        case WmfFunktion::text:
+        case WmfFunktion::erweiterter_text:
+            if (familien_.empty())
+                familien_ = installierte_schriftfamilien();
+            return zeichne_wmf_text(dc_, zustand_, funktion, p, familien_);
+        case WmfFunktion::musterblock:
+        case WmfFunktion::dib_kopieren:
+        case WmfFunktion::dib_dehnen:
+        case WmfFunktion::dib_bits_dehnen:
+        case WmfFunktion::dib_auf_geraet:
+            return zeichne_wmf_block(dc_, zustand_, funktion, p);
+        default:
+            return;
+        }
+    }
+
+    TDC& dc_;
+    PunktF rahmen_;
+    std::optional<PunktF> geraeteeinheit_;
+    WmfZustand zustand_;
+    std::vector<WmfZustand> gesichert_;
+    WmfObjekttabelle objekte_;
+    std::vector<std::string> familien_;
+};
+
+}  // namespace
+
+bool spiele_wmf(TDC& dc, Bytesicht bytes, Rechteck ziel) {
+    const std::optional<WmfDatei> datei = oeffne_wmf(bytes);
+    const std::optional<Rechteck> fenster = datei ? wmf_fenster(*datei) : std::nullopt;
+    if (!fenster)
+        return false;
+    ziel = ziel.geordnet();
+    if (ziel.leer())
+        return true;
+
+    const TDC::Zustand gesichert(dc);
+    dc.beschneide(ziel);
+    dc.verschiebe(ziel.links, ziel.oben);
+    dc.skaliere(1 / c_feinheit, 1 / c_feinheit);
+    Spieler spieler(dc, *fenster, {ziel.breite() * c_feinheit, ziel.hoehe() * c_feinheit});
+    datei->fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) { spieler.spiele(funktion, p); });
+    return true;
+}

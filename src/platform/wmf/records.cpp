@@ -1,0 +1,178 @@
+#include "platform/wmf/records.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/wmf.h"
+
+namespace {
+
+constexpr u32 c_placeable_kennung = 0x9AC6CDD7;
+constexpr std::size_t c_kopfwoerter = 9;
+constexpr std::size_t c_satzkopfwoerter = 3;
+constexpr int c_himetric_pro_zoll = 2540;
+
+// The extent of the points that the records draw at.
+class Umriss {
+public:
+    void nimm_auf(WmfFunktion funktion, WmfParameter p) {
+        switch (funktion) {
+        case WmfFunktion::linie_nach:
+        case WmfFunktion::gehe_nach:
+            return dazu(p.punkt_yx());
+        case WmfFunktion::bogen:
+        case WmfFunktion::sektor:
+        case WmfFunktion::sehne:
+            p.ueberspringe(2);
+            [[fallthrough]];
+        case WmfFunktion::rundes_rechteck:
+            p.ueberspringe(2);
+            [[fallthrough]];
+        case WmfFunktion::ellipse:
+        case WmfFunktion::rechteck:
+            dazu(p.punkt_yx());
+            return dazu(p.punkt_yx());
+        case WmfFunktion::polygone:
+        case WmfFunktion::polygon:
+        case WmfFunktion::linienzug:
+            p.ueberspringe(funktion == WmfFunktion::polygone ? p.wort() : 1);
+            while (p.woerter() >= 2)
+                dazu(p.punkt_xy());
+            return;
+        case WmfFunktion::dib_bits_dehnen:
+            p.ueberspringe(1);
+            [[fallthrough]];
+        case WmfFunktion::dib_dehnen:
+            p.ueberspringe(2);
+            [[fallthrough]];
+        case WmfFunktion::dib_kopieren: {
+            p.ueberspringe(4);
+            const Punkt groesse = p.punkt_yx();
+            const Punkt ecke = p.punkt_yx();
+            dazu(ecke);
+            return dazu({ecke.x + groesse.x, ecke.y + groesse.y});
+        }
+        default:
+            return;
+        }
+    }
+
+    Rechteck bereich() const { return bereich_.leer() ? Rechteck{} : bereich_; }
+
+private:
+    void dazu(Punkt p) {
+        bereich_ = {std::min(bereich_.links, p.x), std::min(bereich_.oben, p.y), std::max(bereich_.rechts, p.x),
+                    std::max(bereich_.unten, p.y)};
+    }
+
+    Rechteck bereich_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+};
+
+bool hat_flaeche(Rechteck bereich) {
+    return !bereich.geordnet().leer();
+}
+
+// The mapping modes from 2 to 6 count in fixed lengths, with y upward.
+bool zaehlt_aufwaerts(int abbildungsart) {
+    return abbildungsart >= 2 && abbildungsart <= 6;
+}
+
+}  // namespace
+
+Bytesicht WmfParameter::nimm(std::size_t anzahl) {
+    vollstaendig_ = vollstaendig_ && anzahl <= bytes_.size();
+    const Bytesicht genommen = bytes_.first(std::min(anzahl, bytes_.size()));
+    bytes_ = bytes_.subspan(genommen.size());
+    return genommen;
+}
+
+u16 WmfParameter::wort() {
+    const Bytesicht bytes = nimm(2);
+    return bytes.size() == 2 ? static_cast<u16>(bytes[0] | bytes[1] << 8) : 0;
+}
+
+u32 WmfParameter::doppelwort() {
+    const u32 unten = wort();
+    return unten | u32{wort()} << 16;
+}
+
+Punkt WmfParameter::punkt_yx() {
+    const Punkt p = punkt_xy();
+    return {p.y, p.x};
+}
+
+Punkt WmfParameter::punkt_xy() {
+    return {zahl(), zahl()};
+}
+
+Rechteck WmfParameter::rechteck() {
+    const Rechteck r = rechteck_vorwaerts();
+    return {r.unten, r.rechts, r.oben, r.links};
+}
+
+Rechteck WmfParameter::rechteck_vorwaerts() {
+    return {zahl(), zahl(), zahl(), zahl()};
+}
+
+void WmfDatei::fuer_jeden_satz(const std::function<void(WmfFunktion, WmfParameter)>& aktion) const {
+    WmfParameter rest(daten);
+    rest.ueberspringe(c_kopfwoerter);
+    while (rest.woerter() >= c_satzkopfwoerter) {
+        const std::size_t woerter = rest.doppelwort();
+        const auto funktion = static_cast<WmfFunktion>(rest.wort());
+        if (funktion == WmfFunktion::ende || woerter < c_satzkopfwoerter || woerter - c_satzkopfwoerter > rest.woerter())
+            return;
+        aktion(funktion, WmfParameter(rest.nimm(2 * (woerter - c_satzkopfwoerter))));
+    }
+}
+
+std::optional<WmfDatei> oeffne_wmf(Bytesicht bytes) {
+    WmfDatei datei{bytes};
+    if (WmfParameter placeable(bytes); placeable.doppelwort() == c_placeable_kennung) {
+        placeable.ueberspringe(1);
+        datei.rahmen = placeable.rechteck_vorwaerts();
+        datei.einheiten_pro_zoll = placeable.wort();
+        placeable.ueberspringe(3);
+        datei.daten = placeable.rest();
+    }
+    WmfParameter kopf(datei.daten);
+    const u16 art = kopf.wort();
+    if (datei.daten.size() < 2 * c_kopfwoerter || art > 2 || kopf.wort() != c_kopfwoerter)
+        return std::nullopt;
+    return datei;
+}
+
+std::optional<Rechteck> wmf_fenster(const WmfDatei& datei) {
+    std::optional<Punkt> groesse;
+    Umriss umriss;
+    bool aufwaerts = false;
+    datei.fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) {
+        if (funktion == WmfFunktion::fenstergroesse) {
+            if (const Punkt neu = p.punkt_yx(); !groesse && neu.x != 0 && neu.y != 0)
+                groesse = neu;
+        } else if (funktion == WmfFunktion::abbildungsart) {
+            aufwaerts = zaehlt_aufwaerts(p.zahl());
+        } else if (!groesse) {
+            umriss.nimm_auf(funktion, p);
+        }
+    });
+    if (groesse)
+        return Rechteck{0, 0, groesse->x, groesse->y};
+    Rechteck fenster = datei.rahmen && hat_flaeche(*datei.rahmen) ? *datei.rahmen : umriss.bereich();
+    if (aufwaerts && fenster.hoehe() > 0)
+        std::swap(fenster.oben, fenster.unten);
+    return hat_flaeche(fenster) ? std::optional(fenster) : std::nullopt;
+}
+
+std::optional<WmfInfo> untersuche_wmf(Bytesicht bytes) {
+    const std::optional<WmfDatei> datei = oeffne_wmf(bytes);
+    const std::optional<Rechteck> fenster = datei ? wmf_fenster(*datei) : std::nullopt;
+    if (!fenster)
+        return std::nullopt;
+    WmfInfo info{datei->daten, std::abs(fenster->breite()), std::abs(fenster->hoehe())};
+    if (datei->rahmen && hat_flaeche(*datei->rahmen) && datei->einheiten_pro_zoll > 0) {
+        info.breite_himetric = std::abs(datei->rahmen->breite()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;
+        info.hoehe_himetric = std::abs(datei->rahmen->hoehe()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;
+    }
+    return info;
+}

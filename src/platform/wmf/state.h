@@ -1,0 +1,68 @@
+// What the records of a metafile set and its shapes are drawn with, and the mapping to the picture's frame.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/device_context.h"
+#include "platform/wmf/objects.h"
+
+// One axis of the mapping: the window, in logical units, is stretched over the viewport, in the frame's units.
+struct WmfAchse {
+    double fenster_anfang = 0;
+    double fenster_laenge = 1;
+    double ausschnitt_anfang = 0;
+    double ausschnitt_laenge = 1;
+
+    double massstab() const { return ausschnitt_laenge / fenster_laenge; }
+    double abgebildet(double wert) const { return begrenzt((wert - fenster_anfang) * massstab() + ausschnitt_anfang); }
+    double laenge(double wert) const { return begrenzt(std::abs(wert * massstab())); }
+
+    // Far outside the frame, but within what devices can compute with.
+    static double begrenzt(double wert) { return std::isnan(wert) ? 0 : std::clamp(wert, -4e6, 4e6); }
+};
+
+struct WmfClipschritt {
+    Rechteck bereich;  // already mapped
+    bool ausschliessen = false;
+};
+
+struct WmfZustand {
+    WmfAchse x;
+    WmfAchse y;
+    std::vector<WmfClipschritt> clip;
+    Punkt position;
+
+    Stift stift;
+    Pinsel pinsel{c_weiss};
+    WmfPalette palette;
+    Fuellregel fuellregel = Fuellregel::abwechselnd;
+    int mischmodus = 0;
+    Farbe hintergrund = c_weiss;
+    bool hintergrund_deckend = true;
+
+    WmfSchrift schrift;
+    Farbe textfarbe = c_schwarz;
+    u16 textausrichtung = 0;
+    int zeichenabstand = 0;
+
+    PunktF abgebildet(Punkt p) const { return {x.abgebildet(p.x), y.abgebildet(p.y)}; }
+    Punkt gerundet(Punkt p) const {
+        const PunktF genau = abgebildet(p);
+        return {static_cast<int>(std::lround(genau.x)), static_cast<int>(std::lround(genau.y))};
+    }
+    // The corners keep their roles, so a mirrored rectangle is not in order.
+    Rechteck abgebildet(Rechteck r) const {
+        const Punkt a = gerundet({r.links, r.oben});
+        const Punkt b = gerundet({r.rechts, r.unten});
+        return {a.x, a.y, b.x, b.y};
+    }
+};
+
+// Draws either text record. `familien` are the installed ones.
+void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
+                      std::span<const std::string> familien);
+
+// Draws one of the four bitmap records, or a pattern block.
+void zeichne_wmf_block(TDC& dc, const WmfZustand& zustand, WmfFunktion funktion, WmfParameter p);

@@ -1,0 +1,131 @@
+#include <array>
+#include <numbers>
+
+#include "platform/fonts.h"
+#include "platform/wmf/state.h"
+
+namespace {
+
+namespace Ausrichtung {
+constexpr u16 an_position = 1;
+constexpr u16 waagrecht = 6;
+constexpr u16 rechts = 2;
+constexpr u16 mitte = 6;
+constexpr u16 senkrecht = 24;
+constexpr u16 unten = 8;
+constexpr u16 grundlinie = 24;
+}  // namespace Ausrichtung
+
+constexpr u16 c_rechteck_fuellen = 2;
+constexpr u16 c_rechteck_beschneiden = 4;
+constexpr int c_standardhoehe = 16;
+
+struct Textsatz {
+    Punkt ort;
+    std::string_view text;
+    u16 optionen = 0;
+    Rechteck rechteck;
+    WmfParameter vorschuebe{{}};
+};
+
+Textsatz lies_textsatz(WmfFunktion funktion, WmfParameter& p) {
+    Textsatz satz;
+    const auto lies_text = [&](std::size_t laenge) {
+        satz.text = als_text(p.nimm(laenge));
+        if (laenge % 2 == 1 && !p.rest().empty())
+            p.nimm(1);
+    };
+    if (funktion == WmfFunktion::text) {
+        lies_text(p.wort());
+        satz.ort = p.punkt_yx();
+        return satz;
+    }
+    satz.ort = p.punkt_yx();
+    const std::size_t laenge = p.wort();
+    satz.optionen = p.wort();
+    if (satz.optionen & (c_rechteck_fuellen | c_rechteck_beschneiden))
+        satz.rechteck = p.rechteck_vorwaerts();
+    lies_text(laenge);
+    if (p.woerter() >= laenge)
+        satz.vorschuebe = p;
+    return satz;
+}
+
+Textstil stil_von(const WmfZustand& zustand, std::span<const std::string> familien) {
+    const WmfSchrift& gewuenscht = zustand.schrift;
+    const bool installiert = std::ranges::find(familien, gewuenscht.name) != familien.end();
+    const Schrift& schrift = Schrift::hole(installiert ? gewuenscht.name : gewuenscht.ersatz, gewuenscht.fett, gewuenscht.kursiv);
+    double groesse = zustand.y.laenge(gewuenscht.hoehe == 0 ? c_standardhoehe : gewuenscht.hoehe);
+    if (gewuenscht.hoehe >= 0)
+        groesse /= schrift.masse().oberlaenge + schrift.masse().unterlaenge;
+    // Where just one axis is mirrored, angles run the other way.
+    const bool gespiegelt = zustand.x.massstab() * zustand.y.massstab() < 0;
+    return {&schrift, groesse, zustand.textfarbe, gewuenscht.winkel / (gespiegelt ? -10.0 : 10.0)};
+}
+
+// The characters' distances from the first, and then the whole width.
+std::vector<double> abstaende_von(Textsatz& satz, const WmfZustand& zustand, const Textstil& stil) {
+    const bool vorgegeben = satz.vorschuebe.woerter() > 0;
+    const double massstab = std::abs(zustand.x.massstab());
+    std::vector<double> abstaende{0};
+    for (const char c : satz.text) {
+        const double eigener = stil.schrift->masse().zeichen[static_cast<u8>(c)].vorschub * stil.groesse;
+        const double vorschub = vorgegeben ? satz.vorschuebe.zahl() * massstab : eigener + zustand.zeichenabstand * massstab;
+        abstaende.push_back(WmfAchse::begrenzt(abstaende.back() + vorschub));
+    }
+    return abstaende;
+}
+
+}  // namespace
+
+void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
+                      std::span<const std::string> familien) {
+    Textsatz satz = lies_textsatz(funktion, p);
+    if (!p.vollstaendig())
+        return;
+    const TDC::Zustand gesichert(dc);
+    if (satz.optionen & c_rechteck_fuellen)
+        dc.fuelle(zustand.abgebildet(satz.rechteck), zustand.hintergrund);
+    if (satz.optionen & c_rechteck_beschneiden)
+        dc.beschneide(zustand.abgebildet(satz.rechteck));
+    if (satz.text.empty())
+        return;
+
+    const Textstil stil = stil_von(zustand, familien);
+    const Schriftmasse& masse = stil.schrift->masse();
+    const std::vector<double> abstaende = abstaende_von(satz, zustand, stil);
+    const double breite = abstaende.back();
+    const u16 waagrecht = zustand.textausrichtung & Ausrichtung::waagrecht;
+    const u16 senkrecht = zustand.textausrichtung & Ausrichtung::senkrecht;
+    const double links = waagrecht == Ausrichtung::mitte ? -breite / 2 : waagrecht == Ausrichtung::rechts ? -breite : 0;
+    const double grundlinie = senkrecht == Ausrichtung::grundlinie ? 0
+                              : senkrecht == Ausrichtung::unten    ? -masse.unterlaenge
+                                                                   : masse.oberlaenge;
+
+    const bool an_position = zustand.textausrichtung & Ausrichtung::an_position;
+    const PunktF anker = zustand.abgebildet(an_position ? zustand.position : satz.ort);
+    const double sinus = std::sin(stil.winkel * std::numbers::pi / 180);
+    const double cosinus = std::cos(stil.winkel * std::numbers::pi / 180);
+    // `hoehe` counts upward from the baseline, in font sizes.
+    const auto punkt = [&](double entlang, double hoehe) {
+        const double x = links + entlang;
+        const double y = (grundlinie - hoehe) * stil.groesse;
+        return PunktF{anker.x + x * cosinus + y * sinus, anker.y - x * sinus + y * cosinus};
+    };
+    const auto streifen = [&](double oben, double dicke, Farbe farbe) {
+        const std::array ecken{punkt(0, oben), punkt(breite, oben), punkt(breite, oben - dicke), punkt(0, oben - dicke)};
+        dc.polygon(ecken, c_kein_stift, {farbe});
+    };
+
+    if (zustand.hintergrund_deckend)
+        streifen(masse.oberlaenge, masse.oberlaenge + masse.unterlaenge, zustand.hintergrund);
+    std::string text(satz.text);
+    std::ranges::replace_if(text, [](char c) { return c < ' '; }, ' ');
+    dc.text(punkt(0, 0), text, stil, abstaende);
+    if (zustand.schrift.unterstrichen)
+        streifen(masse.unterstrich_lage, masse.unterstrich_dicke, stil.farbe);
+    if (zustand.schrift.durchgestrichen)
+        streifen(masse.durchstrich_lage, masse.durchstrich_dicke, stil.farbe);
+    if (an_position && waagrecht == 0)
+        zustand.position.x = static_cast<int>(WmfAchse::begrenzt(zustand.position.x + breite / zustand.x.massstab()));
+}
