@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/canvas_widget.h"
+#include "platform/fonts.h"
+#include "platform/picture_device.h"
+#include "platform/printer.h"
+#include "support/environment.h"
+#include "support/test_canvas.h"
+
+namespace {
+
+constexpr Farbe rot{255, 0, 0};
+
+Textstil stil(std::string_view familie, double groesse, double winkel = 0) {
+    return {&Schrift::hole(familie, false, false), groesse, c_schwarz, winkel};
+}
+
+TEST(DeviceContext, RectanglesExcludeTheirFarEdgesAndLinesTheirLastPixel) {
+    Leinwand leinwand(12, 5);
+    TDC& dc = leinwand.dc();
+    dc.rechteck({4, 4, 0, 0}, {}, {rot});
+    dc.linie({5, 0}, {8, 0}, {});
+    dc.linie({8, 1}, {5, 1}, {});
+    dc.linie({5, 2}, {12, 2}, {c_schwarz, 0, Strichart::gepunktet});
+    dc.invertiere({3, 3, 6, 5});
+    EXPECT_EQ(skizze(leinwand.bild(), leinwand.flaeche()),
+              "####.###....\n"
+              "#++#..###...\n"
+              "#++#.##..##.\n"
+              "###.##......\n"
+              "...###......\n");
+}
+
+TEST(DeviceContext, ArcsAndRotatedTextRunCounterClockwise) {
+    Leinwand leinwand(100, 100);
+    leinwand.dc().bogen({10, 10, 90, 90}, 0, 90, c_kein_stift, Bogenform::sektor, {rot});
+    EXPECT_EQ(tinte(leinwand.bild()), (Rechteck{50, 10, 90, 50}));
+
+    leinwand.loesche();
+    leinwand.dc().text({50, 90}, "HHHH", stil("Arial", 20, 90));
+    const Rechteck text = tinte(leinwand.bild());
+    EXPECT_EQ(text.rechts, 50);
+    EXPECT_LT(text.oben, 40);
+}
+
+TEST(DeviceContext, OriginAndClippingEndWithTheirGuard) {
+    Leinwand leinwand(6, 1);
+    {
+        const TDC::Zustand zustand(leinwand.dc());
+        leinwand.dc().verschiebe(1, 0);
+        leinwand.dc().beschneide({0, 0, 4, 1});
+        leinwand.dc().schliesse_aus({1, 0, 2, 1});
+        leinwand.dc().fuelle({-9, 0, 9, 1}, rot);
+    }
+    leinwand.dc().pixel({0, 0}, c_schwarz);
+    EXPECT_EQ(skizze(leinwand.bild(), leinwand.flaeche()), "#+.++.\n");
+}
+
+TEST(Canvas, ScrollsAndResizesInLogicalPixels) {
+    Leinwand leinwand(10, 10, 1.5);
+    leinwand.dc().fuelle({2, 3, 4, 5}, rot);
+    leinwand.rolle({0, 1, 10, 10}, 1, 2);
+    EXPECT_EQ(tinte(leinwand.bild()), (Rechteck{6, 10, 10, 14}));
+    leinwand.rolle(leinwand.flaeche(), 0, -5);
+    leinwand.setze_groesse(20, 5, 2);
+    EXPECT_EQ(tinte(leinwand.bild()), (Rechteck{6, 0, 10, 4}));
+}
+
+TEST(Canvas, TheWidgetShowsOverlaysAndCaretWithoutChangingTheImage) {
+    LeinwandWidget widget;
+    widget.resize(4, 1);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.dc().fuelle({0, 0, 2, 1}, c_schwarz);
+    widget.leinwand().setze_caret(Rechteck{1, 0, 3, 1});
+    widget.leinwand().setze_overlay(0, [](TDC& dc) { dc.pixel({3, 0}, rot); });
+    EXPECT_EQ(skizze(Bild(widget.grab().toImage()), {0, 0, 4, 1}), "#.#+\n");
+    EXPECT_EQ(skizze(widget.leinwand().bild(), {0, 0, 4, 1}), "##..\n");
+}
+
+TEST(Fonts, TheStandardFamiliesAreThereWithTheirKnownWidths) {
+    struct Fall {
+        std::string_view familie;
+        char zeichen;
+        double vorschub;
+    };
+    const std::vector<std::string> familien = installierte_schriftfamilien();
+    for (auto [familie, zeichen, vorschub] :
+         {Fall{"Times New Roman", 'm', 0.778}, {"Arial", "€"_c, 0.556}, {"Courier New", 'i', 0.6}, {"Symbol", 'a', 0.631}}) {
+        EXPECT_EQ(std::ranges::count(familien, familie), 1) << familie;
+        EXPECT_NEAR(Schrift::hole(familie, false, false).masse().zeichen[zeichen].vorschub, vorschub, 0.001) << familie;
+    }
+    EXPECT_LT(Schrift::hole("Times New Roman", false, true).masse().zeichen['f'].rechts, -0.1);
+}
+
+TEST(Image, DecodesRowsAndDibsAndRefusesShortOnes) {
+    const Bytes zeilen = hex("40000000 80000000");
+    const Farbe palette[] = {c_weiss, c_schwarz};
+    EXPECT_EQ(skizze(Bild::aus_zeilen(2, 2, 1, 4, zeilen, palette), {0, 0, 2, 2}), "#.\n.#\n");
+    EXPECT_TRUE(Bild::aus_zeilen(2, 3, 1, 4, zeilen, palette).leer());
+
+    const Bild dib = Bild::aus_dib(hex("28000000 02000000 02000000 0100 0100 00000000 08000000 00000000 00000000"
+                                       "02000000 00000000 FFFFFF00 00000000 40000000 80000000"));
+    EXPECT_EQ(skizze(dib, {0, 0, 2, 2}), "#.\n.#\n");
+    EXPECT_TRUE(Bild::aus_dib(hex("28000000")).leer());
+}
+
+TEST(Printer, APdfHasRealTextCountedFromThePapersEdge) {
+    Drucker drucker;
+    drucker.setze_datei(testordner() / "a.pdf");
+    Druckauftrag auftrag(drucker, "Probe", true);
+    for (const std::string_view text : {"Grüße"_t, "Ende"_t})
+        auftrag.beginne_seite()->text({1440, 2880}, text, stil("Times New Roman", 200));
+    ASSERT_TRUE(auftrag.beende());
+
+    const std::string woerter = ausgabe_von("pdftotext -bbox a.pdf -");
+    EXPECT_THAT(woerter, testing::ContainsRegex("xMin=\"7(2.0|1.99).*>Grüße<.*<page width=\"84.*>Ende<"));
+}
+
+TEST(Printer, AFileThatCannotBeWrittenStartsNoPage) {
+    Drucker drucker;
+    drucker.setze_datei(testordner() / "fehlt/a.pdf");
+    EXPECT_EQ(Druckauftrag(drucker, "Probe", false).beginne_seite(), nullptr);
+}
+
+TEST(PictureDevice, SvgAndBitmapHaveTheDrawingsRealSize) {
+    const Zeichnung zeichnung = [](TDC& dc) { dc.fuelle({1270, 0, 2540, 1270}, rot); };
+    EXPECT_EQ(tinte(zeichne_als_bild(5080, 2540, zeichnung)), (Rechteck{150, 0, 300, 150}));
+    EXPECT_THAT(zeichne_als_svg(5080, 2540, zeichnung), testing::HasSubstr("width=\"50.8mm\" height=\"25.4mm\""));
+}
+
+}  // namespace

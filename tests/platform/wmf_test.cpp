@@ -1,0 +1,115 @@
+#include "platform/wmf.h"
+
+#include <gtest/gtest.h>
+
+#include "support/environment.h"
+#include "support/test_canvas.h"
+
+namespace {
+
+constexpr Farbe rot{255, 0, 0};
+constexpr Farbe blau{0, 0, 255};
+
+// A function code and its parameter words.
+using Satz = std::vector<int>;
+
+const Satz fenster_100{0x020C, 100, 100};
+const Satz kein_stift{0x02FA, 5, 0, 0, 0, 0};
+const Satz roter_pinsel{0x02FC, 0, 0x00FF, 0, 0};
+const Satz blauer_pinsel{0x02FC, 0, 0, 0x00FF, 0};
+
+Satz waehle(int platz) {
+    return {0x012D, platz};
+}
+
+Satz rechteck(int links, int oben, int rechts, int unten) {
+    return {0x041B, unten, rechts, oben, links};
+}
+
+Bytes metafile(const std::vector<Satz>& saetze, Bytes datei = {}) {
+    const auto schreibe = [&](const std::vector<int>& woerter) {
+        for (const int wort : woerter)
+            datei.insert(datei.end(), {static_cast<u8>(wort), static_cast<u8>(wort >> 8)});
+    };
+    schreibe({1, 9, 0x300, 0, 0, 0, 0, 0, 0});
+    for (const Satz& satz : saetze) {
+        schreibe({static_cast<int>(satz.size()) + 2, 0});
+        schreibe(satz);
+    }
+    schreibe({3, 0, 0});
+    return datei;
+}
+
+// In red and without outlines, 100 logical units on 100 pixels.
+Bild gespielt(std::vector<Satz> saetze) {
+    saetze.insert(saetze.begin(), {fenster_100, kein_stift, roter_pinsel, waehle(0), waehle(1)});
+    Leinwand leinwand(120, 120);
+    EXPECT_TRUE(spiele_wmf(leinwand.dc(), metafile(saetze), {0, 0, 100, 100}));
+    return leinwand.bild();
+}
+
+TEST(Wmf, TheSizeComesFromTheRecordsThenThePlaceableHeaderThenTheShapes) {
+    const Bytes placeable = hex("D7CDC69A 0000 0000 0000 D007 E803 E803 00000000 0000");
+    const auto groesse = [](const Bytes& datei) {
+        const std::optional<WmfInfo> info = untersuche_wmf(datei);
+        return info ? std::vector{info->breite, info->hoehe, info->breite_himetric} : std::vector<int>();
+    };
+    EXPECT_EQ(groesse(metafile({{0x020C, -30, 40}}, placeable)), (std::vector{40, 30, 5080}));
+    EXPECT_EQ(groesse(metafile({rechteck(5, 5, 25, 15)}, placeable)), (std::vector{2000, 1000, 5080}));
+    EXPECT_EQ(groesse(metafile({rechteck(5, 5, 25, 15)})), (std::vector{20, 10, 0}));
+    EXPECT_TRUE(groesse(metafile({{0x020C, 0, 0}})).empty());
+    EXPECT_TRUE(groesse(Bytes(100, 'x')).empty());
+}
+
+TEST(Wmf, ShapesLandWhereMappingAndClippingPutThem) {
+    struct Fall {
+        const char* name;
+        std::vector<Satz> saetze;
+        Rechteck erwartet;
+    };
+    const Fall faelle[] = {
+        {"nothing outside the frame", {rechteck(90, 10, 300, 20)}, {90, 10, 100, 20}},
+        {"y upward", {{0x020B, 100, 0}, {0x020C, -100, 100}, rechteck(0, 0, 10, 30)}, {0, 70, 10, 100}},
+        {"scaled window", {{0x0410, 1, 2, 2, 1}, rechteck(0, 0, 10, 40)}, {0, 0, 20, 20}},
+        {"clipped", {{0x0416, 60, 50, 40, 30}, rechteck(0, 0, 100, 100)}, {30, 40, 50, 60}},
+        {"excluded", {{0x0415, 100, 100, 0, 30}, rechteck(0, 0, 100, 100)}, {0, 0, 30, 100}},
+        {"restored", {{0x001E}, {0x0416, 1, 1, 0, 0}, {0x020B, 9, 9}, {0x0127, -1}, rechteck(5, 5, 20, 20)}, {5, 5, 20, 20}},
+        {"pie", {{0x081A, 0, 50, 50, 100, 90, 90, 10, 10}}, {50, 10, 90, 50}},
+        {"polygons", {{0x0538, 2, 3, 3, 0, 0, 9, 0, 0, 9, 50, 60, 50, 40, 30, 60}}, {0, 0, 50, 60}},
+        {"escape and unknown skipped", {{0x0626, 15, 2, 7}, {0x0999, 1}, {0x0418, 30, 40, 10, 20}}, {20, 10, 40, 30}},
+        {"more points than bytes", {{0x0324, 500, 0, 0, 90, 0, 0, 90}}, {}},
+    };
+    for (const auto& [name, saetze, erwartet] : faelle)
+        EXPECT_EQ(tinte(gespielt(saetze)), erwartet) << name;
+}
+
+TEST(Wmf, ANewObjectTakesTheLowestFreePlaceAndAnUnusedKindKeepsItsOwn) {
+    const Bild bild = gespielt({{0x00F7, 0x300, 0}, blauer_pinsel, {0x01F0, 1}, rechteck(0, 0, 10, 10), waehle(3),
+                                rechteck(10, 0, 20, 10), roter_pinsel, waehle(1), rechteck(20, 0, 30, 10)});
+    EXPECT_EQ((std::vector{bild.pixel(5, 5), bild.pixel(15, 5), bild.pixel(25, 5)}), (std::vector{rot, blau, rot}));
+}
+
+TEST(Wmf, TextFollowsItsAlignmentAndItsGivenAdvances) {
+    const Satz schrift{0x02FB, -20, 0, 0, 0, 400, 0, 0, 0, 0, 0x7241, 0x6169, 0x6C};
+    const Rechteck oben_links = tinte(gespielt({schrift, waehle(2), {0x0521, 2, 0x4848, 10, 10}}));
+    EXPECT_NEAR(oben_links.links, 11, 1);
+    EXPECT_NEAR(oben_links.unten, 28, 1);
+
+    const Rechteck rechts = tinte(gespielt({schrift, waehle(2), {0x012E, 26}, {0x0A32, 50, 90, 2, 0, 0x4848, 40, 20}}));
+    EXPECT_NEAR(rechts.links, 31, 1);
+    EXPECT_NEAR(rechts.rechts, 83, 1);
+    EXPECT_EQ(rechts.unten, 50);
+}
+
+TEST(Wmf, ABitmapIsStretchedAndMirrored) {
+    const auto blit = [](int x, int breite) {
+        return Satz{0x0F43, 0x20, 0xCC, 0, 1, 2, 0, 0, 40, breite, 0, x, 40, 0, 2, 0, 1, 0, 1, 24, 0, 0, 8, 0,
+                    0, 0, 0, 0, 0, 0, 0, 0, 0x0000, 0xFFFF, 0x0000, 0};
+    };
+    const Bild gerade = gespielt({blit(0, 80)});
+    EXPECT_EQ((std::vector{gerade.pixel(5, 5), gerade.pixel(75, 35)}), (std::vector{rot, blau}));
+    const Bild gespiegelt = gespielt({blit(80, -80)});
+    EXPECT_EQ((std::vector{gespiegelt.pixel(5, 5), gespiegelt.pixel(75, 35)}), (std::vector{blau, rot}));
+}
+
+}  // namespace
