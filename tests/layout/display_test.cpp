@@ -28,7 +28,8 @@ Bild ohne_marken(std::string_view text) {
 }
 
 TEST(Redisplay, TypingLeavesTheWindowAsAFullRedrawWould) {
-    const Courierdokument dokument("oben\n" + mal(12, "Wort {B1}fett{b} und {E14}groß{e} ") + "\nunten\n" + mal(40, "ganz "));
+    const Courierdokument dokument("oben\n" + mal(12, "Wort {B1}fett{b} und {E14}groß{e} ") + "\nunten\n" +
+                                   mal(40, "ganz "));
     aendere_absaetze(2, 2, Komponente::ausrichtung | Komponente::rahmen | Komponente::abstand_nach, [](auto& layout) {
         layout.ausrichtung = t_formatierung::blocksatz;
         layout.rahmen = Rahmen::kasten;
@@ -121,8 +122,10 @@ std::string rahmenseiten(Testleinwand& fenster, int links, int rechts) {
     const Bild bild = neu_gezeichnet(fenster);
     std::string seiten;
     for (int oben = 0; oben < 3 * c_zeilenhoehe; oben += c_zeilenhoehe) {
-        const std::pair<char, Punkt> proben[] = {{'o', {links + 50, oben}}, {'u', {links + 50, oben + c_zeilenhoehe - 1}},
-                                                 {'l', {links, oben + 8}}, {'r', {rechts, oben + 8}}};
+        const std::pair<char, Punkt> proben[] = {{'o', {links + 50, oben}},
+                                                 {'u', {links + 50, oben + c_zeilenhoehe - 1}},
+                                                 {'l', {links, oben + 8}},
+                                                 {'r', {rechts, oben + 8}}};
         for (const auto& [name, punkt] : proben)
             if (bild.pixel(punkt.x, punkt.y) == c_schwarz)
                 seiten += name;
@@ -158,7 +161,8 @@ TEST(Frames, JoinWithTheirNeighbours) {
 
 TEST(Frames, ShadingLightensTheParagraphsColour) {
     const Courierdokument dokument("a");
-    aendere_absaetze(1, 1, Komponente::schattierung, [](auto& layout) { layout.schattierung = t_schattierung::dunkel; });
+    aendere_absaetze(1, 1, Komponente::schattierung,
+                     [](auto& layout) { layout.schattierung = t_schattierung::dunkel; });
     Testleinwand fenster;
     EXPECT_EQ(neu_gezeichnet(fenster).pixel(300, 8), (Farbe{178, 178, 178}));
 }

@@ -21,7 +21,8 @@ struct Courierdokument : Testdokument {
 };
 
 // Changes components of the paragraphs from `von` to `bis`, and leaves the cursor on the first of them.
-inline void aendere_absaetze(int von, int bis, t_komponenten komponenten, const std::function<void(t_absatz_layout&)>& aendere) {
+inline void aendere_absaetze(int von, int bis, t_komponenten komponenten,
+                             const std::function<void(t_absatz_layout&)>& aendere) {
     for (int nummer = bis; nummer >= von; --nummer) {
         stelle_cursor(nummer);
         ermittle_effektives_absatzlayout(true);

@@ -13,7 +13,8 @@ void richte_aus(t_formatierung ausrichtung) {
 }
 
 void setze_tab(t_tab_eintrag art, i32 position, char fuellzeichen = ' ') {
-    aendere_absaetze(1, 1, Komponente::tabs, [=](auto& layout) { insert_tab(art, fuellzeichen, position, layout.tabs); });
+    aendere_absaetze(1, 1, Komponente::tabs,
+                     [=](auto& layout) { insert_tab(art, fuellzeichen, position, layout.tabs); });
 }
 
 TEST(LineLayout, BreaksLines) {
@@ -122,7 +123,8 @@ TEST(LineLayout, FlowsAroundTheGraphicAlikeAtEveryZoom) {
     schreibe_effektives_absatzlayout(t_layout_anwendung::graphik, true);
     for (const int zoom : {30, 100, 400}) {
         g.gdi->set_screen_zoom(zoom);
-        EXPECT_THAT(zeilen(), ElementsAre(mal(15, "wort "), mal(8, "wort "), mal(8, "wort "), mal(15, "wort "), mal(14, "wort ") + "\r"));
+        EXPECT_THAT(zeilen(), ElementsAre(mal(15, "wort "), mal(8, "wort "), mal(8, "wort "), mal(15, "wort "),
+                                          mal(14, "wort ") + "\r"));
     }
 
     g.cur_para->setze_text("x\r");
@@ -142,7 +144,8 @@ TEST(LineLayout, TextBeyondLine2048IsKeptAndReportedOnce) {
     }
     EXPECT_TRUE(testboxen().texte.empty());
     KooperateYield();
-    EXPECT_THAT(testboxen().hole(), ElementsAre("Durch Ihren Formatierungsversuch enthält ein Absatz mehr als 2048 Zeilen"_t));
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre("Durch Ihren Formatierungsversuch enthält ein Absatz mehr als 2048 Zeilen"_t));
 }
 
 }  // namespace

@@ -26,12 +26,11 @@ TEST(DeviceContext, RectanglesExcludeTheirFarEdgesAndLinesTheirLastPixel) {
     dc.linie({8, 1}, {5, 1}, {});
     dc.linie({5, 2}, {12, 2}, {c_schwarz, 0, Strichart::gepunktet});
     dc.invertiere({3, 3, 6, 5});
-    EXPECT_EQ(skizze(leinwand.bild(), leinwand.flaeche()),
-              "####.###....\n"
-              "#++#..###...\n"
-              "#++#.##..##.\n"
-              "###.##......\n"
-              "...###......\n");
+    EXPECT_EQ(skizze(leinwand.bild(), leinwand.flaeche()), "####.###....\n"
+                                                           "#++#..###...\n"
+                                                           "#++#.##..##.\n"
+                                                           "###.##......\n"
+                                                           "...###......\n");
 }
 
 TEST(DeviceContext, ArcsAndRotatedTextRunCounterClockwise) {
@@ -88,8 +87,10 @@ TEST(Fonts, TheStandardFamiliesAreThereWithTheirKnownWidths) {
         double vorschub;
     };
     const std::vector<std::string> familien = installierte_schriftfamilien();
-    for (auto [familie, zeichen, vorschub] :
-         {Fall{"Times New Roman", 'm', 0.778}, {"Arial", "€"_c, 0.556}, {"Courier New", 'i', 0.6}, {"Symbol", 'a', 0.631}}) {
+    for (auto [familie, zeichen, vorschub] : {Fall{"Times New Roman", 'm', 0.778},
+                                              {"Arial", "€"_c, 0.556},
+                                              {"Courier New", 'i', 0.6},
+                                              {"Symbol", 'a', 0.631}}) {
         EXPECT_EQ(std::ranges::count(familien, familie), 1) << familie;
         EXPECT_NEAR(Schrift::hole(familie, false, false).masse().zeichen[zeichen].vorschub, vorschub, 0.001) << familie;
     }

@@ -73,7 +73,9 @@ TEST(Wmf, ShapesLandWhereMappingAndClippingPutThem) {
         {"scaled window", {{0x0410, 1, 2, 2, 1}, rechteck(0, 0, 10, 40)}, {0, 0, 20, 20}},
         {"clipped", {{0x0416, 60, 50, 40, 30}, rechteck(0, 0, 100, 100)}, {30, 40, 50, 60}},
         {"excluded", {{0x0415, 100, 100, 0, 30}, rechteck(0, 0, 100, 100)}, {0, 0, 30, 100}},
-        {"restored", {{0x001E}, {0x0416, 1, 1, 0, 0}, {0x020B, 9, 9}, {0x0127, -1}, rechteck(5, 5, 20, 20)}, {5, 5, 20, 20}},
+        {"restored",
+         {{0x001E}, {0x0416, 1, 1, 0, 0}, {0x020B, 9, 9}, {0x0127, -1}, rechteck(5, 5, 20, 20)},
+         {5, 5, 20, 20}},
         {"pie", {{0x081A, 0, 50, 50, 100, 90, 90, 10, 10}}, {50, 10, 90, 50}},
         {"polygons", {{0x0538, 2, 3, 3, 0, 0, 9, 0, 0, 9, 50, 60, 50, 40, 30, 60}}, {0, 0, 50, 60}},
         {"escape and unknown skipped", {{0x0626, 15, 2, 7}, {0x0999, 1}, {0x0418, 30, 40, 10, 20}}, {20, 10, 40, 30}},
@@ -84,8 +86,15 @@ TEST(Wmf, ShapesLandWhereMappingAndClippingPutThem) {
 }
 
 TEST(Wmf, ANewObjectTakesTheLowestFreePlaceAndAnUnusedKindKeepsItsOwn) {
-    const Bild bild = gespielt({{0x00F7, 0x300, 0}, blauer_pinsel, {0x01F0, 1}, rechteck(0, 0, 10, 10), waehle(3),
-                                rechteck(10, 0, 20, 10), roter_pinsel, waehle(1), rechteck(20, 0, 30, 10)});
+    const Bild bild = gespielt({{0x00F7, 0x300, 0},
+                                blauer_pinsel,
+                                {0x01F0, 1},
+                                rechteck(0, 0, 10, 10),
+                                waehle(3),
+                                rechteck(10, 0, 20, 10),
+                                roter_pinsel,
+                                waehle(1),
+                                rechteck(20, 0, 30, 10)});
     EXPECT_EQ((std::vector{bild.pixel(5, 5), bild.pixel(15, 5), bild.pixel(25, 5)}), (std::vector{rot, blau, rot}));
 }
 
@@ -103,8 +112,8 @@ TEST(Wmf, TextFollowsItsAlignmentAndItsGivenAdvances) {
 
 TEST(Wmf, ABitmapIsStretchedAndMirrored) {
     const auto blit = [](int x, int breite) {
-        return Satz{0x0F43, 0x20, 0xCC, 0, 1, 2, 0, 0, 40, breite, 0, x, 40, 0, 2, 0, 1, 0, 1, 24, 0, 0, 8, 0,
-                    0, 0, 0, 0, 0, 0, 0, 0, 0x0000, 0xFFFF, 0x0000, 0};
+        return Satz{0x0F43, 0x20, 0xCC, 0, 1, 2, 0, 0, 40, breite, 0, x, 40, 0, 2,      0,      1,      0,
+                    1,      24,   0,    0, 8, 0, 0, 0, 0,  0,      0, 0, 0,  0, 0x0000, 0xFFFF, 0x0000, 0};
     };
     const Bild gerade = gespielt({blit(0, 80)});
     EXPECT_EQ((std::vector{gerade.pixel(5, 5), gerade.pixel(75, 35)}), (std::vector{rot, blau}));

@@ -1,6 +1,5 @@
 #include "support/test_canvas.h"
 
-
 namespace {
 
 Rechteck umriss(Rechteck bereich, auto trifft) {

@@ -2,7 +2,8 @@
 #include "layout/gdi.h"
 #include "support/test_canvas.h"
 
-Testleinwand::Testleinwand(int breite, int hoehe, int zoom, double pixeldichte) : leinwand_(breite, hoehe, pixeldichte) {
+Testleinwand::Testleinwand(int breite, int hoehe, int zoom, double pixeldichte)
+    : leinwand_(breite, hoehe, pixeldichte) {
     g.fenster = this;
     g.ansicht.zoom = static_cast<u16>(zoom);
     g.gdi->set_screen_zoom(zoom);

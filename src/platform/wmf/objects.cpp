@@ -74,7 +74,8 @@ WmfSchrift lies_schrift(WmfParameter p) {
 
     if (merkmale >> 24 == symbolzeichensatz)
         schrift.ersatz = "Symbol";
-    else if ((teilung_und_gattung & 3) == feste_breite || teilung_und_gattung >> 4 == schreibmaschine || name.starts_with("Cour"))
+    else if ((teilung_und_gattung & 3) == feste_breite || teilung_und_gattung >> 4 == schreibmaschine ||
+             name.starts_with("Cour"))
         schrift.ersatz = "Courier New";
     else if (teilung_und_gattung >> 4 == mit_serifen || name.starts_with("Times") || name.starts_with("Tms"))
         schrift.ersatz = "Times New Roman";

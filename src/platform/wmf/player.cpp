@@ -188,7 +188,9 @@ private:
     }
 
     Farbe gemischt(Farbe farbe) const {
-        return zustand_.mischmodus == c_mische_schwarz ? c_schwarz : zustand_.mischmodus == c_mische_weiss ? c_weiss : farbe;
+        return zustand_.mischmodus == c_mische_schwarz ? c_schwarz
+               : zustand_.mischmodus == c_mische_weiss ? c_weiss
+                                                       : farbe;
     }
 
     Stift stift() const {
@@ -255,7 +257,8 @@ private:
 
     void zeichne_region(WmfFunktion funktion, WmfParameter p) {
         const auto* region = objekte_.hole<WmfRegion>(p.wort());
-        const auto* pinsel = funktion == WmfFunktion::fuelle_region ? objekte_.hole<Pinsel>(p.wort()) : &zustand_.pinsel;
+        const auto* pinsel =
+            funktion == WmfFunktion::fuelle_region ? objekte_.hole<Pinsel>(p.wort()) : &zustand_.pinsel;
         if (region && pinsel)
             for (const Rechteck teil : *region)
                 dc_.rechteck(zustand_.abgebildet(teil), c_kein_stift, *pinsel);

@@ -120,7 +120,8 @@ void WmfDatei::fuer_jeden_satz(const std::function<void(WmfFunktion, WmfParamete
     while (rest.woerter() >= c_satzkopfwoerter) {
         const std::size_t woerter = rest.doppelwort();
         const auto funktion = static_cast<WmfFunktion>(rest.wort());
-        if (funktion == WmfFunktion::ende || woerter < c_satzkopfwoerter || woerter - c_satzkopfwoerter > rest.woerter())
+        if (funktion == WmfFunktion::ende || woerter < c_satzkopfwoerter ||
+            woerter - c_satzkopfwoerter > rest.woerter())
             return;
         aktion(funktion, WmfParameter(rest.nimm(2 * (woerter - c_satzkopfwoerter))));
     }

@@ -91,7 +91,7 @@ private:
 };
 
 struct WmfDatei {
-    Bytesicht daten;                // from the header of 18 bytes on
+    Bytesicht daten;                 // from the header of 18 bytes on
     std::optional<Rechteck> rahmen;  // of the placeable header
     int einheiten_pro_zoll = 0;
 

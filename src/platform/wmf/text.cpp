@@ -54,7 +54,8 @@ Textsatz lies_textsatz(WmfFunktion funktion, WmfParameter& p) {
 Textstil stil_von(const WmfZustand& zustand, std::span<const std::string> familien) {
     const WmfSchrift& gewuenscht = zustand.schrift;
     const bool installiert = std::ranges::find(familien, gewuenscht.name) != familien.end();
-    const Schrift& schrift = Schrift::hole(installiert ? gewuenscht.name : gewuenscht.ersatz, gewuenscht.fett, gewuenscht.kursiv);
+    const Schrift& schrift =
+        Schrift::hole(installiert ? gewuenscht.name : gewuenscht.ersatz, gewuenscht.fett, gewuenscht.kursiv);
     double groesse = zustand.y.laenge(gewuenscht.hoehe == 0 ? c_standardhoehe : gewuenscht.hoehe);
     if (gewuenscht.hoehe >= 0)
         groesse /= schrift.masse().oberlaenge + schrift.masse().unterlaenge;
@@ -70,7 +71,8 @@ std::vector<double> abstaende_von(Textsatz& satz, const WmfZustand& zustand, con
     std::vector<double> abstaende{0};
     for (const char c : satz.text) {
         const double eigener = stil.schrift->masse().zeichen[static_cast<u8>(c)].vorschub * stil.groesse;
-        const double vorschub = vorgegeben ? satz.vorschuebe.zahl() * massstab : eigener + zustand.zeichenabstand * massstab;
+        const double vorschub =
+            vorgegeben ? satz.vorschuebe.zahl() * massstab : eigener + zustand.zeichenabstand * massstab;
         abstaende.push_back(WmfAchse::begrenzt(abstaende.back() + vorschub));
     }
     return abstaende;
@@ -113,14 +115,16 @@ void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfPar
         return PunktF{anker.x + x * cosinus + y * sinus, anker.y - x * sinus + y * cosinus};
     };
     const auto streifen = [&](double oben, double dicke, Farbe farbe) {
-        const std::array ecken{punkt(0, oben), punkt(breite, oben), punkt(breite, oben - dicke), punkt(0, oben - dicke)};
+        const std::array ecken{punkt(0, oben), punkt(breite, oben), punkt(breite, oben - dicke),
+                               punkt(0, oben - dicke)};
         dc.polygon(ecken, c_kein_stift, {farbe});
     };
 
     if (zustand.hintergrund_deckend)
         streifen(masse.oberlaenge, masse.oberlaenge + masse.unterlaenge, zustand.hintergrund);
     std::string text(satz.text);
-    std::ranges::replace_if(text, [](char c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        text, [](char c) { return c < ' '; }, ' ');
     dc.text(punkt(0, 0), text, stil, abstaende);
     if (zustand.schrift.unterstrichen)
         streifen(masse.unterstrich_lage, masse.unterstrich_dicke, stil.farbe);
