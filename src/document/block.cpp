@@ -3,7 +3,6 @@
 #include "document/codes.h"
 #include "document/cursor.h"
 
-bool g_erstdefinition = false;
 i32 g_spaltenblock_zeilen = 0;
 bool g_tabellenblock_copy_aktiv = false;
 bool g_cut_paste_action = false;

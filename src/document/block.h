@@ -47,8 +47,6 @@ struct t_block {
     bool in_einem_absatz() const { return anfang.absatz == ende.absatz; }
 };
 
-extern bool g_erstdefinition;            // an anchor is set and no block has been defined
-                                         // from it yet
 extern i32 g_spaltenblock_zeilen;        // the paragraphs of the block defined last
 extern bool g_tabellenblock_copy_aktiv;  // a block across cells stays a normal block
 extern bool g_cut_paste_action;          // the clipboard is at work

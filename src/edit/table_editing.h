@@ -2,8 +2,6 @@
 // inside a table.
 #pragma once
 
-#include "platform/integers.h"
-
 struct t_para;
 
 // A new table line of so many columns behind the cursor's paragraph or table
@@ -22,11 +20,8 @@ void Loesche_tabellenblock();
 
 void Do_return_in_tabelle();
 
-// Both are first cells of lines with the same number of cells.
-void vertausche_zwei_tabellenzeilen(t_para *erste, t_para *zweite);
-
 // Makes the paragraph cell `spalte` of a line of `zellen` paragraphs.
-void setze_layout_nebeneinander(t_para *absatz, int spalte, int zellen);
+void setze_layout_nebeneinander(t_para* absatz, int spalte, int zellen);
 
 void Formatiere_dezimalausrichtung();
 void Ex_toggle_gitternetzlinie();

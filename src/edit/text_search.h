@@ -10,12 +10,14 @@
 inline constexpr char c_jokerzeichen = 4;
 
 struct t_endpos {
-  i32 absatznummer = 0;
-  int pos = 0;
+    i32 absatznummer = 0;
+    int pos = 0;
 };
 extern t_endpos l_endpos;
 
 bool cursor_auf_endpos();
+// Whether a search from the cursor meets the end position within the cursor paragraph.
+bool endpos_liegt_voraus(bool vorwaerts);
 
 // The end position becomes the block's end, the document's end, or the
 // character from which a search that starts at the cursor and wraps around
@@ -28,5 +30,4 @@ void merke_endpos_ohne_block(bool vorwaerts);
 // in capitals. Forwards, the result is the first position of the match and the
 // cursor stands behind it; backwards, the other way round. Without a match the
 // result is 0 and the cursor stands where the search stopped.
-int suche_zeichenfolge(std::string_view muster, bool ganzes_wort,
-                       bool ignoriere_gross_klein, bool vorwaerts);
+int suche_zeichenfolge(std::string_view muster, bool ganzes_wort, bool ignoriere_gross_klein, bool vorwaerts);

@@ -4,9 +4,8 @@
 #include "platform/integers.h"
 #include "platform/path.h"
 
-// The user's command: layouts of the same name are replaced, and the window is
-// redrawn.
-void ex_lade_absatzlayout(const Pfad &name);
+// Layouts of the same name are replaced, and the window is redrawn. False, after a message, for a file without any.
+bool lade_absatzlayouts(const Pfad& name);
 
 // Adds those base layouts of a block file's image that the current document
 // lacks.

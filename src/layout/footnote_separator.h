@@ -2,6 +2,7 @@
 #pragma once
 
 #include "layout/show.h"
+#include "platform/integers.h"
 
 // Lays the separator out as a paragraph of the current document and draws it;
 // returns its height.

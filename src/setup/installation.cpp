@@ -1,10 +1,10 @@
 #include "setup/installation.h"
 
 #include "base/files.h"
-#include "base/messages/setup.h"
 #include "platform/places.h"
 #include "setup/copy_list.h"
 #include "setup/desktop.h"
+#include "setup/messages.h"
 #include "setup/profile.h"
 #include "setup/program_manager.h"
 

@@ -14,5 +14,8 @@ bool nummerieren();
 // Asks for the number of columns.
 bool Ex_lege_neue_zeile_an();
 
+// Asks for the document whose base layouts are taken over.
+bool ex_lade_absatzlayout();
+
 // Edits the hidden text at the cursor.
 void Editiere_versteckten_text();

@@ -1,4 +1,4 @@
-// The numbered texts of SETUP.
+// The numbered texts of SETUP, which counts them apart from those of the word processor.
 #pragma once
 
 #include "base/messages.h"
