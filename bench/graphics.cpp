@@ -1,0 +1,95 @@
+// The graphics editor with a drawing of 50,000 objects, and the picture readers.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "graphics/ui/graphics_window.h"
+#include "graphics/vector/storage.h"
+#include "platform/canvas_widget.h"
+#include "support/environment.h"
+
+namespace {
+
+// Mostly short lines, as an imported plot has them.
+t_graphikkette grosse_zeichnung() {
+    t_grafikobjekte objekte;
+    for (i32 i = 0; i < 50000; ++i) {
+        const t_ausdehnung ecken = t_ausdehnung{0, 0, 900, 600}.verschoben({i % 250 * 200, i / 250 * 200});
+        if (i % 10 == 0)
+            objekte.push_back({t_rechteck_datum{ecken, t_fuellung::transparent}});
+        else if (i % 10 == 1)
+            objekte.push_back({t_ellipse_datum{{ecken.ende(), 500, 300}, t_fuellung::transparent}});
+        else
+            objekte.push_back({t_linien_datum{ecken}});
+    }
+    return speichere_grafik(objekte);
+}
+
+struct OffenerEditor {
+    t_graphikkette kette;
+    TGrafikEd fenster;
+
+    explicit OffenerEditor(t_graphikkette zeichnung) : kette(std::move(zeichnung)), fenster(43200, 21600, kette) {
+        fenster.show();
+        QApplication::processEvents();
+    }
+};
+
+void Grafikeditor_oeffnen_und_zeichnen(benchmark::State& zustand) {
+    const t_graphikkette kette = grosse_zeichnung();
+    for (auto _ : zustand)
+        OffenerEditor editor(kette);
+}
+
+void Grafikeditor_alles_aktivieren(benchmark::State& zustand) {
+    OffenerEditor editor(grosse_zeichnung());
+    for (auto _ : zustand) {
+        editor.fenster.fuehre_aus(112);
+        QApplication::processEvents();
+    }
+}
+
+void Grafikeditor_gummi_ziehen(benchmark::State& zustand) {
+    OffenerEditor editor(grosse_zeichnung());
+    editor.fenster.fuehre_aus(static_cast<int>(t_werkzeug::rechteck));
+    QTest::mousePress(&editor.fenster.flaeche(), Qt::LeftButton, {}, {10, 10});
+    int schritt = 0;
+    for (auto _ : zustand) {
+        const QPoint punkt(100 + ++schritt % 200, 200);
+        QMouseEvent bewegung(QEvent::MouseMove, punkt, punkt, Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&editor.fenster.flaeche(), &bewegung);
+        QApplication::processEvents();
+    }
+}
+
+void Grafikeditor_geaendert_schliessen(benchmark::State& zustand) {
+    const t_graphikkette kette = grosse_zeichnung();
+    for (auto _ : zustand) {
+        zustand.PauseTiming();
+        OffenerEditor editor(kette);
+        editor.fenster.fuehre_aus(112);
+        editor.fenster.fuehre_aus(135);
+        zustand.ResumeTiming();
+        editor.fenster.close();
+    }
+}
+
+void Bild_importieren_und_speichern(benchmark::State& zustand, const std::string& wandler) {
+    const Pfad datei = testdatei("bild.dat", ausgabe_von("pgmramp -ellipse 2000 1500 | " + wandler + " 2>/dev/null"));
+    Importfortschritt unsichtbar;
+    for (auto _ : zustand)
+        benchmark::DoNotOptimize(
+            speichere_bmp_grafik(std::get<t_bild>(importiere_grafikdatei(datei, unsichtbar).value())));
+}
+
+BENCHMARK(Grafikeditor_oeffnen_und_zeichnen);
+BENCHMARK(Grafikeditor_alles_aktivieren);
+BENCHMARK(Grafikeditor_gummi_ziehen);
+BENCHMARK(Grafikeditor_geaendert_schliessen)->Iterations(5);
+BENCHMARK_CAPTURE(Bild_importieren_und_speichern, gif, "pamtogif");
+BENCHMARK_CAPTURE(Bild_importieren_und_speichern, pcx, "ppmtopcx");
+BENCHMARK_CAPTURE(Bild_importieren_und_speichern, bmp, "ppmtobmp");
+
+}  // namespace
