@@ -1,0 +1,111 @@
+#include "support/native_files.h"
+
+#include "base/font_numbers.h"
+#include "base/strings.h"
+#include "support/test_document.h"
+
+Satz& Satz::roh(std::size_t offset, std::string_view bytes) {
+    m_bytes.replace(offset, bytes.size(), bytes);
+    return *this;
+}
+
+Satz& Satz::text(std::size_t offset, std::string_view text) {
+    return byte(offset, static_cast<int>(text.size())).roh(offset + 1, text);
+}
+
+Satz& Satz::zahl(std::size_t offset, i64 wert, int breite) {
+    for (int i = 0; i < breite; ++i)
+        m_bytes.at(offset + i) = static_cast<char>(wert >> 8 * i);
+    return *this;
+}
+
+namespace {
+
+Satz layout_satz(int basiert_auf, int absaetze) {
+    Satz satz(256);
+    satz.wort(26, basiert_auf).lang(28, basiert_auf != 0).lang(46, absaetze).lang(50, absaetze);
+    return satz.byte(229, 1).lang(232, c_times).wort(236, 10).byte(240, 16);
+}
+
+}  // namespace
+
+Satz header_satz(int basislayouts, int gemeinsame, int verweise, std::string_view version) {
+    return Satz(174)
+        .roh(0, " MORVEK\r\n")
+        .text(21, version)
+        .wort(32, basislayouts)
+        .wort(34, gemeinsame)
+        .wort(40, verweise);
+}
+
+Satz bereichs_satz() {
+    Satz satz(80);
+    satz.byte(4, 1).byte(7, 1).lang(15, 2126).lang(19, 4252).lang(23, 2126).lang(27, 150);
+    return satz.byte(33, 1).wort(39, 1).byte(75, 1).wort(76, 1);
+}
+
+Satz textlayout_satz() {
+    Satz satz(869);
+    satz.lang(516, 10000).lang(520, 10630).lang(524, 10630).lang(528, 10630).lang(536, 5315);
+    satz.text(544, "Gr\x81\xE1"
+                   "e")
+        .text(624, "Meier")
+        .text(704, "Test")
+        .text(725, "1.2.1997");
+    return satz.roh(757, bereichs_satz().wort(0, 1));
+}
+
+Satz basislayout_satz(std::string_view name, int nummer, int basiert_auf, int absaetze) {
+    Satz satz = layout_satz(basiert_auf, absaetze).text(0, name).byte(33, 1).wort(38, nummer).wort(40, nummer);
+    return nummer == 1 ? satz.wort(62, 0x7FFF).wort(230, 0xFFFF) : satz;
+}
+
+Satz lokaler_satz(int nummer, int basiert_auf, int absaetze) {
+    return layout_satz(basiert_auf, absaetze).lang(21, nummer);
+}
+
+std::string absatz_satz(Satz kopf, std::string_view text) {
+    return kopf + Satz(2).wort(0, static_cast<int>(text.size())) + text;
+}
+
+Satz kopf_fuer_basislayout(int nummer) {
+    return Satz(8).byte(0, 1).wort(1, nummer);
+}
+
+std::string blockdatei(std::string_view text) {
+    return header_satz(1, 0, 0) + textlayout_satz() + basislayout_satz("Normal", 1, 0, 2) +
+           absatz_satz(kopf_fuer_basislayout(1), text + '\r') + absatz_satz(kopf_fuer_basislayout(1), "");
+}
+
+std::string musterdatei() {
+    const std::string kopftext = blockdatei("Kopf");
+    const std::string fussnote = blockdatei("Anmerkung");
+    const Satz gemeinsam = Satz(8).wort(1, 1);
+
+    std::string datei = header_satz(3, 1, 2).lang(36, 3) + textlayout_satz();
+    datei += basislayout_satz("Normal", 1, 0, 2);
+    datei += basislayout_satz("Titel", 2, 3, 1).wort(230, 2).wort(236, 18);
+    datei += basislayout_satz("Zentriert", 3, 1, 0).wort(62, 64).byte(125, 2);
+    datei += lokaler_satz(1, 1, 2)
+                 .wort(40, 1)
+                 .wort(62, 2048 | 2)
+                 .lang(70, 4252)
+                 .wort(130, 1)
+                 .lang(132, 21600)
+                 .byte(136, 1)
+                 .byte(137, '.');
+    datei += Satz(10) + Satz(10).lang(0, 1).lang(4, 3).byte(9, 1);
+
+    datei += absatz_satz(kopf_fuer_basislayout(2), absatzbytes("Grüße{13}"));
+    datei += absatz_satz(gemeinsam, absatzbytes("a{B1}b{b}{E13}c{E27}d{e}{13}"));
+    datei += absatz_satz(gemeinsam, absatzbytes("{V1}Ziel{v}{13}"));
+    datei +=
+        absatz_satz(Satz(8).byte(5, 1).wort(6, 1), absatzbytes("Text{$F:" + c_musterfussnote + "S1#1#} {$t:2}{13}"));
+    datei += lokaler_satz(2, 1, 1).byte(110, 1).lang(111, 1);
+    datei += bereichs_satz().wort(0, 2).wort(49, static_cast<int>(kopftext.size())).lang(61, 1) + kopftext;
+    datei += Satz(21).text(0, c_musterfussnote).lang(17, static_cast<i64>(fussnote.size())) + fussnote;
+    datei += absatz_satz(Satz(8).wort(3, 2), "\r");
+    datei += lokaler_satz(3, 1, 1).byte(81, 1).lang(86, 5400).lang(94, 10800).lang(98, 1);
+    datei += Satz(4).lang(0, 202) + Satz(202).lang(13, 77).byte(126, 5) + Satz(4).lang(0, 3) + "xyz";
+    return datei + absatz_satz(kopf_fuer_basislayout(1), "Ende\r") + absatz_satz(kopf_fuer_basislayout(1), "\r");
+}
