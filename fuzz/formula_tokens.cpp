@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     g_formelanzeige->zeichne(gdi, tokens, groesse, 0, 0);
 
     FormelEditor editor(tokens, groesse, laenge);
-    editor.gehe(Richtung::links);
+    editor.gehe(Leserichtung::links);
     editor.loesche();
     if (!t_stack::aus_text(editor.ergebnis().text()))
         std::abort();

@@ -29,7 +29,7 @@ FormelEditor::FormelEditor(std::string_view tokens, int groesse, std::size_t pla
 }
 
 std::optional<t_formelzeichen> FormelEditor::zeichen_am_cursor() const {
-    if (block() || !formel()[cursor()].ist(t_knoten::zeichen))
+    if (block() || !formel()[cursor()].ist(t_tokenart::zeichen))
         return std::nullopt;
     return ermittle_formelzeichen_aus_string(formel()[cursor()].s);
 }
@@ -38,15 +38,15 @@ t_stack FormelEditor::ergebnis() const {
     return formel().count() == 1 ? t_stack{c_leere_formel} : ohne_endmarke(formel());
 }
 
-void FormelEditor::gehe(Richtung richtung) {
+void FormelEditor::gehe(Leserichtung richtung) {
     const std::optional<int> ziel = naechstes_element(formel(), cursor(), richtung);
     if (!ziel)
         beep();
     gehe_zu(ziel.value_or(cursor()));
 }
 
-void FormelEditor::gehe_zum_rand(Richtung richtung) {
-    gehe_zu(richtung == Richtung::links ? erstes_element(formel()) : c_endmarke_index);
+void FormelEditor::gehe_zum_rand(Leserichtung richtung) {
+    gehe_zu(richtung == Leserichtung::links ? erstes_element(formel()) : c_endmarke_index);
 }
 
 void FormelEditor::gehe_zu(int element) {
@@ -55,8 +55,8 @@ void FormelEditor::gehe_zu(int element) {
     m_letzte_operation = t_f_kommando::einzeln;
 }
 
-void FormelEditor::erweitere_block(Richtung richtung) {
-    const bool beginnt_am_cursor = !block() && richtung == Richtung::rechts;
+void FormelEditor::erweitere_block(Leserichtung richtung) {
+    const bool beginnt_am_cursor = !block() && richtung == Leserichtung::rechts;
     const std::optional<int> ziel = beginnt_am_cursor ? cursor() : nachbar_element(formel(), cursor(), richtung);
     if (ziel && auswahl())
         erweitere_block_bis(*ziel);
@@ -94,7 +94,7 @@ void FormelEditor::loesche() {
 void FormelEditor::loesche_links() {
     if (block())
         loesche();
-    else if (const std::optional<int> links = nachbar_element(formel(), cursor(), Richtung::links))
+    else if (const std::optional<int> links = nachbar_element(formel(), cursor(), Leserichtung::links))
         aendere(t_f_kommando::loeschen, [&] { entferne({*links, *links}); });
 }
 
@@ -104,7 +104,7 @@ void FormelEditor::formatiere(const std::function<void(t_formelzeichen&)>& aende
     aendere(t_f_kommando::einzeln, [&] {
         for (int index = oben; index >= unten; --index) {
             t_stack_entry& eintrag = m_zustand.formel[index];
-            if (!eintrag.ist(t_knoten::zeichen))
+            if (!eintrag.ist(t_tokenart::zeichen))
                 continue;
             t_formelzeichen zeichen = ermittle_formelzeichen_aus_string(eintrag.s);
             aenderung(zeichen);

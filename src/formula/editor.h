@@ -27,10 +27,10 @@ public:
     t_stack ergebnis() const;
     bool tokens_geaendert() const { return formel().text() != m_anfangstext; }
 
-    void gehe(Richtung richtung);
-    void gehe_zum_rand(Richtung richtung);
+    void gehe(Leserichtung richtung);
+    void gehe_zum_rand(Leserichtung richtung);
     void gehe_zu(int element);
-    void erweitere_block(Richtung richtung);
+    void erweitere_block(Leserichtung richtung);
     void erweitere_block_bis(int element);
 
     // `font` 0 chooses Symbol for operators and Times for the rest.

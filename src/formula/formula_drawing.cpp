@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr i32 c_strichdicke = c_formelpunkt / 2;
+constexpr i32 c_strichdicke = c_ein_punkt / 2;
 
 // Draws what belongs to one node itself. All coordinates are relative to that node's box.
 class Knotenmaler {
@@ -29,7 +29,7 @@ public:
           m_hoehe(m_knoten.height) {}
 
     void zeichne() {
-        using enum t_knoten;
+        using enum t_tokenart;
         switch (m_knoten.form.art) {
         case zeichen:
             return zeichne_zeichen();
@@ -41,7 +41,7 @@ public:
         case grenzsymbol:
             return zeichne_grenzsymbol();
         case klammer_unterhalb:
-            return zeichne_brace(m_knoten.deco_y - c_formelpunkt, true);
+            return zeichne_brace(m_knoten.deco_y - c_ein_punkt, true);
         case klammer_oberhalb:
             return zeichne_brace(m_knoten.deco_y, false);
         case klammerpaar:
@@ -61,7 +61,7 @@ public:
         case strecke_mit_enden:
             return zeichne_strecke_2();
         case unterstrichen:
-            return waagrechte(0, m_breite, m_knoten.baseline + 2 * c_formelpunkt);
+            return waagrechte(0, m_breite, m_knoten.baseline + 2 * c_ein_punkt);
         case ableitung:
             return zeichne_ableitungen_t();
         default:
@@ -70,10 +70,10 @@ public:
     }
 
     void markiere_leerstelle() {
-        if (m_knoten.ist(t_knoten::leerstelle))
+        if (m_knoten.ist(t_tokenart::leerstelle))
             m_gdi.rahmen_zoll(m_x + m_breite / 6, m_y + m_hoehe / 6, m_x + m_breite - m_breite / 6,
                               m_y + m_hoehe - m_hoehe / 6);
-        else if (m_knoten.ist(t_knoten::unsichtbare_leerstelle))
+        else if (m_knoten.ist(t_tokenart::unsichtbare_leerstelle))
             m_gdi.pixel_zoll(m_x + m_breite, m_y + m_hoehe / 2);
     }
 
@@ -128,11 +128,11 @@ private:
 
     void zeichne_wurzel() {
         constexpr i32 verstaerkung = 50;
-        const bool mit_grad = m_knoten.ist(t_knoten::n_te_wurzel);
+        const bool mit_grad = m_knoten.ist(t_tokenart::n_te_wurzel);
         const t_wurzelwerte wurzel = ermittle_wurzelwerte(m_knoten.form.art, operand(mit_grad).height);
         const i32 haken_x = m_knoten.deco_x + wurzel.hakenbreite;
         const i32 haken_y = m_knoten.deco_y + wurzel.hoehe - wurzel.hakenhoehe;
-        const i32 fuss_y = m_knoten.deco_y + wurzel.hoehe - 2 * c_formelpunkt;
+        const i32 fuss_y = m_knoten.deco_y + wurzel.hoehe - 2 * c_ein_punkt;
         const i32 dach_y = m_knoten.deco_y + (mit_grad ? 0 : c_strichdicke);
         linienzug({{0, haken_y},
                    {haken_x, haken_y},
@@ -144,7 +144,7 @@ private:
 
     void zeichne_brace(i32 y, bool spitze_unten) {
         const i32 hoehe = ermittle_brace_hoehe(m_knoten.size);
-        const i32 schraege = std::min(m_breite / 15, 2 * c_formelpunkt);
+        const i32 schraege = std::min(m_breite / 15, 2 * c_ein_punkt);
         const i32 mitte = m_breite / 2;
         const i32 enden_y = spitze_unten ? y : y + hoehe;
         const i32 spitze_y = spitze_unten ? y + hoehe : y;
@@ -168,8 +168,8 @@ private:
 
     void zeichne_tilde() {
         using std::numbers::pi;
-        const i32 breite = std::max(m_breite, c_formelpunkt);
-        const int schritte = std::max(breite / c_formelpunkt, 16);
+        const i32 breite = std::max(m_breite, c_ein_punkt);
+        const int schritte = std::max(breite / c_ein_punkt, 16);
         std::vector<PunktF> punkte;
         for (int i = 0; i <= schritte; ++i) {
             const double anteil = static_cast<double>(i) / schritte;
@@ -204,7 +204,7 @@ std::pair<i32, i32> liefere_linken_und_rechten_rand(const t_stack& formel) {
     i32 rechts = formel.wurzel().width;
     for (int index = 1; index <= formel.count(); ++index) {
         const t_stack_entry& knoten = formel[index];
-        if (!knoten.ist(t_knoten::zeichen))
+        if (!knoten.ist(t_tokenart::zeichen))
             continue;
         const t_formelzeichen zeichen = ermittle_formelzeichen_aus_string(knoten.s);
         const t_zeichenmass& mass =
@@ -231,10 +231,10 @@ void lege_formelbild_in_zwischenablage(t_stack formel, int groesse) {
     if (ist_zu_gross(masse))
         return;
     const auto [links, rechts] = liefere_linken_und_rechten_rand(formel);
-    const i32 ursprung = c_formelpunkt - links;
+    const i32 ursprung = c_ein_punkt - links;
     TGdi gdi;
     gdi.scale_to_himetric();
-    const Punkt ausdehnung = gdi.geraet(ursprung + rechts + c_formelpunkt, masse.hoehe);
+    const Punkt ausdehnung = gdi.geraet(ursprung + rechts + c_ein_punkt, masse.hoehe);
     const Zeichnung zeichnung = [&](TDC& dc) {
         gdi.mache_dc_fuer_zq_gdi_bekannt(dc);
         draw_formel(gdi, formel, ursprung, 0, Leerstellen::verbergen);

@@ -14,7 +14,7 @@ using Eintrag = t_stack_entry;
 // Nested accents grow by a factor each. Far beyond anything that can be shown, boxes stop growing.
 constexpr i32 c_max_box = 50 * c_max_formelausdehnung;
 constexpr int c_ersatzgroesse = 12;
-constexpr i32 c_rahmenabstand = 4 * c_formelpunkt;
+constexpr i32 c_rahmenabstand = 4 * c_ein_punkt;
 
 // From the root downwards: each node hands size and level to its operands.
 void verteile_groessen_und_level(t_stack& formel, int groesse) {
@@ -33,11 +33,11 @@ void verteile_groessen_und_level(t_stack& formel, int groesse) {
         knoten.level = vorgabe.level;
         for (int nummer = knoten.form.operanden - 1; nummer >= 0; --nummer) {
             Vorgabe& operand = offene.emplace_back(vorgabe);
-            if (!knoten.ist(t_knoten::verkettung))
+            if (!knoten.ist(t_tokenart::verkettung))
                 operand.level += knoten.form.operanden - nummer;
-            if (knoten.form.ist_klein(nummer) || (knoten.ist(t_knoten::bruch) && vorgabe.im_bruch))
+            if (knoten.form.ist_klein(nummer) || (knoten.ist(t_tokenart::bruch) && vorgabe.im_bruch))
                 kleiner(operand.groesse);
-            operand.im_bruch |= knoten.ist(t_knoten::bruch);
+            operand.im_bruch |= knoten.ist(t_tokenart::bruch);
         }
     }
 }
@@ -65,7 +65,7 @@ void setze_zeichen(Eintrag& knoten, int formelgroesse) {
 
 void setze_leerstelle(Eintrag& knoten) {
     const t_font_desc_entry& font = liefere_formelfont(c_times, knoten.size);
-    setze_box(knoten, knoten.ist(t_knoten::leerstelle) ? font.hoehe : 0, font.hoehe, font.oberlaenge);
+    setze_box(knoten, knoten.ist(t_tokenart::leerstelle) ? font.hoehe : 0, font.hoehe, font.oberlaenge);
 }
 
 void setze_verkettung(Eintrag& knoten, Eintrag& links, Eintrag& rechts) {
@@ -142,8 +142,8 @@ void setze_bruch(Eintrag& knoten, Eintrag& zaehler, Eintrag& nenner) {
 
 void setze_wurzel(Eintrag& knoten, Eintrag& radikand) {
     const t_wurzelwerte wurzel = ermittle_wurzelwerte(knoten.form.art, radikand.height);
-    stelle(radikand, wurzel.breite, 2 * c_formelpunkt);
-    knoten.deco_y = c_formelpunkt;
+    stelle(radikand, wurzel.breite, 2 * c_ein_punkt);
+    knoten.deco_y = c_ein_punkt;
     setze_box(knoten, radikand.x + radikand.width, wurzel.hoehe, radikand.y + radikand.baseline);
 }
 
@@ -154,7 +154,7 @@ void setze_n_te_wurzel(Eintrag& knoten, Eintrag& grad, Eintrag& radikand) {
     knoten.deco_x = grad.width;
     knoten.deco_y = max(-luft, 0);
     stelle(grad, 0, max(luft, 0));
-    stelle(radikand, grad.width + wurzel.breite, knoten.deco_y + c_formelpunkt);
+    stelle(radikand, grad.width + wurzel.breite, knoten.deco_y + c_ein_punkt);
     setze_box(knoten, radikand.x + radikand.width, knoten.deco_y + wurzel.hoehe, radikand.y + radikand.baseline);
 }
 
@@ -174,12 +174,12 @@ void setze_indizes(Eintrag& knoten, Eintrag& basis, Eintrag* exponent, Eintrag* 
     i32 breite = 0;
     i32 hoehe = basis.y + basis.height;
     if (exponent) {
-        stelle(*exponent, basis.width, c_formelpunkt);
+        stelle(*exponent, basis.width, c_ein_punkt);
         breite = exponent->width;
     }
     if (index) {
         const i32 oben = basis.y + absenkung(basis, *index);
-        stelle(*index, basis.width, oben - c_formelpunkt);
+        stelle(*index, basis.width, oben - c_ein_punkt);
         breite = max(breite, index->width);
         hoehe = oben + index->height;
     }
@@ -188,8 +188,8 @@ void setze_indizes(Eintrag& knoten, Eintrag& basis, Eintrag* exponent, Eintrag* 
 
 void setze_vorgestellte_indizes(Eintrag& knoten, Eintrag& oben, Eintrag& unten, Eintrag& basis) {
     stelle(basis, max(oben.width, unten.width), ueberstand(basis, oben));
-    stelle(oben, basis.x - oben.width, c_formelpunkt);
-    stelle(unten, basis.x - unten.width, basis.y + absenkung(basis, unten) - c_formelpunkt);
+    stelle(oben, basis.x - oben.width, c_ein_punkt);
+    stelle(unten, basis.x - unten.width, basis.y + absenkung(basis, unten) - c_ein_punkt);
     setze_box(knoten, basis.x + basis.width, unten.y + unten.height, basis.y + basis.baseline);
 }
 
@@ -218,7 +218,7 @@ void setze_grenzsymbol(Eintrag& knoten, Eintrag& oben, Eintrag& unten, Eintrag& 
 }
 
 void setze_knoten(Eintrag& knoten, std::span<Eintrag* const> op, int formelgroesse) {
-    using enum t_knoten;
+    using enum t_tokenart;
     const i32 klammerhoehe = ermittle_brace_hoehe(knoten.size);
     switch (knoten.form.art) {
     case zeichen:

@@ -55,9 +55,9 @@ i32 zentrierte_hoehe_zoll(const t_stack_entry& inhalt, int groesse) {
 }
 
 std::pair<char, char> liefere_klammern(const t_stack_entry& knoten) {
-    if (knoten.ist(t_knoten::klammer_links))
+    if (knoten.ist(t_tokenart::klammer_links))
         return {knoten.s[1], 0};
-    return {knoten.ist(t_knoten::klammerpaar) ? knoten.s[0] : 0, knoten.s[1]};
+    return {knoten.ist(t_tokenart::klammerpaar) ? knoten.s[0] : 0, knoten.s[1]};
 }
 
 i32 liefere_symbolschritt(const t_font_desc_entry& symbolfont) {
@@ -94,20 +94,20 @@ bool ist_integral(t_token token) {
     return token == "int" || token == "ink";
 }
 
-t_wurzelwerte ermittle_wurzelwerte(t_knoten art, i32 radikandenhoehe) {
-    const i32 hoehe = radikandenhoehe + (art == t_knoten::wurzel ? 2 : 1) * c_formelpunkt;
+t_wurzelwerte ermittle_wurzelwerte(t_tokenart art, i32 radikandenhoehe) {
+    const i32 hoehe = radikandenhoehe + (art == t_tokenart::wurzel ? 2 : 1) * c_ein_punkt;
     const i32 schraege = runde(hoehe / std::tan(c_wurzelwinkel));
     return {hoehe, hoehe * 55 / 75, schraege / 3, schraege + schraege / 3};
 }
 
-i32 ermittle_akzenthoehe(t_knoten art, const t_stack_entry& inhalt) {
+i32 ermittle_akzenthoehe(t_tokenart art, const t_stack_entry& inhalt) {
     switch (art) {
-    case t_knoten::vektor:
+    case t_tokenart::vektor:
         return inhalt.height / 3;
-    case t_knoten::tilde:
-        return std::max(inhalt.width / 6, c_formelpunkt);
-    case t_knoten::dach:
-        return std::max(inhalt.width / 8, 4 * c_formelpunkt);
+    case t_tokenart::tilde:
+        return std::max(inhalt.width / 6, c_ein_punkt);
+    case t_tokenart::dach:
+        return std::max(inhalt.width / 8, 4 * c_ein_punkt);
     default:
         return inhalt.height / 6;
     }

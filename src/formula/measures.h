@@ -1,6 +1,7 @@
 // The measures that laying out and drawing a formula must agree on, in internal units.
 #pragma once
 
+#include "base/units.h"
 #include "formula/stack.h"
 
 struct t_font_desc_entry;
@@ -42,16 +43,15 @@ struct t_wurzelwerte {
     i32 breite;  // up to the radicand
 };
 
-t_wurzelwerte ermittle_wurzelwerte(t_knoten art, i32 radikandenhoehe);
+t_wurzelwerte ermittle_wurzelwerte(t_tokenart art, i32 radikandenhoehe);
 
 // The room above `inhalt` for an arrow, a tilde, a hat or a bar.
-i32 ermittle_akzenthoehe(t_knoten art, const t_stack_entry& inhalt);
+i32 ermittle_akzenthoehe(t_tokenart art, const t_stack_entry& inhalt);
 
-inline constexpr i32 c_formelpunkt = 150;  // one point
 inline constexpr i32 c_bruchrand = 300;
 inline constexpr i32 c_ableitungspunkt = 300;
 inline constexpr i32 c_ableitungsabstand = 900;
 
 constexpr i32 ermittle_brace_hoehe(int groesse) {
-    return groesse * c_formelpunkt / 2;
+    return groesse * c_ein_punkt / 2;
 }

@@ -3,7 +3,7 @@
 namespace {
 
 bool ist_element(const t_stack_entry& eintrag) {
-    return !eintrag.ist(t_knoten::verkettung);
+    return !eintrag.ist(t_tokenart::verkettung);
 }
 
 // The juxtaposition that joins an element to the rest of its sequence.
@@ -33,7 +33,7 @@ int loesche_element(t_stack& formel, int index) {
     }
     formel.loesche_ab_index(*verkettung, 1);
     formel.loesche_ab_index(unten, index - unten + 1);
-    return *naechstes_element(formel, unten, Richtung::rechts);
+    return *naechstes_element(formel, unten, Leserichtung::rechts);
 }
 
 // Leaves the block's last element, with its index unchanged.
@@ -44,7 +44,7 @@ void loesche_bis_zum_letzten_element(t_stack& formel, t_formelblock block) {
 
 }  // namespace
 
-std::optional<int> naechstes_element(const t_stack& formel, int index, Richtung richtung) {
+std::optional<int> naechstes_element(const t_stack& formel, int index, Leserichtung richtung) {
     const int schritt = static_cast<int>(richtung);
     for (index += schritt; index >= 1 && index <= formel.count(); index += schritt)
         if (ist_element(formel[index]))
@@ -52,7 +52,7 @@ std::optional<int> naechstes_element(const t_stack& formel, int index, Richtung 
     return std::nullopt;
 }
 
-std::optional<int> nachbar_element(const t_stack& formel, int index, Richtung richtung) {
+std::optional<int> nachbar_element(const t_stack& formel, int index, Leserichtung richtung) {
     const int level = formel[index].level;
     const int schritt = static_cast<int>(richtung);
     for (index += schritt; index >= 1 && index <= formel.count() && formel[index].level >= level; index += schritt)
@@ -62,7 +62,7 @@ std::optional<int> nachbar_element(const t_stack& formel, int index, Richtung ri
 }
 
 int erstes_element(const t_stack& formel) {
-    return *naechstes_element(formel, formel.count() + 1, Richtung::rechts);
+    return *naechstes_element(formel, formel.count() + 1, Leserichtung::rechts);
 }
 
 int liefere_innersten_stack_eintrag(const t_stack& formel, i32 x, i32 y) {
@@ -77,7 +77,7 @@ int liefere_innersten_stack_eintrag(const t_stack& formel, i32 x, i32 y) {
 
 t_formelblock ermittle_reale_blockraender(const t_stack& formel, int anker, int ziel) {
     t_formelblock block{anker, anker};
-    while (const std::optional<int> nachbar = nachbar_element(formel, block.ende, Richtung::rechts)) {
+    while (const std::optional<int> nachbar = nachbar_element(formel, block.ende, Leserichtung::rechts)) {
         if (*nachbar < ziel || *nachbar == c_endmarke_index)
             break;
         block.ende = *nachbar;
@@ -87,7 +87,7 @@ t_formelblock ermittle_reale_blockraender(const t_stack& formel, int anker, int 
 
 t_stack copy_block(const t_stack& formel, t_formelblock block) {
     std::vector<t_token> tokens;
-    for (int element = block.anker;; element = *nachbar_element(formel, element, Richtung::rechts)) {
+    for (int element = block.anker;; element = *nachbar_element(formel, element, Leserichtung::rechts)) {
         if (element != block.ende)
             tokens.push_back(c_op_concat);
         for (int index = element; index >= formel[element].unteres_ende; --index)
@@ -109,7 +109,7 @@ int loesche_subterm(t_stack& formel, t_formelblock block) {
 }
 
 int raeume_block(t_stack& formel, t_formelblock block) {
-    if (nachbar_element(formel, block.ende, Richtung::rechts))
+    if (nachbar_element(formel, block.ende, Leserichtung::rechts))
         return loesche_subterm(formel, block);
     loesche_bis_zum_letzten_element(formel, block);
     const int unten = formel[block.ende].unteres_ende;
@@ -118,7 +118,7 @@ int raeume_block(t_stack& formel, t_formelblock block) {
 }
 
 void fuege_neues_objekt_ein(t_stack& formel, int cursor, std::span<const t_token> tokens) {
-    if (formel[cursor].ist(t_knoten::leerstelle))
+    if (formel[cursor].ist(t_tokenart::leerstelle))
         formel[cursor] = c_unsichtbare_leerstelle;
     formel.fuege_ein_ueber(cursor, tokens);
     formel.fuege_ein_ueber(cursor + static_cast<int>(tokens.size()), {&c_op_concat, 1});

@@ -13,12 +13,12 @@ struct t_formelblock {
     bool operator==(const t_formelblock&) const = default;
 };
 
-enum class Richtung { links = 1, rechts = -1 };
+enum class Leserichtung { links = 1, rechts = -1 };
 
 // The next element in reading order, whether inside or outside a construct.
-std::optional<int> naechstes_element(const t_stack& formel, int index, Richtung richtung);
+std::optional<int> naechstes_element(const t_stack& formel, int index, Leserichtung richtung);
 // The next element of the same sequence.
-std::optional<int> nachbar_element(const t_stack& formel, int index, Richtung richtung);
+std::optional<int> nachbar_element(const t_stack& formel, int index, Leserichtung richtung);
 int erstes_element(const t_stack& formel);
 // The innermost element whose box holds the point, else the first one.
 int liefere_innersten_stack_eintrag(const t_stack& formel, i32 x, i32 y);

@@ -8,7 +8,7 @@ std::optional<t_stack> t_stack::aus_text(std::string_view text) {
         if (laenge > t_token::kapazitaet || fehlende_operanden == 0)
             return std::nullopt;
         const t_stack_entry& eintrag = formel.m_eintraege.emplace_back(text.substr(0, laenge));
-        if (eintrag.ist(t_knoten::ungueltig))
+        if (eintrag.ist(t_tokenart::ungueltig))
             return std::nullopt;
         fehlende_operanden += eintrag.form.operanden - 1;
         text.remove_prefix(laenge + 1);

@@ -10,14 +10,14 @@
 #include "formula/tokens.h"
 
 struct t_stack_entry {
-    t_stack_entry(t_token token) : s(token), form(liefere_knotenform(token)) {}
+    t_stack_entry(t_token token) : s(token), form(liefere_tokenform(token)) {}
 
-    bool ist(t_knoten art) const { return form.art == art; }
+    bool ist(t_tokenart art) const { return form.art == art; }
     i32 right() const { return left + width; }
     i32 bottom() const { return top + height; }
 
     t_token s;
-    t_knotenform form;
+    t_tokenform form;
 
     // The rest is set by formel_layout; lengths are internal units.
     int unteres_ende = 0;  // the lowest entry of this node's subtree

@@ -15,8 +15,8 @@ constexpr char c_font_times = 'T', c_font_symbol = 'Y', c_font_mathe = 'A', c_fo
 constexpr std::pair<char, i32> c_fontbuchstaben[] = {
     {c_font_symbol, c_symbol}, {c_font_mathe, c_mathe}, {c_font_mathe_1, c_mathe_1}};
 
-using enum t_knoten;
-constexpr std::pair<std::string_view, t_knotenform> c_feste_token[] = {
+using enum t_tokenart;
+constexpr std::pair<std::string_view, t_tokenform> c_feste_token[] = {
     {"!.", {verkettung, 2}},
     {"Nil", {leerstelle}},
     {"nil", {unsichtbare_leerstelle}},
@@ -101,7 +101,7 @@ t_token aus_schrift_s(char attribut, char c) {
 
 }  // namespace
 
-t_knotenform liefere_knotenform(t_token token) {
+t_tokenform liefere_tokenform(t_token token) {
     if (ist_buchstabe(token))
         return {zeichen};
     for (const auto& [text, form] : c_feste_token)
@@ -118,7 +118,7 @@ t_knotenform liefere_knotenform(t_token token) {
 }
 
 std::vector<t_token> mit_leerstellen(std::vector<t_token> tokens) {
-    tokens.resize(tokens.size() + liefere_knotenform(tokens.back()).operanden, c_leerstelle);
+    tokens.resize(tokens.size() + liefere_tokenform(tokens.back()).operanden, c_leerstelle);
     return tokens;
 }
 

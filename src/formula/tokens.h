@@ -18,7 +18,7 @@ inline constexpr char c_token_trenner = '@';
 inline constexpr int c_max_matrixgroesse = 8;
 
 // clang-format off
-enum class t_knoten : u8 {
+enum class t_tokenart : u8 {
     ungueltig,
     zeichen, leerstelle, unsichtbare_leerstelle,
     verkettung, bruch, wurzel, n_te_wurzel, grenzsymbol, matrix,
@@ -28,15 +28,15 @@ enum class t_knoten : u8 {
 };
 // clang-format on
 
-struct t_knotenform {
-    t_knoten art = t_knoten::ungueltig;
+struct t_tokenform {
+    t_tokenart art = t_tokenart::ungueltig;
     u8 operanden = 0;
     u8 kleine_operanden = 0;  // bit k: operand k is set one size smaller
 
     bool ist_klein(int operand) const { return operand < 8 && (kleine_operanden >> operand & 1); }
 };
 
-t_knotenform liefere_knotenform(t_token token);
+t_tokenform liefere_tokenform(t_token token);
 
 // Completes a construct: each token takes the next as its operand, and the last gets empty slots.
 std::vector<t_token> mit_leerstellen(std::vector<t_token> tokens);

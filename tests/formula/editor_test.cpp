@@ -16,19 +16,19 @@ void bediene(FormelEditor& editor, std::string_view tasten) {
     for (const char taste : tasten)
         switch (taste) {
         case '<':
-            editor.gehe(Richtung::links);
+            editor.gehe(Leserichtung::links);
             break;
         case '>':
-            editor.gehe(Richtung::rechts);
+            editor.gehe(Leserichtung::rechts);
             break;
         case '{':
-            editor.erweitere_block(Richtung::links);
+            editor.erweitere_block(Leserichtung::links);
             break;
         case '}':
-            editor.erweitere_block(Richtung::rechts);
+            editor.erweitere_block(Leserichtung::rechts);
             break;
         case '^':
-            editor.gehe_zum_rand(Richtung::links);
+            editor.gehe_zum_rand(Leserichtung::links);
             break;
         case '#':
             editor.loesche_links();
@@ -60,8 +60,8 @@ void bediene(FormelEditor& editor, std::string_view tasten) {
 std::string kurz(const t_stack& formel) {
     std::string text;
     for (int index = formel.count(); index >= 1; --index)
-        if (const t_stack_entry& knoten = formel[index]; !knoten.ist(t_knoten::verkettung))
-            text += (knoten.ist(t_knoten::zeichen) ? knoten.s.view().substr(2) : knoten.s.view()) + str1(knoten.level) +
+        if (const t_stack_entry& knoten = formel[index]; !knoten.ist(t_tokenart::verkettung))
+            text += (knoten.ist(t_tokenart::zeichen) ? knoten.s.view().substr(2) : knoten.s.view()) + str1(knoten.level) +
                     " ";
     return text;
 }
@@ -143,7 +143,7 @@ TEST(FormulaEditor, StaysWellFormedUnderRandomInput) {
     for (int schritt = 0; schritt < 4000; ++schritt) {
         constexpr std::string_view tasten = "ab<<<<>>{}}}^#~//VU";
         const int element = std::uniform_int_distribution(1, editor.formel().count())(zufall);
-        if (schritt % 7 == 0 && !editor.formel()[element].ist(t_knoten::verkettung))
+        if (schritt % 7 == 0 && !editor.formel()[element].ist(t_tokenart::verkettung))
             editor.erweitere_block_bis(element);
         else if (schritt % 97 == 0)
             editor.schneide_aus();
@@ -151,7 +151,7 @@ TEST(FormulaEditor, StaysWellFormedUnderRandomInput) {
             bediene(editor, tasten.substr(zufall() % tasten.size(), 1));
         ASSERT_TRUE(t_stack::aus_text(editor.ergebnis().text())) << schritt;
         ASSERT_EQ(editor.formel()[1].s, c_endmarke) << schritt;
-        ASSERT_FALSE(editor.formel()[editor.cursor()].ist(t_knoten::verkettung)) << schritt;
+        ASSERT_FALSE(editor.formel()[editor.cursor()].ist(t_tokenart::verkettung)) << schritt;
     }
 }
 

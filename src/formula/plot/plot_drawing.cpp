@@ -5,12 +5,12 @@
 #include "base/arithmetic.h"
 #include "base/font_numbers.h"
 #include "base/messages/formula.h"
+#include "base/units.h"
 #include "formula/plot/plot_samples.h"
 #include "layout/gdi.h"
 
 namespace {
 
-constexpr i32 c_ein_zoll = 10800;
 constexpr i32 c_rand_links = 8100, c_rand_rechts = 1350, c_rand_oben = 1350, c_rand_unten = 2700;
 constexpr i32 c_strichlaenge = 750;
 constexpr i32 c_zahlenrand_rechts = 7050;

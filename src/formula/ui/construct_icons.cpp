@@ -32,7 +32,7 @@ void zeichne_symbol(TDC& dc, const t_stack& formel, int pixel) {
     draw_formel(gdi, formel, x, y, Leerstellen::verbergen);
     gdi.setze_farbe(c_akzentfarbe);
     for (int index = 1; index <= formel.count(); ++index)
-        if (const t_stack_entry& stelle = formel[index]; stelle.ist(t_knoten::leerstelle)) {
+        if (const t_stack_entry& stelle = formel[index]; stelle.ist(t_tokenart::leerstelle)) {
             const i32 rand = stelle.width / 5;
             gdi.fill_zoll(x + stelle.left + rand, y + stelle.top + rand, x + stelle.right() - rand,
                           y + stelle.bottom() - rand);

@@ -270,16 +270,16 @@ private:
     void EvKeyDown(t_log_taste taste) override {
         switch (taste) {
         case t_log_taste::left:
-            m_editor.gehe(Richtung::links);
+            m_editor.gehe(Leserichtung::links);
             break;
         case t_log_taste::right:
-            m_editor.gehe(Richtung::rechts);
+            m_editor.gehe(Leserichtung::rechts);
             break;
         case t_log_taste::home:
-            m_editor.gehe_zum_rand(Richtung::links);
+            m_editor.gehe_zum_rand(Leserichtung::links);
             break;
         case t_log_taste::end:
-            m_editor.gehe_zum_rand(Richtung::rechts);
+            m_editor.gehe_zum_rand(Leserichtung::rechts);
             break;
         case t_log_taste::del:
             m_editor.loesche();
@@ -288,10 +288,10 @@ private:
             m_editor.loesche_links();
             break;
         case t_log_taste::shift_left:
-            m_editor.erweitere_block(Richtung::links);
+            m_editor.erweitere_block(Leserichtung::links);
             break;
         case t_log_taste::shift_right:
-            m_editor.erweitere_block(Richtung::rechts);
+            m_editor.erweitere_block(Leserichtung::rechts);
             break;
         case t_log_taste::shift_end:
             m_editor.erweitere_block_bis(c_endmarke_index);
@@ -389,7 +389,7 @@ private:
         i32 oben = formel[block.anker].top;
         i32 unten = formel[block.anker].bottom();
         for (int index = block.ende; index < block.anker; ++index)
-            if (!formel[index].ist(t_knoten::verkettung)) {
+            if (!formel[index].ist(t_tokenart::verkettung)) {
                 oben = std::min(oben, formel[index].top);
                 unten = std::max(unten, formel[index].bottom());
             }
