@@ -14,6 +14,7 @@
 #include "document/open_documents.h"
 #include "document/page_geometry.h"
 #include "edit/table_editing.h"
+#include "edit/table_widths.h"
 #include "figures.h"
 #include "files/writer.h"
 #include "formula/formula_layout.h"
@@ -109,19 +110,22 @@ std::string absatztext(std::string_view quelle) {
     return text + quelle;
 }
 
+// Behind its cells a table line has a closing paragraph.
 void tabellenzeile(std::string_view quelle) {
     const int spalten = static_cast<int>(std::ranges::count(quelle, '|'));
-    t_para* zelle = lege_neue_tabellenzeile_an(g.letzter_absatz, spalten + 1);
-    for (; !quelle.empty(); zelle = zelle->naechster) {
+    const t_para* const davor = g.letzter_absatz;
+    for (int spalte = 1; spalte <= spalten; ++spalte) {
         const std::string_view inhalt = quelle.substr(1, quelle.find('|', 1) - 1);
         quelle.remove_prefix(inhalt.size() + 1);
-        zelle->setze_text(absatztext(inhalt) + c_eo_para);
+        t_para* const zelle = haenge_an(absatztext(inhalt), basislayout(c_zelle));
+        setze_layout_nebeneinander(zelle, spalte, spalten + 1);
         t_absatz_layout& layout = privates_layout(zelle);
-        layout.basiert_auf = basislayout(c_zelle);
         layout.gueltig.setze(Komponente::rahmen | Komponente::ausrichtung);
         layout.rahmen = Rahmen::gitter;
-        layout.ausrichtung = quelle.empty() ? t_formatierung::rechts : t_formatierung::links;
+        layout.ausrichtung = spalte == spalten ? t_formatierung::rechts : t_formatierung::links;
     }
+    setze_layout_nebeneinander(haenge_an("", basislayout(c_zelle)), spalten + 1, spalten + 1);
+    treibe_tabellenzeile_aus(davor->naechster);
 }
 
 // At the right margin, with the text to its left.
