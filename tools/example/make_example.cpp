@@ -125,6 +125,7 @@ void tabellenzeile(std::string_view quelle) {
         layout.ausrichtung = spalte == spalten ? t_formatierung::rechts : t_formatierung::links;
     }
     setze_layout_nebeneinander(haenge_an("", basislayout(c_zelle)), spalten + 1, spalten + 1);
+    setze_dokument_an_den_anfang();  // the width is that of the cursor's area
     treibe_tabellenzeile_aus(davor->naechster);
 }
 
