@@ -41,7 +41,7 @@ void Paginiere5000Formeln(benchmark::State& lauf) {
     for (auto _ : lauf) {
         lauf.PauseTiming();
         const Testdokument dokument(text);
-        t_ext ext = set_ext();
+        t_ext ext;
         lauf.ResumeTiming();
         paginiere_text(ext, t_show::nur_formatieren, false);
         lauf.counters["Seiten"] = g.seitenanzahl;

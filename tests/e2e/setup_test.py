@@ -1,0 +1,60 @@
+"""SETUP installs a working MORVEK from the disks."""
+import shutil
+import unittest
+
+from desktop import BUILD, PATIENCE, Journey, wait_until
+
+
+class Setup(Journey):
+    def confirm_box(self):
+        """Boxes have the same title as SETUP's own window, but are smaller."""
+        desktop = self.desktop
+        wait_until(lambda: desktop.active_title() == "Installation Morvek IV" and desktop.window_geometry()[2] < 1000,
+                   "a box")
+        desktop.key("Return")
+
+    def install(self, disks, target):
+        setup = self.desktop.start(disks / "setup")
+        self.desktop.wait_for_window("Morvek-Installation")
+        self.desktop.type(f"{target}\n")
+        self.confirm_box()
+        self.assertEqual(setup.wait(PATIENCE), 0)
+
+    def test_the_installed_program_stands_on_its_own(self):
+        desktop = self.desktop
+        disks = shutil.copytree(BUILD / "disks", desktop.root / "disks")
+        target = desktop.home / "Mein Büro/MORVEK"
+        self.install(disks, target)
+
+        launchers = list((desktop.home / ".local/share/applications").glob("*.desktop"))
+        self.assertEqual(len(launchers), 2)
+        self.assertEqual(desktop.run("desktop-file-validate", *launchers), "")
+        families = desktop.run("fc-list", ":", "family").splitlines()
+        self.assertLessEqual({"Zazir EZ", "Deduz 1 IV"}, set(families))
+        for file in (BUILD / "bin").iterdir():
+            if file.is_file() and file.name != "morvek":
+                self.assertEqual((target / file.name).read_bytes(), file.read_bytes(), file.name)
+
+        macros = desktop.config / "MAKRO.TXT"
+        macros.write_bytes(macros.read_bytes() + b"\r\n")
+        edited = macros.read_bytes()
+        (disks / "MAKRO.TX_").touch()
+        self.install(disks, target)
+        self.assertEqual(macros.read_bytes(), edited)
+        shutil.rmtree(disks)
+
+        program = (target / "morvek").stat()
+        workstation = desktop.start(target / "setup")
+        self.confirm_box()
+        desktop.settle()
+        self.confirm_box()
+        self.assertEqual(workstation.wait(PATIENCE), 0)
+        self.assertEqual((target / "morvek").stat().st_ino, program.st_ino)
+
+        desktop.start_morvek(target / "TEXTE/UEBUNG.MVK", program=target / "morvek", title="UEBUNG")
+        desktop.key("F1")
+        desktop.wait_for_window("Hilfe")
+
+
+if __name__ == "__main__":
+    unittest.main()
