@@ -61,8 +61,8 @@ std::string kurz(const t_stack& formel) {
     std::string text;
     for (int index = formel.count(); index >= 1; --index)
         if (const t_stack_entry& knoten = formel[index]; !knoten.ist(t_tokenart::verkettung))
-            text += (knoten.ist(t_tokenart::zeichen) ? knoten.s.view().substr(2) : knoten.s.view()) + str1(knoten.level) +
-                    " ";
+            text += (knoten.ist(t_tokenart::zeichen) ? knoten.s.view().substr(2) : knoten.s.view()) +
+                    str1(knoten.level) + " ";
     return text;
 }
 

@@ -23,7 +23,9 @@ Abbildung schiefe_ebene() {
     t_text_datum kraft{.ecken = {15300, 8100}, .schrift = {c_times, 11, c_schriftstil_kursiv}, .text = "F = m g"};
     miss_text(kraft);
     const t_grafikobjekte objekte{
-        {t_streckenzug_datum{.punkte = {{600, 10800}, {23400, 10800}, {23400, 3200}}, .muster = hell, .form = Form::geschlossen}, {}},
+        {t_streckenzug_datum{
+             .punkte = {{600, 10800}, {23400, 10800}, {23400, 3200}}, .muster = hell, .form = Form::geschlossen},
+         {}},
         {t_ellipse_datum{.bogen = {{14400, 3670}, 2400, 2400}, .muster = t_fuellung::papierfarbe}, {}},
         {t_linien_datum{.ecken = {14400, 3670, 14400, 9900}, .strichenden = t_strichenden::am_ende}, {}},
         {kraft, {}},

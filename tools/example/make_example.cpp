@@ -46,7 +46,8 @@ constexpr std::pair<std::string_view, Abbildung (*)()> c_abbildungen[] = {
 
 t_absatz_layout* basislayout(const Layoutvorgabe& vorgabe) {
     t_absatz_layout* const layout = lege_evtl_neues_layout_an(vorgabe.name);
-    layout->gueltig = Komponente::abstand_vor | Komponente::abstand_nach | Komponente::ausrichtung | Komponente::mit_naechstem;
+    layout->gueltig =
+        Komponente::abstand_vor | Komponente::abstand_nach | Komponente::ausrichtung | Komponente::mit_naechstem;
     layout->abstand_vor_zoll = static_cast<u16>(vorgabe.punkte_vor * c_ein_punkt);
     layout->abstand_nach_zoll = static_cast<u16>(vorgabe.punkte_nach * c_ein_punkt);
     layout->ausrichtung = vorgabe.ausrichtung;
@@ -72,7 +73,8 @@ void beginne_dokument() {
 Bytes fussnotentext(std::string_view text) {
     const DokumentWechsel zurueck;
     beginne_dokument();
-    haenge_an(erzeuge_feld(t_system_tbs::fussnote_im_unterdokument, "x") + " " + text, lege_evtl_neues_layout_an("Fußnote"_t));
+    haenge_an(erzeuge_feld(t_system_tbs::fussnote_im_unterdokument, "x") + " " + text,
+              lege_evtl_neues_layout_an("Fußnote"_t));
     setze_dokument_an_den_anfang();
     Bytes bytes = text_als_blockbytes();
     gib_dokument_frei();
