@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <QTreeWidget>
+#include <csignal>
+
+#include "base/guards.h"
+#include "base/messages/document_manager.h"
+#include "base/messages/files.h"
+#include "dialogs/password.h"
+#include "document/config.h"
+#include "edit/commands/document_manager.h"
+#include "edit/commands/load.h"
+#include "edit/commands/save.h"
+#include "platform/file_system.h"
+#include "support/dialog_operator.h"
+#include "support/environment.h"
+#include "support/native_files.h"
+#include "support/test_document.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr t_block_datei c_dokument = t_block_datei::dokument;
+
+Dialogbediener tippe_kennwort(const QString& kennwort, const QString& knopf = "OK") {
+    return Dialogbediener([=](Dialog& dialog) {
+        dialog.tippe("Kennwort:", kennwort);
+        dialog.druecke(knopf);
+    });
+}
+
+class LoadAndSave : public testing::Test {
+protected:
+    void SetUp() override {
+        g_config.dateimasken.fill(testordner() / "*.MVK");
+        g_config.dokumentinfo_erfragen = g_config.autosave_nachfragen = false;
+    }
+
+    void TearDown() override {
+        schliesse_alle();
+        g_config = {};
+    }
+
+    static void schliesse_alle() {
+        while (g_number_of_files > 0) {
+            setze_g(slot_belegt(g_cur_file) ? g_cur_file : Give_next_file_index());
+            gib_dokument_frei();
+        }
+    }
+
+    static bool lade(const Pfad& datei) { return ex_laden(datei, c_dokument, t_show::nur_formatieren, true); }
+    static void aendere() { insert_string_behind_p_pos_in_para(absatz(1), 0, "neu"); }
+
+    const Pfad brief = testdatei("BRIEF.MVK", musterdatei());
+};
+
+TEST_F(LoadAndSave, RefusalsLeaveNoDocumentAndNoLock) {
+    Dateisperre anderer_benutzer;
+    const Pfad belegt = testdatei("BELEGT.MVK", musterdatei());
+    ASSERT_TRUE(zq_teste_und_sperre_datei_dauerhaft(anderer_benutzer, belegt));
+    ASSERT_TRUE(lade(brief));
+    const std::pair<Pfad, const char*> faelle[] = {
+        {brief, "bereits geladen"},
+        {belegt, "von einem Benutzer bearbeitet"},
+        {testdatei("LEER.MVK", ""), "e 0 und kann"},
+        {testdatei("KURZ.MVK", musterdatei().substr(0, 1500)), "nicht kompatibel"},
+        {testordner() / "FEHLT.MVK", "Zugriff auf"},
+    };
+    for (const auto& [datei, text] : faelle) {
+        EXPECT_FALSE(lade(datei));
+        EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr(text)));
+        EXPECT_EQ(zq_teste_datei_dauerhaft(datei), datei != brief && datei != belegt);
+    }
+    EXPECT_EQ(g_number_of_files, 1);
+}
+
+TEST_F(LoadAndSave, TextFileKeepsItsFormatAndGetsABackup) {
+    const Pfad datei = testdatei("NOTIZ.TXT", "Gr\x81\xE1"
+                                              "e\r\n");
+    ASSERT_TRUE(lade(datei));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::bleibt_dos_text, datei)));
+    EXPECT_EQ(dokumenttext(), "Grüße\n");
+    EXPECT_EQ(normal_layout()->zeichen.font, c_courier);
+
+    EXPECT_EQ(ex_sichern(), t_sicherung::gescheitert);  // unchanged, and the answer is no
+    aendere();
+    EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+    EXPECT_FALSE(g.geaendert);
+    EXPECT_THAT(dateiinhalt(datei), testing::StartsWith("neuGr\x81\xE1"
+                                                        "e\r\n"));
+    EXPECT_EQ(dateiinhalt(testordner() / "NOTIZ.BAK"), "Gr\x81\xE1"
+                                                       "e\r\n");
+}
+
+TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
+    ASSERT_TRUE(lade(brief));
+    aendere();
+    g_config.backup = false;
+    {
+        rlimit vorher{};
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        const rlimit knapp{1000, vorher.rlim_max};
+        const auto behandlung = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &knapp);
+        const AmEnde zurueck([&] {
+            setrlimit(RLIMIT_FSIZE, &vorher);
+            std::signal(SIGXFSZ, behandlung);
+        });
+        EXPECT_THROW(ex_sichern(), FatalerFehler);  // "Nein" at the retry prompt
+    }
+    EXPECT_TRUE(dateiinhalt(brief) == musterdatei());
+}
+
+TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesTheUnnamedFile) {
+    const Pfad namenlos = testdatei("NEU_1.MVK", musterdatei());
+    ASSERT_TRUE(lade(namenlos));
+    {
+        const auto datei = waehle_datei("ZIEL");
+        ASSERT_EQ(ex_sichern(), t_sicherung::gesichert);
+    }
+    EXPECT_EQ(g.dateiname, testordner() / "ZIEL.MVK");
+    EXPECT_FALSE(zq_teste_datei_dauerhaft(g.dateiname));
+    EXPECT_TRUE(zq_teste_datei_dauerhaft(namenlos));
+    EXPECT_FALSE(datei_existiert(namenlos));
+    EXPECT_THAT(testboxen().hole(), IsEmpty());
+}
+
+TEST_F(LoadAndSave, TextBlockLeavesTheDocumentAsItIs) {
+    ASSERT_TRUE(lade(brief));
+    markiere(1, 2, 1, 4);
+    {
+        const auto datei = waehle_datei("BAUSTEIN");
+        ASSERT_EQ(ex_sichern_unter(t_block_datei::block), t_sicherung::gesichert);
+    }
+    EXPECT_EQ(g.dateiname, brief);
+    EXPECT_FALSE(g.geaendert);
+
+    const Pfad baustein = testordner() / "BAUSTEIN.MVK";
+    EXPECT_FALSE(ex_laden(baustein, t_block_datei::block, t_show::nur_formatieren, false));
+    g.block = {};
+    ASSERT_TRUE(ex_laden(baustein, t_block_datei::block, t_show::nur_formatieren, false));
+    EXPECT_EQ(absatz(1)->text(), "Grürüße\r"_t);
+}
+
+TEST_F(LoadAndSave, PasswordIsConfirmedAskedAndProtectsTheBackup) {
+    ASSERT_TRUE(lade(brief));
+    {
+        const Dialogbediener eingaben[] = {tippe_kennwort("a"), tippe_kennwort("b"), tippe_kennwort("geheim"),
+                                           tippe_kennwort("geheim")};
+        Passworteingabe();
+    }
+    testboxen().antworten = {t_fehlerantwort::ja};
+    ASSERT_EQ(ex_sichern(), t_sicherung::gesichert);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::kennwort_nicht_bestaetigt), HasSubstr("BRIEF.BAK")));
+    EXPECT_THAT(dateiinhalt(testordner() / "BRIEF.BAK"), Not(HasSubstr("Ende")));
+    schliesse_alle();
+    {
+        const Dialogbediener eingaben[] = {tippe_kennwort("falsch"), tippe_kennwort("", "Abbruch")};
+        EXPECT_FALSE(lade(brief));
+    }
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::kennwort_falsch)));
+    const auto eingabe = tippe_kennwort("geheim");
+    ASSERT_TRUE(lade(brief));
+    EXPECT_EQ(absatz(6)->text(), "Ende\r");
+}
+
+TEST_F(LoadAndSave, AutosaveSavesMainDocumentsWhenTheirIntervalIsOver) {
+    const auto takt_um = [](int stunde, int minute) {
+        stelle_uhr({1997, 3, 5, stunde, minute});
+        ex_autosave();
+    };
+    g_config.autosave_minuten = 5;
+    stelle_uhr({1997, 3, 5, 10, 58});
+    const Pfad kopftext = testdatei("KOPF.MVK", musterdatei());
+    ASSERT_TRUE(lade(kopftext));
+    g.dokumentenart = t_dokumentenart::kopftext_gerade;
+    aendere();
+    ASSERT_TRUE(lade(brief));
+    aendere();
+    const Testdokument aktuelles;
+
+    takt_um(11, 2);
+    g_config.autosave_nachfragen = true;
+    takt_um(11, 3);  // the answer is no
+    takt_um(11, 7);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::zeit_zum_speichern, brief)));
+    EXPECT_TRUE(dateiinhalt(brief) == musterdatei());
+
+    g_config.autosave_nachfragen = false;
+    takt_um(11, 8);
+    EXPECT_THAT(dateiinhalt(brief), HasSubstr("neuGr"));
+    EXPECT_TRUE(dateiinhalt(kopftext) == musterdatei());
+    EXPECT_EQ(g_cur_file, aktuelles.slot);
+}
+
+TEST_F(LoadAndSave, AutosaveAsksForTheNameOfAnImportedDocument) {
+    const std::string quelle(Satz(128).wort(0, 0xBE31).wort(4, 0xAB00).lang(14, 128));
+    const Pfad datei = testdatei("WORD.TXT", quelle);
+    ASSERT_TRUE(lade(datei));
+    chain_para2_behind_para1(absatz(1), liefere_normal_para());
+    stelle_uhr({1997, 3, 5, 10, 0});
+    aendere();
+    stelle_uhr({1997, 3, 5, 11, 0});
+    const Dialogbediener vorschlag([](Dialog& dialog) {
+        EXPECT_EQ(dialog.text("fileNameEdit"), "WORD.MVK");
+        dialog.druecke("Abbruch");
+    });
+    ex_autosave();
+    EXPECT_EQ(dateiinhalt(datei), quelle);
+}
+
+TEST_F(LoadAndSave, ManagerChangesFiltersAndLoads) {
+    testdatei("ZWEITER.MVK", musterdatei());
+    const Dialogbediener manager([](Dialog& dialog) {
+        auto* liste = dialog.fenster()->findChild<QTreeWidget*>();
+        dialog.druecke("Laden");  // the folder is selected
+        const auto setze_titel = [&](const QString& knopf, const QString& titel) {
+            const Dialogbediener info([&](Dialog& felder) {
+                felder.tippe("Titel:", titel);
+                felder.druecke("OK");
+            });
+            dialog.druecke(knopf);
+        };
+        liste->setCurrentItem(liste->topLevelItem(2));
+        setze_titel("Ändern", "Mahnung für Bär");
+        setze_titel("Suchen", "BÄR");
+        EXPECT_EQ(liste->topLevelItem(1)->text(2), "Mahnung für Bär");
+        liste->setCurrentItem(liste->topLevelItem(1));
+        dialog.druecke("Laden");
+    });
+    Dateimanager();
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::kein_dateiname_ausgewaehlt)));
+    EXPECT_EQ(g.dateiname, testordner() / "ZWEITER.MVK");
+}
+
+}  // namespace

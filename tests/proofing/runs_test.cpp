@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/messages/pages.h"
+#include "base/messages/proofing.h"
+#include "document/codes.h"
+#include "document/config.h"
+#include "files/writer.h"
+#include "layout/line.h"
+#include "platform/places.h"
+#include "proofing/index_entries.h"
+#include "proofing/proofing.h"
+#include "support/dialog_operator.h"
+#include "support/environment.h"
+#include "support/test_window.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+Dialogbediener druecke(const QString& knopf) {
+    return Dialogbediener([=](Dialog& dialog) { dialog.druecke(knopf); });
+}
+
+class ProofingRun : public testing::Test {
+protected:
+    void SetUp() override { ersetze_pfad_morvek(programmordner()); }
+
+    // Leaves room for nine more characters in the first line.
+    const std::string fast_voll = std::string(65, 'x') + ' ';
+};
+
+TEST_F(ProofingRun, HyphenatesTheFirstWordOfALineAlikeEveryTime) {
+    const Schreibfenster fenster("Ma{5}nuell\n" + fast_voll + "Sil{B1}bentrennung{b} bleibt\n" + fast_voll +
+                                 "SILBENTRENNUNG\n");
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        const auto optionen = druecke("OK");
+        Ex_trenne_text();
+        EXPECT_EQ(dokumenttext(),
+                  "Manuell\n" + fast_voll + "Sil{5}{B1}ben{5}tren{5}nung{b} bleibt\n" + fast_voll + "SILBENTRENNUNG\n");
+    }
+    klicke(2);
+    EXPECT_EQ(zeileninfo(1).letztes_zeichen,
+              static_cast<int>(fast_voll.size() + absatzbytes("Sil{5}{B1}ben{5}").size()));
+}
+
+TEST_F(ProofingRun, HyphenationQuestionTakesOnlyTheSameLetters) {
+    const Schreibfenster fenster(fast_voll + "Zazirdeduzion\n");
+    const Dialogbediener optionen([](Dialog& dialog) {
+        dialog.druecke("Nachfragen bei Unbekannt");
+        dialog.druecke("OK");
+    });
+    const Dialogbediener frage([](Dialog& dialog) {
+        dialog.tippe("Wort:", "Za-zir");
+        dialog.druecke("OK");
+        dialog.tippe("Wort:", "-Za--zir-deduzion-");
+        dialog.druecke("OK");
+    });
+    Ex_trenne_text();
+    EXPECT_EQ(dokumenttext(), fast_voll + "Za{5}zir{5}deduzion\n");
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::getrenntes_wort_weicht_ab, "Zazirdeduzion")));
+}
+
+TEST_F(ProofingRun, OnlyTheUnknownWordIsAskedAndMerkenCorrectsAll) {
+    const Schreibfenster fenster("Das Fenstr ist offen.\nFenstr\nEin {B1}Fen{5}str{b}... A4 GROSSWORTT\n");
+    t_absatz_layout& ungeprueft = privates_layout(absatz(2));
+    ungeprueft.korrekturlesen = boolean_3::nein;
+    ungeprueft.gueltig.setze(Komponente::korrekturlesen);
+
+    const auto optionen = druecke("OK");
+    const Dialogbediener frage([](Dialog& dialog) {
+        EXPECT_EQ(dialog.text("Unbekannt:"), "Fenstr");
+        EXPECT_EQ(g.block.anfang.absatz, absatz(3));
+        dialog.druecke("Wortvorschlag");
+        dialog.waehle("Vorschläge", "Fenster");
+        dialog.druecke("Merken");
+    });
+    Ex_korrekturlesen();
+    EXPECT_EQ(dokumenttext(), "Das Fenster ist offen.\nFenstr\nEin {B1}Fenster{b}... A4 GROSSWORTT\n");
+    EXPECT_TRUE(g.geaendert);
+    EXPECT_FALSE(Block_definiert());
+}
+
+TEST_F(ProofingRun, WordTakenIntoTheUserDictionaryIsNotAskedAgain) {
+    const Schreibfenster fenster("Morvek und Morvek\n");
+    g_config.dateimaske(t_dateipfad_typ::woerterbuch) = testordner() / "*.WBU";
+    {
+        const auto optionen = druecke("OK");
+        const Dialogbediener frage([](Dialog& dialog) {
+            dialog.tippe("Unbekannt:", "Mor-vek");
+            const auto datei = waehle_datei("MEIN");
+            dialog.druecke("Aufnehmen");
+        });
+        Ex_korrekturlesen();
+    }
+    EXPECT_EQ(dateiinhalt(testordner() / "MEIN.WBU"), "MOR\5VEK\r\n");
+    const auto optionen = druecke("OK");
+    Ex_korrekturlesen();
+    EXPECT_FALSE(g.geaendert);
+}
+
+TEST(KeywordIndex, SortsAndMergesWithoutRegardToCaseAndAccents) {
+    EXPECT_EQ(setze_stichwortverzeichnis(
+                  {{"Birne", "12"}, {"birne", "3"}, {std::string("Bírne"_t), "3"}, {"Apfel", "ii"}, {"Birne", "9"}}),
+              "Apfel\tii\r\nbirne\t3, 9, 12\r\n");
+}
+
+TEST(KeywordIndex, GoesToTheEndAndIsReplacedByASecondRun) {
+    const std::string text = "{W1}Apfel{w} {W1}Apfel{w}\n{12}{W1}Äther{w}\n{12}{W1}Apfel{w} {W1}Öl{10}weg {w}\n";
+    const Schreibfenster fenster(text);
+    testboxen().antworten = {t_fehlerantwort::ja};
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        ASSERT_TRUE(erstelle_stichwortverzeichnis());
+        EXPECT_EQ(dokumenttext(), text + als_notation("Apfel\t1, 3\rÄther\t2\rÖl weg\t3\r"_t));
+        EXPECT_EQ(g.bereichsanzahl, 2);
+        EXPECT_TRUE(absatz(4)->absatzlayout->beginnt_bereich);
+        EXPECT_EQ(absatz(6)->absatzlayout->name.view(), "Stichwort");
+    }
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::stichworte_ueberschreiben)));
+}
+
+std::string zeile(int nummer) {
+    return text_ohne_codes(absatz(nummer)->text());
+}
+
+TEST(Contents, CoversChainedDocumentsAndIsReplacedByASecondRun) {
+    {
+        const Schreibfenster zweites("Text\n{12}{A1}Drittens{a}\n");
+        schreibe_datei(testordner() / "ZWEI.MVK", dokument_als_bytes());
+    }
+    const Schreibfenster fenster("{A1}Erstens{a}\n");
+    g.dateiname = testordner() / "EINS.MVK";
+    g.text_layout.folgedokument = "ZWEI.MVK";
+    testboxen().antworten.assign(3, t_fehlerantwort::ja);
+
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    EXPECT_EQ(zeile(1) + zeile(2) + zeile(3), "Erstens\t1\rDrittens\t3\rErstens\r");
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    EXPECT_EQ(zeile(1) + zeile(2), "Erstens\t2\rDrittens\t4\r");
+    EXPECT_EQ(g.absatzanzahl, 4);
+    EXPECT_TRUE(absatz(1)->absatzlayout->beginnt_bereich && absatz(3)->absatzlayout->beginnt_bereich);
+    EXPECT_EQ(g_number_of_files, 1);
+}
+
+TEST(Contents, CycleStopsItAndNoMarksGiveAMessage) {
+    const Schreibfenster fenster("Text\n");
+    EXPECT_TRUE(erstelle_inhaltsverzeichnis());
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::keine_eintraege_gefunden)));
+
+    g.dateiname = testdatei("EINS.MVK", dokument_als_bytes());
+    g.text_layout.folgedokument = "EINS.MVK";
+    testboxen().antworten = {t_fehlerantwort::ja};
+    EXPECT_FALSE(erstelle_inhaltsverzeichnis());
+    EXPECT_EQ(testboxen().hole().back(), txt(Meldung::verkettung_mit_zyklus, g.dateiname));
+}
+
+}  // namespace
