@@ -5,17 +5,17 @@ using enum t_kommando;
 namespace {
 
 constexpr zeichenmenge bereich(t_kommando von, t_kommando bis) {
-  return zeichenmenge::bereich(static_cast<int>(von), static_cast<int>(bis));
+    return zeichenmenge::bereich(static_cast<int>(von), static_cast<int>(bis));
 }
 
 constexpr zeichenmenge menge(std::initializer_list<t_kommando> kommandos) {
-  zeichenmenge ergebnis;
-  for (const t_kommando kommando : kommandos)
-    ergebnis = ergebnis + bereich(kommando, kommando);
-  return ergebnis;
+    zeichenmenge ergebnis;
+    for (const t_kommando kommando : kommandos)
+        ergebnis = ergebnis + bereich(kommando, kommando);
+    return ergebnis;
 }
 
-} // namespace
+}  // namespace
 
 // clang-format off
 constexpr zeichenmenge g_array_bewegungskommandos_2 = 
@@ -28,8 +28,7 @@ constexpr zeichenmenge g_array_blockunabhaengige_kommandos = menge({
     druckereinrichtung, drucken, serienbrief_drucken, adressenverwaltung, seitenansicht, paginieren,
     gitternetzlinien, basislayout_auswaehlen, lokales_layout_anwenden, formelinterpreter, systeminformation,
     vier_gewinnt, ueber_morvek, dbase_import, makro, optionen_datei, optionen_system, optionen_floskeln,
-    optionen_ansicht, optionen_pfade, reinschrift, zoom, einfuegemodus_umschalten, ganzer_bildschirm,
-    hilfe_register, hilfe_tastatur, hilfe_maus});
+    optionen_ansicht, optionen_pfade, reinschrift, zoom, einfuegemodus_umschalten, ganzer_bildschirm});
 
 constexpr zeichenmenge g_array_erlaubte_spaltenblock_kommandos = g_array_blockunabhaengige_kommandos + menge({
     blockart_umschalten, ausschneiden, kopieren, berechnen_einfach, berechnen_wissenschaftlich, numerieren,

@@ -29,3 +29,13 @@ void Set_x_base_zoom_depending();
 
 // Scrolls sideways; with `t_show` 0 the window is redrawn.
 void ex_change_x_base(i32 base_zoll, t_show anzeige);
+
+// Moves the text down by `abstand_zoll` (up if negative) and redraws. The cursor stays in its place in the text.
+void verschiebe_ansicht(i32 abstand_zoll);
+
+// The same for the mouse wheel: it stops at the document's ends, and may take the cursor out of sight.
+void rolle_ansicht(i32 abstand_zoll);
+
+// Takes the cursor to the paragraph or table line at that height of the window, or to the nearest, and lays it out.
+// It stays where it is while the height misses its paragraph by less than `toleranz`.
+void gehe_zum_absatz_bei(i32 y, i32 toleranz = 0);

@@ -1,0 +1,105 @@
+#include "layout/caret.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/units.h"
+#include "document/cursor.h"
+#include "document/effective_layout.h"
+#include "document/view.h"
+#include "layout/gdi.h"
+#include "layout/line_layout.h"
+#include "layout/redisplay.h"
+#include "layout/table_lines.h"
+#include "layout/viewport.h"
+
+namespace {
+
+// Over a block `g_eff` may hold a mixed value.
+int zeilenabstand_am_cursor() {
+    if (g_eff.zeilenabstand_zoll != c_mass_gemischt)
+        return g_eff.zeilenabstand_zoll;
+    return ermittle_komplettes_absatzlayout(*g.cur_para->absatzlayout).zeilenabstand_zoll;
+}
+
+i32 cursorzeilenhoehe() {
+    return zgsum(aktuelle_zeileninfo().hoehe, zeilenabstand_am_cursor());
+}
+
+// An activated graphic is what the user looks at, wherever the line beside or below it may be.
+void rolle_senkrecht_zum_cursor() {
+    const i32 oben = Cursorzeile_oben_zoll();
+    const i32 hoehe = cursorzeilenhoehe();
+    if (Graphik_aktiviert() || (oben >= g.fenster_oben_zoll && oben + hoehe <= g.fenster_unten_zoll))
+        return;
+    const bool zu_hoch = hoehe > g.fenster_unten_zoll - g.fenster_oben_zoll && !g_eff.hat_graphik;
+    const i32 ziel = zu_hoch ? g.fenster_unten_zoll - hoehe : g.fenster_oben_zoll;
+    if (ziel != oben)
+        verschiebe_ansicht(ziel - oben);
+}
+
+void rolle_waagerecht_zum_cursor(t_show anzeige) {
+    i32 base = g.x_base_zoll;
+    while (g_cur_x_zoll < base)
+        base -= c_ein_zoll;
+    while (g_cur_x_zoll > base + std::max(g.fenster_breite_zoll, c_ein_zoll))
+        base += c_ein_zoll;
+    ex_change_x_base(base, anzeige);
+}
+
+void setze_caret() {
+    const int abstand = zeilenabstand_am_cursor();
+    g.caret_x_zoll = g_cur_x_zoll - g.x_base_zoll;
+    g.caret_oben_zoll = Cursorzeile_oben_zoll();
+    g.caret_unten_zoll = g.caret_oben_zoll + (abstand < 0 ? -abstand : aktuelle_zeileninfo().hoehe);
+    if (g.fenster)
+        g.fenster->zeige_caret();
+}
+
+}  // namespace
+
+int cursoreintrag() {
+    const int anzahl = std::max<int>(aktuelle_zeileninfo().anzahl, 1);
+    int eintrag = 1;
+    while (eintrag < anzahl && g_zeile[eintrag].index < g.zeichen_pos)
+        ++eintrag;
+    return eintrag;
+}
+
+i32 Cursorzeile_oben_zoll() {
+    const bool verschoben = para_ist_nebeneinander(g.cur_para) && !para_ist_z_erster(g.cur_para);
+    return g.absatz_y_zoll + aktuelle_zeileninfo().y + (verschoben ? g_cursorverschiebung_wegen_tabelle_zoll : 0);
+}
+
+void hole_cursorzeile_ins_fenster() {
+    const i32 oben = Cursorzeile_oben_zoll();
+    const i32 ueberstand = oben + cursorzeilenhoehe() - g.fenster_unten_zoll;
+    if (oben < g.fenster_oben_zoll)
+        verschiebe_ansicht(g.fenster_oben_zoll - oben);
+    else if (ueberstand > 0 && oben > g.fenster_oben_zoll)
+        verschiebe_ansicht(-std::min(ueberstand + g.gdi->pixelhoehe_zoll, oben - g.fenster_oben_zoll));
+}
+
+void get_current_state_and_define_cursor(t_show anzeige) {
+    if (anzeige == t_show::bildschirm && g.fenster)
+        rolle_senkrecht_zum_cursor();
+
+    g_aktuelle_zeichenspalte = cursoreintrag();
+    g_cur_x_zoll = g_zeile[g_aktuelle_zeichenspalte].x;
+    g_state = g_zeile[g_aktuelle_zeichenspalte].layout;
+    if (std::exchange(g.merk_x_uebernehmen, true))
+        g.merk_x_zoll = g_cur_x_zoll;
+
+    if (g.fenster && !g_x_base_changed_by_ex && !Graphik_aktiviert())
+        rolle_waagerecht_zum_cursor(anzeige);
+    g_x_base_changed_by_ex = false;
+    setze_caret();
+}
+
+void Give_position_near_x_static() {
+    int eintrag = std::max<int>(aktuelle_zeileninfo().anzahl, 1);
+    while (eintrag > 1 && g_zeile[eintrag].x > g.merk_x_zoll)
+        --eintrag;
+    g.zeichen_pos = g_zeile[eintrag].index;
+    g.merk_x_uebernehmen = false;
+}
