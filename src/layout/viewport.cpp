@@ -137,3 +137,8 @@ void gehe_zum_absatz_bei(i32 y, i32 toleranz) {
     while (y + toleranz < g.absatz_y_zoll && gehe_zum_absatz_darueber()) {}
     while (y - toleranz >= g.absatz_y_zoll + g_para_info.hoehe && gehe_zum_absatz_darunter()) {}
 }
+
+void rolle_seitwaerts_nach(i32 base_zoll) {
+    ex_change_x_base(std::min(base_zoll, papierbreite_zoll()), t_show::bildschirm);
+    get_current_state_and_define_cursor(t_show::nur_formatieren);
+}

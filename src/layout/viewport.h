@@ -39,3 +39,6 @@ void rolle_ansicht(i32 abstand_zoll);
 // Takes the cursor to the paragraph or table line at that height of the window, or to the nearest, and lays it out.
 // It stays where it is while the height misses its paragraph by less than `toleranz`.
 void gehe_zum_absatz_bei(i32 y, i32 toleranz = 0);
+
+// For the horizontal scroll bar and wheel: at most the paper's width, and the caret follows.
+void rolle_seitwaerts_nach(i32 base_zoll);

@@ -1,0 +1,53 @@
+// The ruler of a document window: below the scale, the indents and tab stops of the cursor's paragraph, to be dragged.
+#pragma once
+
+#include <functional>
+
+#include "app/ruler_model.h"
+#include "dialogs/ruler.h"
+#include "layout/gdi.h"
+
+class Leinwand;
+
+// The kind of tab stop that a click on a ruler sets; chosen in the format bar.
+inline t_tab_eintrag g_neue_tabart = t_tab_eintrag::links;
+
+// The document's own TGdi changes its scale while printing, so the ruler has one to itself.
+struct Linealmassstab {
+    TGdi massstab;
+};
+
+class TDokumentLineal : private Linealmassstab, public TRuler {
+public:
+    // `text` gets the guide line. `abgelegt` receives the changed layout, or nothing if no stop could be added.
+    TDokumentLineal(Leinwand& text, std::function<void(const std::optional<t_absatz_layout>&)> abgelegt);
+
+    void show_ruler(const t_linealdaten& daten);
+
+    using TRuler::pixel;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+private:
+    struct Zug {
+        t_linealgriff griff;
+        int versatz = 0;  // from the mouse to the marker's position
+        QPoint punkt;
+    };
+
+    Zug zug_bei(QPoint punkt) const;
+    std::optional<t_absatz_layout> ergebnis(const Zug& zug) const;
+    void zeige_zug();
+    void zeichne_textbereich(QPainter& maler) const;
+    void zeichne_tabs(QPainter& maler, const t_linealdaten& daten) const;
+    void zeichne_einzuege(QPainter& maler, const t_linealdaten& daten) const;
+
+    Leinwand& text_;
+    std::function<void(const std::optional<t_absatz_layout>&)> abgelegt_;
+    t_linealdaten daten_;
+    std::optional<Zug> zug_;
+};

@@ -1,0 +1,51 @@
+// The entry of the word processor. Usage: morvek [DOCUMENT]
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/start_up.h"
+#include "platform/application.h"
+#include "platform/icons.h"
+#include "platform/places.h"
+#include "platform/qt_text.h"
+
+namespace {
+
+// The intro picture, for as long as start-up takes. Nothing waits for it, and a missing file is no error.
+std::unique_ptr<QWidget> xshow() {
+    const QScreen& bildschirm = *QApplication::primaryScreen();
+    const QPixmap bild(zu_qt(pfad_morvek() / (bildschirm.depth() == 1 ? "INTRO16.BMP" : "INTRO256.BMP")), "BMP");
+    if (bild.isNull())
+        return nullptr;
+    auto intro = std::make_unique<QLabel>(nullptr, Qt::SplashScreen | Qt::WindowDoesNotAcceptFocus);
+    intro->setAttribute(Qt::WA_ShowWithoutActivating);
+    intro->setPixmap(bild);
+    intro->setGeometry(bild.rect().translated(bildschirm.geometry().center() - bild.rect().center()));
+    intro->show();
+    return intro;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName("morvek");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(symbol("morvek"));
+    richte_qt_ein();
+    init_basis();
+
+    Hauptfenster fenster;
+    fenster.showMaximized();
+    std::unique_ptr<QWidget> intro = xshow();
+    QTimer::singleShot(0, [&] {
+        Init_morvek(fenster, argc > 1 ? Pfad(argv[1]) : Pfad());
+        intro.reset();
+    });
+    const int status = QApplication::exec();
+    End_init_morvek();
+    return status;
+}

@@ -1,0 +1,60 @@
+// The main window: menus, bars, status line and the document windows. While it exists it is `g_rahmen`.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <optional>
+
+#include "app/actions.h"
+#include "document/view.h"
+
+class Dokumentflaeche;
+class Formatleiste;
+class Statuszeile;
+
+class Hauptfenster : public QMainWindow, public Anwendungsrahmen {
+public:
+    Hauptfenster();
+    ~Hauptfenster() override;
+
+    // The end of start-up: from here on commands are taken, and the timer runs.
+    void gib_frei();
+
+    // As if the user had chosen the item.
+    void waehle(t_menue_id id);
+    // Every ten seconds: the clock and the autosave check.
+    void EvTimer();
+
+    Dokumentflaeche& dokumente() { return *dokumente_; }
+
+    void oeffne_dokumentfenster(const Pfad& name) override;
+    void aktualisiere_statuszeile() override;
+    void einstellungen_geaendert() override;
+    void meldungstext_unten_ausgeben(std::string_view text) override;
+    void zeige_rechenergebnis(std::string_view text) override;
+    void add_pick_liste(const Pfad& name) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void SetupTools();
+    QToolBar* neue_leiste(const char* name, std::initializer_list<t_menue_id> knoepfe);
+    bool fuehre_fensterkommando_aus(t_menue_id id);
+    void zeige_leisten();
+    void fokus_zum_text();
+    void plane_abgleich();
+    void gleiche_ab();
+
+    bool alles_initialisiert_ = false;
+    std::optional<bool> mit_dokument_;  // the form that the menu has
+    Aktionen aktionen_;
+    Dokumentflaeche* dokumente_;
+    Statuszeile* statusleiste_;
+    QToolBar* dokumentleiste_ = nullptr;
+    QToolBar* startleiste_ = nullptr;
+    Formatleiste* formatleiste_ = nullptr;
+    QTimer uhr_;
+    QTimer abgleich_;
+};
