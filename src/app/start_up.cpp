@@ -7,7 +7,9 @@
 #include "base/files.h"
 #include "base/memory_count.h"
 #include "base/messages/commands.h"
+#include "chemistry/chemistry.h"
 #include "document/config.h"
+#include "document/graphic_cache.h"
 #include "document/open_documents.h"
 #include "edit/clipboard.h"
 #include "edit/commands/temp_path.h"
@@ -16,7 +18,7 @@
 #include "edit/sub_documents.h"
 #include "formula/formula.h"
 #include "graphics/graphics.h"
-#include "layout/font_table.h"
+#include "layout/paper.h"
 #include "platform/places.h"
 #include "proofing/proofing.h"
 
@@ -31,12 +33,14 @@ void lege_ablage_an() {
 }
 
 void initialisiere_module() {
+    ermittle_seitengroesse(g_PrinterObjekt().papier());
     Teste_tempumgebung();
     lege_ablage_an();
     Init_makros();
     Init_nebentexte();
     Init_graphik();
     Init_formeln();
+    Init_chemie();
 }
 
 void oeffne_erste_dokumente(const Pfad& argument) {
@@ -53,6 +57,8 @@ void oeffne_erste_dokumente(const Pfad& argument) {
 }
 
 void pruefe_auf_reste() {
+    if (bitmap_anzahl() != 0)
+        interner_fehler_(Meldung::bitmaps_nicht_freigegeben, static_cast<i64>(bitmap_anzahl()));
     if (Files_to_open() != l_files_to_open_start)
         interner_fehler_(Meldung::dateien_noch_offen, Files_to_open());
     if (g_malloc_speicher != 0)

@@ -31,6 +31,7 @@ bool ex_paste(t_kind_of_xcv art, t_show show);
 bool ex_paste(const Pfad& datei, t_show show, std::optional<t_dateiformate> format = std::nullopt);
 
 bool clipboard_enthaelt_gueltige_daten();
+bool ablage_enthaelt_spaltenblock();
 
 // Puts lines of code page 850 text on the desktop's clipboard, with a line end behind each or
 // joined directly.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/character_classes.h"
-#include "base/messages/graphics.h"
+#include "base/messages/commands.h"
 #include "document/cursor.h"
 #include "document/effective_layout.h"
 #include "edit/dispatcher.h"

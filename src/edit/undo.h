@@ -3,6 +3,7 @@
 // restore to run.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,24 @@ void merke_eingefuegten_block();
 
 // Before the activated graphic of `g_eff` is moved or sized.
 void merke_graphikausdehnung();
+
+// For a dialog that remembers first and may then be cancelled: unless dismissed, it brings back what the command
+// before had remembered.
+class UndoSicherung {
+public:
+    UndoSicherung();
+    ~UndoSicherung() {
+        if (zurueck_)
+            zurueck_();
+    }
+    UndoSicherung(const UndoSicherung&) = delete;
+    UndoSicherung& operator=(const UndoSicherung&) = delete;
+
+    void verwirf() { zurueck_ = {}; }
+
+private:
+    std::function<void()> zurueck_;
+};
 
 // The typing run: what was typed since it began, with CR for each Return.
 

@@ -7,6 +7,7 @@
 namespace Meldung {
 inline constexpr t_meldung operation_abbrechen{3, "Wollen Sie die Operation\nwirklich abbrechen?"};
 inline constexpr t_meldung undo_nicht_umkehrbar{4, "Die Operation \"Rückgängig machen\"\nkann nicht anulliert werden."_t};
+inline constexpr t_meldung bilder_nicht_bearbeitbar{18, "Eingefügte Bilder können\nnicht bearbeitet werden."_t};
 inline constexpr t_meldung nicht_in_tabellen{26, "Diese Operation ist innerhalb\nvon Tabellen nicht erlaubt."};
 inline constexpr t_meldung kein_undo{29, "Die letzte Operation kann nicht\nrückgängig gemacht werden."_t};
 inline constexpr t_meldung nicht_auf_graphiken{30, "Diese Operation ist nicht\nauf aktivierte Grafiken\nanwendbar."};

@@ -85,10 +85,6 @@ void ex_dateiinformation() {
 
 void ex_paginieren() {
     t_ext ext;
-    {
-        const CursorMerker cursor;
-        trage_startwerte_fuer_ext_ein(ext, true);
-    }
     paginiere_text(ext, c_zeigen, true);
     g.aktuelle_seite = ermittle_aktuelle_seitennummer();
 }

@@ -10,7 +10,6 @@
 #include "edit/dispatcher.h"
 #include "edit/table_widths.h"
 #include "edit/undo.h"
-#include "edit/upper_case.h"
 #include "layout/apply_layout.h"
 #include "layout/graphic_frame.h"
 
