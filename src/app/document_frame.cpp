@@ -240,7 +240,7 @@ void TDokumentrahmen::aktiviere() {
     const bool war_gesperrt = !isEnabled();
     setEnabled(true);
     if (isMinimized())
-        war_gesperrt && war_maximiert_ ? showMaximized() : showNormal();
+        war_gesperrt&& war_maximiert_ ? showMaximized() : showNormal();
     mdiArea()->setActiveSubWindow(this);
     text_->setFocus();
 }
@@ -280,7 +280,8 @@ void TDokumentrahmen::dokument_geschlossen() {
 void TDokumentrahmen::zeige_caret() {
     // From the paper's edge, as the text is drawn, or rounding would set it a pixel aside.
     const int x = g.gdi->geraet_x(g.caret_x_zoll + g.x_base_zoll) - g.gdi->geraet_x(g.x_base_zoll);
-    text_->setze_caret({x - 1, g.gdi->geraet_y(g.caret_oben_zoll), x - 1 + c_caretbreite, g.gdi->geraet_y(g.caret_unten_zoll)});
+    text_->setze_caret(
+        {x - 1, g.gdi->geraet_y(g.caret_oben_zoll), x - 1 + c_caretbreite, g.gdi->geraet_y(g.caret_unten_zoll)});
 }
 
 void TDokumentrahmen::setze_vertikalen_rollpunkt(int prozent) {

@@ -122,12 +122,15 @@ TDokumentLineal::Zug TDokumentLineal::zug_bei(QPoint punkt) const {
 }
 
 std::optional<t_absatz_layout> TDokumentLineal::ergebnis(const Zug& zug) const {
-    return lasse_los(daten_, zug.griff, wert_zoll(zug.punkt.x() + zug.versatz), g_neue_tabart, zug.punkt.y() > height());
+    return lasse_los(daten_, zug.griff, wert_zoll(zug.punkt.x() + zug.versatz), g_neue_tabart,
+                     zug.punkt.y() > height());
 }
 
 void TDokumentLineal::zeige_zug() {
     const int x = pixel(raste_ein(daten_, zug_->griff.marke, wert_zoll(zug_->punkt.x() + zug_->versatz)));
-    text_.setze_overlay(c_hilfslinien_ebene, [x, hoehe = text_.hoehe()](TDC& dc) { dc.invertiere({x, 0, x + 1, hoehe}); });
+    text_.setze_overlay(c_hilfslinien_ebene, [x, hoehe = text_.hoehe()](TDC& dc) {
+        dc.invertiere({x, 0, x + 1, hoehe});
+    });
     update();
 }
 

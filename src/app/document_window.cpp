@@ -26,7 +26,8 @@ t_mausereignis als_mausereignis(const QMouseEvent& ereignis) {
 }
 
 Qt::CursorShape zeiger_ueber_graphik(int teil) {
-    constexpr Qt::CursorShape griffe[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+    constexpr Qt::CursorShape griffe[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+                                          Qt::SizeHorCursor};
     if (teil == c_graphik_innen)
         return Qt::ArrowCursor;
     return teil == c_graphik_rand ? Qt::OpenHandCursor : griffe[(teil - 1) % 4];

@@ -93,8 +93,8 @@ bool TComboBox_ZQ::eventFilter(QObject* liste, QEvent* ereignis) {
     if (ereignis->type() == QEvent::ShortcutOverride)
         return true;
 
-    if (IN_(taste.key(), Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab) && view()->currentIndex().isValid() &&
-        view()->currentIndex().row() != currentIndex())
+    if (IN_(taste.key(), Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab) &&
+        view()->currentIndex().isValid() && view()->currentIndex().row() != currentIndex())
         setEditText(itemText(view()->currentIndex().row()));
     hidePopup();
     lineEdit()->selectAll();

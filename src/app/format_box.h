@@ -11,7 +11,7 @@ public:
     struct Rolle {
         std::function<std::vector<std::string>()> eintraege;  // asked whenever the list is needed
         std::function<void(const std::string&)> anwenden;
-        std::function<void()> fertig;         // the focus is to go back to the text
+        std::function<void()> fertig;          // the focus is to go back to the text
         std::function<void(int)> weitergehen;  // Tab: +1, Shift+Tab: -1
     };
 

@@ -87,7 +87,8 @@ const std::vector<Knoten> c_ohne_dokument = {
 QAction* haenge_nummeriert_an(QMenu& menue, int nummer, QString name, const std::function<void()>& vorgang) {
     if (nummer == 1)
         menue.addSeparator();
-    return menue.addAction(QString("&%1 ").arg(nummer) + name.replace("&", "&&"), [vorgang] { fuehre_vorgang_aus(vorgang); });
+    return menue.addAction(QString("&%1 ").arg(nummer) + name.replace("&", "&&"),
+                           [vorgang] { fuehre_vorgang_aus(vorgang); });
 }
 
 void set_pick_liste(QMenu& menue) {
@@ -100,7 +101,8 @@ void haenge_fenster_an(QMenu& menue, const QMdiArea& dokumente) {
     int nummer = 0;
     for (QMdiSubWindow* fenster : dokumente.subWindowList()) {
         auto* rahmen = static_cast<TDokumentrahmen*>(fenster);
-        QAction* aktion = haenge_nummeriert_an(menue, ++nummer, rahmen->windowTitle(), [rahmen] { rahmen->aktiviere(); });
+        QAction* aktion =
+            haenge_nummeriert_an(menue, ++nummer, rahmen->windowTitle(), [rahmen] { rahmen->aktiviere(); });
         aktion->setEnabled(rahmen->isEnabled());
         aktion->setCheckable(true);
         aktion->setChecked(rahmen == dokumente.currentSubWindow());

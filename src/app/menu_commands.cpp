@@ -4,13 +4,12 @@
 #include <map>
 
 #include "app/menu_items.h"
-#include "app/operation.h"
 #include "base/character_classes.h"
 #include "base/date_time.h"
-#include "dialogs/character_table.h"
 #include "dialogs/command_dialogs.h"
 #include "document/config.h"
 #include "document/cursor.h"
+#include "edit/commands/insert.h"
 #include "edit/commands/text_commands.h"
 #include "edit/dispatcher.h"
 #include "edit/format_actions.h"
@@ -54,17 +53,6 @@ void tippe_datum() {
     ex_text(text);
 }
 
-void oeffne_zeichentabelle() {
-    const auto gewaehlt = [](char zeichen, i32 font) {
-        fuehre_vorgang_aus([=] {
-            g_ex.zeichen = zeichen;
-            g_ex.font = font;
-            ex(K::tabellenzeichen_einfuegen);
-        });
-    };
-    Oeffne_zeichentabelle({gewaehlt}, g_state.font, t_zeichentabelle_anwendung::text);
-}
-
 void suche_weiter() {
     Wiederhole_suchen();
     g_neu_positioniert = true;
@@ -91,7 +79,7 @@ const std::map<t_menue_id, void (*)()> c_sonderfaelle = {
     {layout_normal,     weise_normal_zu},
     {layout_kopieren,   kopiere_layout},
     {weitersuchen,      suche_weiter},
-    {zeichentabelle,    oeffne_zeichentabelle},
+    {zeichentabelle,    [] { oeffne_zeichentabelle_fuer_text(g_state.font); }},
     {sonderzeichen,     [] { tippe_aus_dialog(oeffne_sonderzeichenfenster, Steuerzeichen::trennstrich); }},
     {umbrueche,         [] { tippe_aus_dialog(oeffne_umbruechefenster, Steuerzeichen::seitenumbruch); }},
     {neue_textspalte,   [] { ex_text({&Steuerzeichen::spaltenumbruch, 1}); }},

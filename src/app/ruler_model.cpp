@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/arithmetic.h"
+#include "base/character_classes.h"
 #include "layout/line_layout.h"
 
 namespace {
@@ -61,7 +62,7 @@ std::vector<i32> standardtabs(const t_linealdaten& daten, i32 ende) {
         return positionen;
     i32 ab = std::max({daten.layout.erstzeileneinzug_zoll, daten.layout.linker_einzug_zoll, 0}) + 1;
     for (const t_tab& tab : daten.layout.tabs)
-        if (ist_echter_tab(tab.art))
+        if (g_array_echte_tabs[tab.art])
             ab = std::max(ab, tab.position_zoll + c_tab_mindestabstand_zoll);
     const i64 schritt = daten.standardtab;
     for (i64 position = (ab + schritt - 1) / schritt * schritt; position < ende; position += schritt)

@@ -11,10 +11,9 @@ void zeige_ueber_morvek() {
     TDialog_zentriert dialog("Über Morvek");
     auto* zeichen = new QLabel;
     zeichen->setPixmap(symbol("morvek").pixmap(QSize(72, 72), dialog.devicePixelRatioF()));
-    auto* text = new QLabel(
-        "<h2>MORVEK IV</h2>"
-        "<p>Textverarbeitung für Technik und Wissenschaft</p>"
-        "<p>Version 4.5</p>");
+    auto* text = new QLabel("<h2>MORVEK IV</h2>"
+                            "<p>Textverarbeitung für Technik und Wissenschaft</p>"
+                            "<p>Version 4.5</p>");
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok);
     QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
 

@@ -61,7 +61,8 @@ constexpr std::pair<t_log_taste, char> c_zeichentasten[] = {
 // clang-format on
 
 // The three that are missing belong to the windows.
-constexpr t_log_taste c_makrotasten[] = {ctrl_f1, ctrl_f2, ctrl_f3, ctrl_f5, ctrl_f7, ctrl_f8, ctrl_f9, ctrl_f11, ctrl_f12};
+constexpr t_log_taste c_makrotasten[] = {ctrl_f1, ctrl_f2, ctrl_f3,  ctrl_f5, ctrl_f7,
+                                         ctrl_f8, ctrl_f9, ctrl_f11, ctrl_f12};
 
 void tippe(char zeichen) {
     ex_text({&zeichen, 1});
@@ -80,8 +81,9 @@ void starte_makro(std::string_view name) {
 char mit_anfuehrungsregel(char zeichen, bool typographisch) {
     if (!typographisch || !IN_(zeichen, '"', '\''))
         return zeichen;
-    const bool oeffnend = Is_first_char_of_para() ||
-                          IN_(g.cur_para->zeichen(vorherige_zeichenposition(g.cur_para, g.zeichen_pos)), ' ', '\t', '(');
+    const bool oeffnend =
+        Is_first_char_of_para() ||
+        IN_(g.cur_para->zeichen(vorherige_zeichenposition(g.cur_para, g.zeichen_pos)), ' ', '\t', '(');
     if (zeichen == '"')
         return oeffnend ? "„"_c : "“"_c;
     return oeffnend ? "‘"_c : "’"_c;
@@ -134,7 +136,7 @@ bool Tastatur::taste(t_log_taste taste) {
     else if (const auto aktion = belegung(c_sondertasten, taste))
         (*aktion)();
     else if (std::ranges::count(c_makrotasten, taste) > 0)
-        starte_makro(ermittle_codestring_aus_ctrl_taste(static_cast<int>(taste)));
+        starte_makro(ermittle_codestring_aus_ctrl_taste(taste));
     else
         return false;
     vergiss_kuerzel();

@@ -19,7 +19,7 @@ public:
 private:
     bool ersetze_floskel(char zeichen);
 
-    std::string kuerzel_;  // the last three characters typed, in upper case
+    std::string kuerzel_;             // the last three characters typed, in upper case
     const t_para* absatz_ = nullptr;  // where they end
     int position_ = 0;
 };

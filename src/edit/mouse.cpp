@@ -115,7 +115,8 @@ void verankere_notfalls() {
 }  // namespace
 
 t_klickort do_position_klicken(Punkt punkt, t_klickart art) {
-    const Klick klick{g.gdi->_X_zoll(punkt.x) + g.x_base_zoll, g.gdi->_Y_zoll(punkt.y), g.gdi->_X_zoll(c_toleranz_pixel)};
+    const Klick klick{g.gdi->_X_zoll(punkt.x) + g.x_base_zoll, g.gdi->_Y_zoll(punkt.y),
+                      g.gdi->_X_zoll(c_toleranz_pixel)};
     g_neu_positioniert = true;
 
     const t_para* vorher = g.cur_para;
@@ -138,7 +139,8 @@ void Maus::linke_taste(const t_mausereignis& ereignis) {
     if (ereignis.shift)
         verankere_notfalls();
     const bool mit_taste = ereignis.ctrl || ereignis.shift;
-    const t_klickort ort = do_position_klicken(ereignis.punkt, mit_taste ? t_klickart::nur_cursor : t_klickart::einfach);
+    const t_klickort ort =
+        do_position_klicken(ereignis.punkt, mit_taste ? t_klickart::nur_cursor : t_klickart::einfach);
 
     if (Graphik_aktiviert()) {
         greife_graphik(ereignis.punkt);

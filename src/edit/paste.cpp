@@ -302,3 +302,11 @@ bool clipboard_enthaelt_gueltige_daten() {
     using enum t_ablageformat;
     return std::ranges::any_of(std::array{block, text, wmf, dib}, zwischenablage_enthaelt);
 }
+
+bool ablage_enthaelt_spaltenblock() {
+    if (!zwischenablage_enthaelt(t_ablageformat::block))
+        return false;
+    const std::optional<Bytes> bytes = lies_datei_falls_moeglich(liefere_arbeitsdateiname(t_kind_of_xcv::ablage));
+    const std::optional<t_multi_file> datei = bytes ? dekodiere_multi_file(*bytes) : std::nullopt;
+    return datei && !datei->ist_tabelle;
+}

@@ -53,7 +53,8 @@ bool passt_zum_absatz(t_kommando kommando) {
     const t_absatz_layout& layout = *g.cur_para->absatzlayout;
     if (Graphik_aktiviert() && g_array_verbotene_aktive_graphikkommandos[kommando])
         return false;
-    if (layout.hat_graphik ? g_array_verbotene_graphikkommandos[kommando] : g_array_kommandos_nur_auf_graphiken[kommando])
+    if (layout.hat_graphik ? g_array_verbotene_graphikkommandos[kommando]
+                           : g_array_kommandos_nur_auf_graphiken[kommando])
         return false;
     return layout.ist_zelle() || !g_array_kommandos_nur_auf_tabellen[kommando];
 }
@@ -91,8 +92,8 @@ bool hat_seinen_gegenstand(t_kommando kommando) {
 bool kommando_erlaubt(t_kommando kommando) {
     if (!g.cur_para)
         return g_array_kommandos_ohne_dokument[kommando];
-    return im_hauptdokument_oder_erlaubt(kommando) && !verbot_wegen_markierung(kommando) && passt_zum_absatz(kommando) &&
-           hat_seinen_gegenstand(kommando);
+    return im_hauptdokument_oder_erlaubt(kommando) && !verbot_wegen_markierung(kommando) &&
+           passt_zum_absatz(kommando) && hat_seinen_gegenstand(kommando);
 }
 
 bool ktest(t_kommando kommando) {

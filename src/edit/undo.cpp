@@ -87,6 +87,11 @@ bool fuege_ersetzten_block_wieder_ein() {
 
 }  // namespace
 
+UndoSicherung::UndoSicherung()
+    : zurueck_([stand = std::tuple(undo_pos(), l_y_out_zoll, l_undo_txt, l_undo_layout)] {
+          std::tie(undo_pos(), l_y_out_zoll, l_undo_txt, l_undo_layout) = stand;
+      }) {}
+
 void Merke_undo_pos() {
     undo_pos() = blockgrenze_am_cursor();
     l_y_out_zoll = g.absatz_y_zoll;

@@ -47,12 +47,11 @@ private:
 // The typing run: what was typed since it began, with CR for each Return.
 
 void beginne_tipplauf();
-bool tipplauf_hat_platz_fuer(
-    std::size_t zeichen); // a run holds 255; begin a new one when it is full
-bool tippe_im_lauf(std::string_view text); // do_normal_string; only accepted
-                                           // text joins the run
-void tippe_absatz_im_lauf();               // do_return
-const std::string &Getippter_text();
+bool tipplauf_hat_platz_fuer(std::size_t zeichen);  // a run holds 255; begin a new one when it is full
+bool tippe_im_lauf(std::string_view text);          // do_normal_string; only accepted
+                                                    // text joins the run
+void tippe_absatz_im_lauf();                        // do_return
+const std::string& Getippter_text();
 
 // Restoring. A result of false means that a step was refused and the undo
 // stopped half way.

@@ -84,7 +84,8 @@ int Berechne_zoomwert_fuer_seitenbreite(bool speichern) {
     const i64 divisor = TGdi().x_divisor;
     const i64 pixel = g.gdi->geraet_x(g.fenster_breite_zoll) - 2 * c_rand_pixel;
     const i64 textbreite = std::max(Textspiegel_zoll(), 1);
-    const auto zoom = static_cast<u16>(std::clamp<i64>((pixel * divisor + textbreite / 2) / textbreite, c_min_zoom, c_max_zoom));
+    const auto zoom =
+        static_cast<u16>(std::clamp<i64>((pixel * divisor + textbreite / 2) / textbreite, c_min_zoom, c_max_zoom));
     if (speichern)
         g.ansicht.zoom = zoom;
     return zoom;
@@ -134,8 +135,10 @@ void rolle_ansicht(i32 abstand_zoll) {
 
 void gehe_zum_absatz_bei(i32 y, i32 toleranz) {
     format_and_show_para(t_show::nur_formatieren);
-    while (y + toleranz < g.absatz_y_zoll && gehe_zum_absatz_darueber()) {}
-    while (y - toleranz >= g.absatz_y_zoll + g_para_info.hoehe && gehe_zum_absatz_darunter()) {}
+    while (y + toleranz < g.absatz_y_zoll && gehe_zum_absatz_darueber()) {
+    }
+    while (y - toleranz >= g.absatz_y_zoll + g_para_info.hoehe && gehe_zum_absatz_darunter()) {
+    }
 }
 
 void rolle_seitwaerts_nach(i32 base_zoll) {

@@ -15,9 +15,6 @@ inline constexpr t_meldung zeit_zum_speichern{17,
 inline constexpr t_meldung datei_wird_geladen{19, "Die Datei\n\"@\"\nwird geladen ..."_t};
 inline constexpr t_meldung umbruch_wird_eingefuegt{
     25, "Ein Absatz darf maximal\n@ Zeichen enthalten.\nEs wird ein Umbruch eingefügt."_t};
-inline constexpr t_meldung nicht_auf_grafik_anwendbar{
-    30, "Diese Operation ist nicht\nauf aktivierte Grafiken\nanwendbar."_t};
-inline constexpr t_meldung nicht_auf_bloecke_anwendbar{49, "Diese Operation ist nicht\nauf Blöcke anwendbar."_t};
 inline constexpr t_meldung grafik_nicht_als_text{502,
                                                  "Grafiken können nicht im\nText-Dateiformat gespeichert werden."_t};
 inline constexpr t_meldung als_standard_textlayout{

@@ -21,6 +21,7 @@
 #include "edit/clipboard.h"
 #include "edit/close_document.h"
 #include "edit/commands/document_manager.h"
+#include "edit/commands/go_to.h"
 #include "edit/commands/insert.h"
 #include "edit/commands/layout_commands.h"
 #include "edit/commands/load.h"
@@ -29,7 +30,6 @@
 #include "edit/commands/settings.h"
 #include "edit/commands/text_commands.h"
 #include "edit/commands/tools.h"
-#include "edit/commands/go_to.h"
 #include "edit/dispatcher.h"
 #include "edit/macro.h"
 #include "edit/sub_documents.h"
@@ -38,7 +38,6 @@
 #include "edit/table_widths.h"
 #include "edit/typing.h"
 #include "edit/undo.h"
-#include "files/load_layouts.h"
 #include "formula/formula.h"
 #include "game/game.h"
 #include "graphics/graphics.h"
@@ -176,7 +175,7 @@ const std::map<t_kommando, Rumpf> c_ruempfe = {
     {K::tabelle_neue_zelle,          [] { fuege_neue_spalte_ein(true); }},
     {K::tabelle_ausrichten,          Richte_ganze_tabelle_an_aktueller_zeile_aus},
     {K::tabelle_zelle_loeschen,      Loesche_zelle},
-    {K::tabelle_symmetrieren,        [] { symmetriere_tabelle(t_kind_of_symmetriere::markierte_spalten, c_zeigen); }},
+    {K::tabelle_symmetrieren,        symmetriere_tabelle},
     {K::tabelle_austreiben,          Treibe_tabelle_aus},
     {K::tabelle_dezimalausrichtung,  Formatiere_dezimalausrichtung},
     {K::gitternetzlinien,            Ex_toggle_gitternetzlinie},
@@ -203,7 +202,7 @@ const std::map<t_kommando, Rumpf> c_ruempfe = {
     {K::basislayout_erzeugen,        [] { ex_erzeuge_absatzlayout(g.basislayouts); }},
     {K::basislayout_auswaehlen,      ex_basislayout_dialog},
     {K::basislayout_wiederholen,     ex_basislayout_zuweisen},
-    {K::basislayouts_laden,          [] { ex_lade_absatzlayout({}); }},
+    {K::basislayouts_laden,          ex_lade_absatzlayout},
     {K::lokales_layout_kopieren,     ex_lokales_layout_kopieren},
     {K::lokales_layout_anwenden,     ex_lokales_layout_anwenden},
 

@@ -8,7 +8,6 @@
 #include "edit/commands/bodies.h"
 #include "edit/commands/layout_commands.h"
 #include "edit/dispatcher.h"
-#include "edit/table_widths.h"
 #include "edit/undo.h"
 #include "layout/apply_layout.h"
 #include "layout/graphic_frame.h"
@@ -83,9 +82,7 @@ t_ausgang ex_absatzlayout_anwenden() {
 
 void ex_absatzlayout_mit_tabelle_anwenden() {
     g_eff = g_ex.absatzlayout;
-    wende_effektives_absatzlayout_an(false, true, t_layout_anwendung::komponenten_und_zellen, t_show::nur_formatieren);
-    Richte_tabellenzeile_aus();
-    Richte_ganze_tabelle_an_aktueller_zeile_aus();
+    aendere_tabellenbreite_nach_g_eff();
 }
 
 t_ausgang ex_basislayout_dialog() {

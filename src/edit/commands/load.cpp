@@ -1,6 +1,7 @@
 #include "edit/commands/load.h"
 
 #include "base/files.h"
+#include "base/messages/commands.h"
 #include "base/messages/dialogs.h"
 #include "base/messages/files.h"
 #include "base/progress_box.h"
@@ -79,9 +80,9 @@ bool lade_dokument(const Pfad& name, t_show show, bool sperren, std::optional<t_
 
 bool lade_textbaustein(const Pfad& name, t_show show, std::optional<t_dateiformate> format) {
     if (Graphik_aktiviert())
-        return lehne_ab(Meldung::nicht_auf_grafik_anwendbar);
+        return lehne_ab(Meldung::nicht_auf_graphiken);
     if (Block_definiert())
-        return lehne_ab(Meldung::nicht_auf_bloecke_anwendbar);
+        return lehne_ab(Meldung::nicht_auf_bloecke);
 
     std::optional<t_gespeichertes_dokument> inhalt = lies_inhalt(name, t_block_datei::block, format);
     if (!inhalt)
