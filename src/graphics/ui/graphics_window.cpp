@@ -1,6 +1,7 @@
 #include "graphics/ui/graphics_window.h"
 
 #include <QPointer>
+#include <QStatusBar>
 
 #include "base/messages/graphics.h"
 #include "dialogs/character_table.h"
@@ -10,9 +11,11 @@
 #include "graphics/graphics_editor.h"
 #include "graphics/ui/graphics_dialogs.h"
 #include "graphics/ui/import_progress.h"
+#include "graphics/ui/lock_keys.h"
 #include "graphics/vector/rendering.h"
 #include "graphics/vector/storage.h"
 #include "graphics/vector/transform.h"
+#include "platform/canvas_widget.h"
 #include "platform/help.h"
 #include "platform/icons.h"
 
@@ -87,6 +90,7 @@ TGrafikEd::TGrafikEd(i32 breite, i32 hoehe, t_graphikkette& kette, bool import)
         knoepfe.push_back(static_cast<int>(zeile.werkzeug));
     baue_leiste(knoepfe);
     baue_statuszeile({"Zoom: 100%", "Formelgröße: 12 Pt", "000.00:000.00"});
+    statusBar()->addPermanentWidget(new Feststellanzeige(flaeche()));
     zeige_zoom_und_groesse(gdi().zoom, vorgaben_.schrift.groesse);
 }
 
