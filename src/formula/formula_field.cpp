@@ -41,10 +41,10 @@ public:
 
 // Nothing if the field is to stay as it is: damaged tokens keep their bytes until they are edited.
 std::optional<std::string> neuer_feldinhalt(const FormelEditor& editor, std::string_view alte_tokens) {
-    if (!editor.tokens_geaendert() && !t_stack::aus_text(alte_tokens))
+    std::optional<t_stack> formel = editor.tokens_geaendert() ? editor.ergebnis() : t_stack::aus_text(alte_tokens);
+    if (!formel)
         return std::nullopt;
-    t_stack formel = editor.ergebnis();
-    return make_formel_header(formel_layout(formel, editor.masse().groesse)) + formel.text();
+    return make_formel_header(formel_layout(*formel, editor.masse().groesse)) + formel->text();
 }
 
 }  // namespace

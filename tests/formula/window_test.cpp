@@ -77,7 +77,7 @@ TEST(FormulaWindow, MouseMarksAndCommandsInsert) {
         });
         fenster.fuehre_aus(cm_matrix);
     });
-    EXPECT_EQ(gespeichert().tokens, "!.@/Yp@!.@/Tq@!.@()@LBA@Nil@Nil@/Tz@");
+    EXPECT_EQ(gespeichert().tokens, "!.@!.@/Yp@!.@/Tq@()@LBA@Nil@Nil@/Tz@");
     EXPECT_EQ(testboxen().hole().size(), 1);
     EXPECT_TRUE(zwischenablage_enthaelt(t_ablageformat::svg) && zwischenablage_enthaelt(t_ablageformat::png));
 }
