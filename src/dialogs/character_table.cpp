@@ -65,6 +65,7 @@ public:
         m_raster->klammeraffe_als_blank = anwendung == t_zeichentabelle_anwendung::formel;
         m_raster->bei_auswahl = [this] { zeige_zeichen(); };
         m_raster->bei_doppelklick = [this] { accept(); };
+        m_raster->setFocus();
         zeige_zeichen();
     }
 

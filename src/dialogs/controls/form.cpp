@@ -34,7 +34,6 @@ Feldraster ohne_rand(Feldraster raster) {
 Feldraster::Feldraster(QWidget* flaeche) : m_raster(new QGridLayout(flaeche)) {
     m_raster->setHorizontalSpacing(c_spaltenabstand);
     m_raster->setVerticalSpacing(c_zeilenabstand);
-    m_raster->setColumnStretch(1, 1);
     // Spare height stays at the bottom, unless a list takes it.
     m_raster->setAlignment(Qt::AlignTop);
 }
@@ -63,10 +62,10 @@ void Feldraster::fuege_zeile_an(const QString& beschriftung, QWidget* widget) {
     const int zeile = naechste_zeile();
     const bool ist_hoch = widget->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
     QLabel* const text = neue_beschriftung(beschriftung, widget);
-    if (ist_hoch)
-        text->setContentsMargins(0, 3, 0, 0);
+    text->setContentsMargins(0, ist_hoch ? 3 : 0, 2, 0);
     m_raster->addWidget(text, zeile, 0, ist_hoch ? Qt::AlignTop : Qt::Alignment{});
     m_raster->addWidget(widget, zeile, 1);
+    m_raster->setColumnStretch(1, 1);
 }
 
 QLabel* Feldraster::text(const QString& text) {
@@ -97,6 +96,13 @@ Feldraster Feldraster::gruppe(const QString& titel) {
     // Groups share the spare height, so that those of neighbouring columns end level.
     m_raster->setAlignment(Qt::Alignment{});
     return Feldraster(dazu(new QGroupBox(titel)));
+}
+
+Feldraster Feldraster::gruppe_als_spalte(const QString& titel) {
+    QSizePolicy gleich_breit = flaeche()->sizePolicy();
+    gleich_breit.setHorizontalStretch(1);
+    flaeche()->setSizePolicy(gleich_breit);
+    return gruppe(titel);
 }
 
 QHBoxLayout* Feldraster::neue_reihe() {

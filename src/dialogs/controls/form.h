@@ -61,12 +61,12 @@ public:
         }
         (std::make_index_sequence<anzahl>{});
     }
-    // Groups side by side, of one height.
+    // Groups side by side, of one height and, where their contents allow, of one width.
     template <std::size_t anzahl>
     std::array<Feldraster, anzahl> gruppen(const std::array<QString, anzahl>& titel) {
         std::array<Feldraster, anzahl> teile = spalten<anzahl>();
         for (std::size_t i = 0; i < anzahl; ++i)
-            teile[i] = teile[i].gruppe(titel[i]);
+            teile[i] = teile[i].gruppe_als_spalte(titel[i]);
         return teile;
     }
     void abstand();
@@ -78,6 +78,7 @@ public:
 private:
     static QLabel* neue_beschriftung(const QString& text, QWidget* fuer);
     static Feldraster neue_spalte(QHBoxLayout* reihe);
+    Feldraster gruppe_als_spalte(const QString& titel);
     QHBoxLayout* neue_reihe();
     int naechste_zeile() const;
     void fuege_an(QWidget* widget);

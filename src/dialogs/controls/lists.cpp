@@ -16,15 +16,29 @@ namespace {
 
 constexpr int c_bildgroesse = 16;
 
+int zeilenhoehe(const QFontMetrics& metrik) {
+    return std::max(metrik.height(), c_bildgroesse) + 4;
+}
+
 int zeichenbreite(const QFontMetrics& metrik) {
     return metrik.horizontalAdvance(u'0');
 }
 
+// Gives the lines some air; the dots of capital umlauts would be cut off otherwise.
+class Zeilenzeichner : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& zeile, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(zeile, index).expandedTo({0, zeilenhoehe(zeile.fontMetrics)});
+    }
+};
+
 // Draws the tab-separated parts of a line in columns.
-class Spaltenzeichner : public QStyledItemDelegate {
+class Spaltenzeichner : public Zeilenzeichner {
 public:
     Spaltenzeichner(QObject* besitzer, std::vector<int> positionen)
-        : QStyledItemDelegate(besitzer), m_positionen(std::move(positionen)) {}
+        : Zeilenzeichner(besitzer), m_positionen(std::move(positionen)) {}
 
     void paint(QPainter* maler, const QStyleOptionViewItem& vorgabe, const QModelIndex& index) const override {
         QStyleOptionViewItem zeile = vorgabe;
@@ -73,6 +87,7 @@ QIcon farbmuster(int farbnummer) {
 }
 
 TKalumList::TKalumList(int zeilen, int zeichen) : m_zeilen(zeilen), m_zeichen(zeichen) {
+    setItemDelegate(new Zeilenzeichner(this));
     setIconSize({c_bildgroesse, c_bildgroesse});
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -132,9 +147,8 @@ void TKalumList::bei_doppelklick(std::function<void()> aktion) {
 
 QSize TKalumList::sizeHint() const {
     const int rand = 2 * frameWidth();
-    const int zeilenhoehe = count() > 0 ? sizeHintForRow(0) : fontMetrics().height() + 2;
     return {m_zeichen * zeichenbreite(fontMetrics()) + verticalScrollBar()->sizeHint().width() + rand,
-            m_zeilen * zeilenhoehe + rand};
+            m_zeilen * zeilenhoehe(fontMetrics()) + rand};
 }
 
 QSize TKalumList::minimumSizeHint() const {

@@ -21,6 +21,7 @@ public:
                     .optionen({"&Linksbündig", "&Rechtsbündig", "&Zentriert", "&Dezimal", "&Strich"}, 0);
         mitte.zeile("&Tabulatorzeichen", m_fuellzeichen);
 
+        rechts.text({});  // level with the position
         m_setzen = rechts.knopf("S&etzen", [this] { setze(); });
         m_loeschen = rechts.knopf("Lösc&hen", [this] { loesche(); });
         rechts.knopf("&Alle löschen", [this] {

@@ -89,7 +89,6 @@ private:
     }
 
     void baue_knoepfe(Feldraster ort) {
-        ort.flaeche()->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         ort.knopf("Au&fnehmen", [this] { nimm_auf(); });
         ort.knopf("&Löschen", [this] { loesche(); });
         ort.knopf("S&uchkriterium", [this] { suche_neu(); });
