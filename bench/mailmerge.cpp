@@ -1,8 +1,13 @@
+#include "document/fields.h"
+#include "edit/commands/print.h"
+#include "layout/paper.h"
+#include "layout/print_run.h"
 #include "mailmerge/customers/database.h"
 #include "mailmerge/customers/maintenance.h"
 #include "mailmerge/dbase/table.h"
 #include "mailmerge/serial_letters.h"
 #include "support/environment.h"
+#include "support/test_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +40,21 @@ void rebuild_10000_customers(benchmark::State& zustand) {
         serv_reindiziere_k_db(testordner());
 }
 BENCHMARK(rebuild_10000_customers)->UseRealTime();
+
+void print_1000_letters(benchmark::State& zustand) {
+    std::string brief;
+    for (const char* name : {"Vorname!", "Name", "Strasse", "Ort"})
+        brief += als_notation(erzeuge_feld(t_system_tbs::serienbrief, name)) + '\n';
+    const Schreibfenster fenster(brief + nummerierte_absaetze(30, "Wir danken Ihnen und senden die bestellte Ware wie besprochen, Posten "));
+    const t_steuerdaten daten = *analysiere_steuerdatei(steuertext(1000));
+    g_PrinterObjekt().setze_datei(testordner() / "briefe.pdf");
+    for (auto _ : zustand) {
+        drucken_init(t_druckoptionen{}, true);
+        drucke_serienbriefe(daten);
+        drucken_endinit();
+    }
+}
+BENCHMARK(print_1000_letters);
 
 void search_100000_dbase_records(benchmark::State& zustand) {
     constexpr u32 saetze = 100000;

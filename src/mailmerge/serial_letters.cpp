@@ -126,11 +126,8 @@ void drucke_serienbriefe(const t_steuerdaten& daten) {
         for (std::size_t i = 0; i < felder.size(); ++i)
             felder[i] = {daten.namen[i], i < werte.size() ? werte[i] : '?' + daten.namen[i] + '?'};
         zeige_druckfortschritt(str1(satz + 1) + " / " + str1(daten.saetze.size()));
-        // Values differ in length, so every letter has line and page breaks of its own.
-        Set_all_changed_paginierung_ungueltig();
         drucke_dokument();
     }
-    Set_all_changed_paginierung_ungueltig();
 }
 
 void importiere_datensaetze(const t_steuerdaten& daten, Kundendatenbank& datenbank) {
