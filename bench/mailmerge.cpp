@@ -45,7 +45,8 @@ void print_1000_letters(benchmark::State& zustand) {
     std::string brief;
     for (const char* name : {"Vorname!", "Name", "Strasse", "Ort"})
         brief += als_notation(erzeuge_feld(t_system_tbs::serienbrief, name)) + '\n';
-    const Schreibfenster fenster(brief + nummerierte_absaetze(30, "Wir danken Ihnen und senden die bestellte Ware wie besprochen, Posten "));
+    const Schreibfenster fenster(
+        brief + nummerierte_absaetze(30, "Wir danken Ihnen und senden die bestellte Ware wie besprochen, Posten "));
     const t_steuerdaten daten = *analysiere_steuerdatei(steuertext(1000));
     g_PrinterObjekt().setze_datei(testordner() / "briefe.pdf");
     for (auto _ : zustand) {

@@ -42,7 +42,7 @@ TEST(SerialLetters, PrintOneLetterForEachRecord) {
 }
 
 TEST(SerialLetters, EveryLetterHasItsOwnPageBreaks) {
-    const Schreibfenster fenster(nummerierte_absaetze(60) + feld("A!") + feld("A"));
+    const Schreibfenster fenster(nummerierte_absaetze(60) + feld("A") + " " + feld("A"));
     const std::string lang(50, 'x');
     const std::string text = gedruckt("A\nkurz\n" + lang + "\nkurz");
     EXPECT_EQ(std::ranges::count(text, '|'), 4);

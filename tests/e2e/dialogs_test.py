@@ -1,0 +1,83 @@
+"""The layout and option dialogs in the real window, by keyboard alone."""
+import unittest
+
+from desktop import Journey, wait_until
+
+
+class Dialogs(Journey):
+    def open(self, keys, title):
+        self.desktop.key(*keys.split())
+        self.desktop.wait_for_window(title)
+
+    def confirm(self):
+        self.open("Return", "MORVEK")
+
+    def field(self, key):
+        """The text of the field that the key leads to."""
+        self.desktop.set_clipboard("-")
+        self.desktop.key(key, "ctrl+a", "ctrl+c")
+        return wait_until(lambda: (text := self.desktop.clipboard()) != "-" and text, "the field's text")
+
+    def quit(self, morvek):
+        self.desktop.key("ctrl+b")
+        self.assertEqual(morvek.wait(60), 0)
+
+    def test_a_paragraph_layout_and_a_table_character_survive_saving(self):
+        desktop = self.desktop
+        morvek = desktop.start_morvek()
+        self.open("alt+e t", "Zeichentabelle")
+        desktop.type("§")
+        desktop.key("Right", "Right")
+        self.confirm()
+        self.open("ctrl+a", "Absatzlayout")
+        desktop.type("1 zoll")
+        desktop.key("alt+v")
+        desktop.type("432")
+        self.confirm()
+        self.open("ctrl+s", "Datei speichern")
+        desktop.type("Brief")
+        self.open("Return", "Dokumenteninformation")
+        self.confirm()
+        self.quit(morvek)
+
+        letter = desktop.texts / "Brief.MVK"
+        self.assertIn("©\r".encode("cp1252"), letter.read_bytes())
+        desktop.start_morvek(letter)
+        self.open("ctrl+a", "Absatzlayout")
+        self.assertEqual((self.field("alt+o"), self.field("alt+v")), ("2,54 cm", "432 pt"))
+
+    def test_options_survive_a_restart(self):
+        morvek = self.desktop.start_morvek()
+        self.open("alt+x k d", "Dateioptionen")
+        self.desktop.key("alt+z")
+        self.desktop.type("42")
+        self.confirm()
+        self.quit(morvek)
+
+        self.desktop.start_morvek()
+        self.open("alt+x k d", "Dateioptionen")
+        self.assertEqual(self.field("alt+z"), "42")
+        self.open("alt+h", "Hilfe")
+
+    def test_a_customer_is_entered_while_a_second_program_is_kept_out(self):
+        desktop = self.desktop
+        desktop.start_morvek()
+        self.open("alt+x a", "^Morvek$")  # nobody is entered yet
+        self.open("Return", "Adressenverwaltung")
+        desktop.key("alt+f")
+        desktop.settle()
+        desktop.key("alt+n")
+        desktop.type("Müller")
+        desktop.key("alt+e")
+
+        folder = desktop.texts.parent / "DB"
+        sizes = {"KUNDEN.DAT": 460, "KND_NR.IDX": 19, "KND_GR.IDX": 11, "KND_FA.IDX": 95, "KND_PLZ.IDX": 33}
+        wait_until(lambda: all((folder / name).stat().st_size == size for name, size in sizes.items()), "the files")
+
+        desktop.start_morvek()
+        self.open("alt+x a", "^Morvek$")
+        self.confirm()
+
+
+if __name__ == "__main__":
+    unittest.main()
