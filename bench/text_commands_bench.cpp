@@ -60,7 +60,7 @@ void NewTableColumn(benchmark::State& lauf) {
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(SearchWithoutHit)->Arg(1000)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplaceAll)->Arg(1000)->Arg(10000)->Iterations(10)->Unit(benchmark::kMillisecond);

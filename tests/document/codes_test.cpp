@@ -17,7 +17,7 @@ std::string roh(std::string_view ziffern) {
     return std::string(als_text(hex(ziffern)));
 }
 
-} // namespace
+}  // namespace
 
 TEST(Codes, TransformationWritesOnlyWhatChanges) {
     const t_zeichen_layout nichts;
@@ -27,16 +27,26 @@ TEST(Codes, TransformationWritesOnlyWhatChanges) {
     EXPECT_EQ(liefere_transformation(fett, nichts, true), roh("1B 62 21 1B"));
 
     const t_zeichen_layout viel{.gueltig = Attribut::laufweite | Attribut::groesse | Attribut::font,
-                                .font = 0x04030201, .groesse = 12, .laufweite_zoll = -300};
+                                .font = 0x04030201,
+                                .groesse = 12,
+                                .laufweite_zoll = -300};
     EXPECT_EQ(liefere_transformation(nichts, viel, true), roh("1B 54 01020304 1B  1B 45 0C00 1B  1B 58 82 1B"));
 }
 
 TEST(Codes, EveryAttributeIsReadBackAndReset) {
-    const t_zeichen_layout alles{.gueltig = c_alle_attribute, .font = c_courier, .groesse = 27,
-                                 .stil = Stil::kursiv | Stil::s | Stil::c, .farbe = 13, .verweis = boolean_3::ja,
-                                 .unterstreichung = t_unterstreichung::doppelt, .stichwort = boolean_3::ja,
-                                 .inhalt = boolean_3::ja, .rahmen = boolean_3::ja, .invers = boolean_3::ja,
-                                 .laufweite_zoll = 19200, .vertikal_zoll = -19050};
+    const t_zeichen_layout alles{.gueltig = c_alle_attribute,
+                                 .font = c_courier,
+                                 .groesse = 27,
+                                 .stil = Stil::kursiv | Stil::s | Stil::c,
+                                 .farbe = 13,
+                                 .verweis = boolean_3::ja,
+                                 .unterstreichung = t_unterstreichung::doppelt,
+                                 .stichwort = boolean_3::ja,
+                                 .inhalt = boolean_3::ja,
+                                 .rahmen = boolean_3::ja,
+                                 .invers = boolean_3::ja,
+                                 .laufweite_zoll = 19200,
+                                 .vertikal_zoll = -19050};
     const Testdokument dokument;
     const t_zeichen_layout basis = zeichenlayout_an(g.cur_para, 1);
     g.cur_para->ersetze(1, 0, liefere_transformation({}, alles, true) + "x" + liefere_transformation(alles, {}, true));
@@ -68,11 +78,13 @@ TEST(Cursor, StepsOverCodesAndFieldsInBothDirections) {
 }
 
 TEST(Codes, TextFromOutsideIsRefusedUnlessItCanBeWalked) {
-    for (const char* gut : {"", "61 0D", "1B 45 0D00 1B 61 0D", "00 1B6221 1B 1B24561B 78 1B24561B 0D", "1B24561B 1B24561B 0D"})
+    for (const char* gut :
+         {"", "61 0D", "1B 45 0D00 1B 61 0D", "00 1B6221 1B 1B24561B 78 1B24561B 0D", "1B24561B 1B24561B 0D"})
         EXPECT_TRUE(ist_gueltiger_absatztext(roh(gut))) << gut;
-    for (const char* schlecht : {"61 1B", "1B 42 31", "1B 42 31 0D", "1B 51 31 1B 0D", "1B 54 00000000 1B 0D",
-                                 "1B 54 1B010101 1B 0D", "1B 45 0000 1B 0D", "00 0D", "00", "61 0D 62 0D", "0D 1B42311B",
-                                 "00 1B24561B 78 0D", "00 1B24561B 78 1B24531B 0D", "00 1B24511B 1B24511B 0D", "00 1B24561B"})
+    for (const char* schlecht :
+         {"61 1B", "1B 42 31", "1B 42 31 0D", "1B 51 31 1B 0D", "1B 54 00000000 1B 0D", "1B 54 1B010101 1B 0D",
+          "1B 45 0000 1B 0D", "00 0D", "00", "61 0D 62 0D", "0D 1B42311B", "00 1B24561B 78 0D",
+          "00 1B24561B 78 1B24531B 0D", "00 1B24511B 1B24511B 0D", "00 1B24561B"})
         EXPECT_FALSE(ist_gueltiger_absatztext(roh(schlecht))) << schlecht;
 }
 
@@ -116,7 +128,8 @@ TEST(Fields, OnlyAutomaticFootnotesAreNumbered) {
 }
 
 TEST(Fields, CountersCarryIntoTheMainNumber) {
-    for (auto [zustand, danach] : {std::pair{100011, 200011}, {100111, 100121}, {100191, 200101}, {301991, 401001}, {119991, 210001}}) {
+    for (auto [zustand, danach] :
+         {std::pair{100011, 200011}, {100111, 100121}, {100191, 200101}, {301991, 401001}, {119991, 210001}}) {
         const Testdokument dokument("{$C:9999999999}");
         const std::string erwartet = "{$C:0000" + str1(zustand) + "}";
         substituiere_counternummern(zustand);

@@ -14,7 +14,7 @@ t_bereichs_layout* beginne_bereich(t_para* p) {
     return layout.bereich = create_new_bereichs_definition({});
 }
 
-} // namespace
+}  // namespace
 
 TEST(Paragraphs, MemoryIsCountedInBlocksOfEight) {
     const Testdokument dokument("1234567");
@@ -61,7 +61,8 @@ TEST(Cursor, FollowsTheAreaOnEveryWay) {
     const t_bereichs_layout* haupt = &g.text_layout.bereich;
     const t_bereichs_layout* zweiter = beginne_bereich(absatz(3));
     const t_bereichs_layout* dritter = beginne_bereich(absatz(6));
-    for (const auto& [nummer, bereich] : {std::pair{7, dritter}, {5, zweiter}, {3, zweiter}, {2, haupt}, {4, zweiter}, {1, haupt}}) {
+    for (const auto& [nummer, bereich] :
+         {std::pair{7, dritter}, {5, zweiter}, {3, zweiter}, {2, haupt}, {4, zweiter}, {1, haupt}}) {
         give_absatz_am_schnellsten(nummer);
         EXPECT_EQ(g.cur_para, absatz(nummer));
         EXPECT_EQ(g.cur_p_static_section, bereich) << nummer;
@@ -124,11 +125,13 @@ TEST(PageGeometry, MarginsFallBackOnlyBeyondTheLimit) {
 
 TEST(PageGeometry, LandscapeMarginsAreTurnedAndTurnedBack) {
     // The long margins fit only along the long side of the paper.
-    const t_text_layout gespeichert{.linker_rand = 1000, .rechter_rand = 2000, .oberer_rand = 50000, .unterer_rand = 60000};
+    const t_text_layout gespeichert{
+        .linker_rand = 1000, .rechter_rand = 2000, .oberer_rand = 50000, .unterer_rand = 60000};
     const t_bereichs_layout quer{.querformat = true};
     t_text_layout layout = gespeichert;
     vertausche_raender_fuer_querdruck(true, quer, layout);
-    EXPECT_EQ(std::tuple(layout.linker_rand, layout.rechter_rand, layout.oberer_rand, layout.unterer_rand), std::tuple(60000, 50000, 1000, 2000));
+    EXPECT_EQ(std::tuple(layout.linker_rand, layout.rechter_rand, layout.oberer_rand, layout.unterer_rand),
+              std::tuple(60000, 50000, 1000, 2000));
     vertausche_raender_fuer_querdruck(false, quer, layout);
     EXPECT_EQ(layout, gespeichert);
 }

@@ -19,7 +19,7 @@ void ruecke_ein(i32 einzug_zoll) {
     schreibe_effektives_absatzlayout(t_layout_anwendung::komponenten, false);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Tabs, StaySortedAPointApartAndAtMostSixteen) {
     t_tabs tabs;
@@ -111,7 +111,8 @@ TEST(BaseLayouts, ACellKeepsItsPlaceAndAGraphicItsParagraph) {
     setze_basislayout(lege_evtl_neues_layout_an("Zitat"), true);
     const t_absatz_layout& neu = *g.cur_para->absatzlayout;
     EXPECT_TRUE(ist_lokal_oder_basislayout("Zitat"));
-    EXPECT_EQ(std::tuple(neu.spalte, neu.hat_graphik, neu.linker_einzug_zoll, neu.rechter_einzug_zoll), std::tuple(2, true, 0, -700));
+    EXPECT_EQ(std::tuple(neu.spalte, neu.hat_graphik, neu.linker_einzug_zoll, neu.rechter_einzug_zoll),
+              std::tuple(2, true, 0, -700));
     EXPECT_EQ(neu.gueltig, c_einzuege);
 }
 

@@ -54,13 +54,14 @@ void markiere_spalte(int von_absatz, int von_zeichen, int bis_absatz, int bis_ze
     block_definieren(c_still, t_blockart::spaltenblock, x_bei(bis_absatz, bis_zeichen));
 }
 
-} // namespace
+}  // namespace
 
 TEST(BlockMarking, TheMovingEndMayCrossTheAnchor) {
     const Testdokument dokument("ab{B1}cd\nef");
     stelle_cursor(1, 3);
     block_fundieren(0, c_still);
-    for (const auto& [absatznummer, zeichen, markiert] : {std::tuple{1, 3, ""}, {1, 4, "c"}, {1, 1, "ab"}, {1, 2, "b"}, {2, 1, "cd\n"}}) {
+    for (const auto& [absatznummer, zeichen, markiert] :
+         {std::tuple{1, 3, ""}, {1, 4, "c"}, {1, 1, "ab"}, {1, 2, "b"}, {2, 1, "cd\n"}}) {
         stelle_cursor(absatznummer, zeichen);
         block_definieren(c_still);
         EXPECT_EQ(markierter_text(), markiert);
@@ -72,9 +73,14 @@ TEST(BlockMarking, TheMovingEndMayCrossTheAnchor) {
 TEST(BlockMarking, WordSentenceParagraphAndText) {
     const auto absatz_markieren = [] { def_cur_para_as_block(t_show::bildschirm); };
     for (const auto& [befehl, zeichen, markiert] : std::initializer_list<std::tuple<void (*)(), int, const char*>>{
-             {Def_cur_word_as_block, 7, "zwei"}, {Def_cur_word_as_block, 5, "Eins "}, {Def_cur_word_as_block, 10, "."},
-             {Def_cur_word_as_block, 17, ""}, {Def_cur_sentence_as_block, 10, "Eins zwei. "}, {Def_cur_sentence_as_block, 17, "Drei!"},
-             {absatz_markieren, 3, "Eins zwei. Drei!\n"}, {Def_cur_line_as_block, 3, "Eins zwei. Drei!\n"},
+             {Def_cur_word_as_block, 7, "zwei"},
+             {Def_cur_word_as_block, 5, "Eins "},
+             {Def_cur_word_as_block, 10, "."},
+             {Def_cur_word_as_block, 17, ""},
+             {Def_cur_sentence_as_block, 10, "Eins zwei. "},
+             {Def_cur_sentence_as_block, 17, "Drei!"},
+             {absatz_markieren, 3, "Eins zwei. Drei!\n"},
+             {Def_cur_line_as_block, 3, "Eins zwei. Drei!\n"},
              {Def_cur_text_as_block, 3, "Eins zwei. Drei!\nVier"}}) {
         const Testdokument dokument("Eins z{B1}wei. Drei!\nVier");
         stelle_cursor(1, zeichen);

@@ -22,7 +22,7 @@ void mache_zum_unterdokument(t_dokumentenart art, const Testdokument& vater) {
     Set_file_changed();
 }
 
-} // namespace
+}  // namespace
 
 TEST(NewDocument, TheUserGetsSixAndFormattingASeventh) {
     for (int nummer = 1; nummer <= 6; ++nummer) {
@@ -62,7 +62,8 @@ TEST(CloseDocument, AHeaderGoesToItsParentWithItsLayoutsAndWithoutBreaks) {
     ASSERT_TRUE(ex_datei_schliessen(t_show::bildschirm));
     EXPECT_EQ(g_cur_file, vater.slot);
     EXPECT_TRUE(g.geaendert);
-    EXPECT_THAT(std::string(als_text(aktueller_bereich().text(t_dokumentenart::kopftext_gerade).value())), HasSubstr("Kopf\r"));
+    EXPECT_THAT(std::string(als_text(aktueller_bereich().text(t_dokumentenart::kopftext_gerade).value())),
+                HasSubstr("Kopf\r"));
     EXPECT_NE(liefere_basislayout_nach_namen("Briefkopf"), nullptr);
     EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("Seitenumbruch"), HasSubstr("Kopftextbereich")));
 }

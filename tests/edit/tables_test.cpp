@@ -63,7 +63,7 @@ protected:
     Testdokument m_dokument{"oben"};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Table, ANewLineDividesTheTextColumnEvenly) {
     EXPECT_EQ(tabellentext(), "oben\na|b|c|\nd|e|f|\n\n");

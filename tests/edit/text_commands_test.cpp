@@ -27,10 +27,11 @@ void markiere_alles() {
     markiere(1, 1, g.absatzanzahl, 1);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Search, SpecialCharactersHaveADisplayForm) {
-    for (const auto& [eingabe, intern] : {std::pair{"a?b", "a\004b"}, {"a^?", "a?"}, {"^B^M^T^Z^-^:^>", "\2\1\5\12\14\21\11"}}) {
+    for (const auto& [eingabe, intern] :
+         {std::pair{"a?b", "a\004b"}, {"a^?", "a?"}, {"^B^M^T^Z^-^:^>", "\2\1\5\12\14\21\11"}}) {
         EXPECT_EQ(suchtext_aus_eingabe(eingabe), intern);
         EXPECT_EQ(suchtext_zum_zeigen(intern), eingabe);
     }
@@ -172,10 +173,13 @@ TEST(Sorting, AColumnBlockIsTheKey) {
 
 TEST(Numbering, RemovingRestoresWhatInsertingChanged) {
     const std::string text = "Ast\n{12}{B1}Ofen\nÖl\n";
-    for (auto [form, nummeriert] : {
-             std::pair<t_num_in, const char*>{{}, "1.\tAst\n{12}{B1}2.\tOfen\n3.\tÖl\n"},
-             {{.art = t_nummernart::roemisch_klein, .anhang = t_anhang::blank, .startwert = 4, .inkrement = 5, .punkt = false},
-              "iv Ast\n{12}{B1}ix Ofen\nxiv Öl\n"}}) {
+    for (auto [form, nummeriert] : {std::pair<t_num_in, const char*>{{}, "1.\tAst\n{12}{B1}2.\tOfen\n3.\tÖl\n"},
+                                    {{.art = t_nummernart::roemisch_klein,
+                                    .anhang = t_anhang::blank,
+                                    .startwert = 4,
+                                    .inkrement = 5,
+                                    .punkt = false},
+                                     "iv Ast\n{12}{B1}ix Ofen\nxiv Öl\n"}}) {
         const Testdokument dokument(text);
         markiere_alles();
         intern_nummerieren(form);
