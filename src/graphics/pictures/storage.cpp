@@ -37,7 +37,8 @@ void satzkopf(auto& io, auto& bild, t_satzlaengen& laengen) {
     io.frei(80);
 }
 
-t_bmp_header leeres_bild_wie(const t_bmp_header& kopf) {
+t_bmp_header leeres_bild_wie(const t_bmp_header& kopf, std::size_t datenlaenge) {
+    verlange(i64{kopf.breite} * kopf.hoehe / 8 <= static_cast<i64>(datenlaenge), "far too little data for the size");
     t_bmp_header bild = erzeuge_bmp_bereich(kopf.breite, kopf.hoehe, kopf.farben);
     bild.palette = kopf.palette;
     return bild;
@@ -50,7 +51,7 @@ void kopiere_anfang(Bytesicht quelle, std::span<u8> ziel) {
 
 // Old pictures have their top row first, and 16 colours as four bit planes.
 t_bmp_header konvertiere_alt_bmp(const t_bmp_header& kopf, t_satzlaengen laengen, ByteLeser daten) {
-    t_bmp_header bild = leeres_bild_wie(kopf);
+    t_bmp_header bild = leeres_bild_wie(kopf, daten.rest());
     const auto alte_zeile = [&](u64 ebene, u64 y) {
         daten.gehe_zu(ebene * laengen.daten + y * laengen.zeile);
         return daten.nimm(std::min<std::size_t>(laengen.zeile, daten.rest()));
@@ -77,7 +78,7 @@ t_bmp_header lies_bildsatz(Bytesicht bytes, const t_systemgrafik_header& grafikk
         kopf.daten.assign(daten.begin(), daten.end());
         return kopf;
     }
-    t_bmp_header bild = leeres_bild_wie(kopf);
+    t_bmp_header bild = leeres_bild_wie(kopf, daten.size());
     kopiere_anfang(daten, bild.daten);
     return bild;
 }
