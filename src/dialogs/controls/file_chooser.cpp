@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int c_hilfe_dateidialog = 1023;
+constexpr QSize c_mindestgroesse(780, 480);
 
 }  // namespace
 
@@ -32,8 +33,20 @@ Dateiwaehler::Dateiwaehler(const QString& titel, AcceptMode modus, std::vector<D
         eintraege.append(eintrag.beschreibung + " (" + eintrag.muster + u')');
     setNameFilters(eintraege);
 
-    QPushButton* const hilfe = findChild<QDialogButtonBox*>()->addButton("&Hilfe", QDialogButtonBox::HelpRole);
-    connect(hilfe, &QPushButton::clicked, this, [] { zeige_hilfe(c_hilfe_dateidialog); });
+    auto* knoepfe = findChild<QDialogButtonBox*>();
+    for (QAbstractButton* knopf : knoepfe->buttons())
+        knopf->setIcon({});
+    connect(knoepfe->addButton("&Hilfe", QDialogButtonBox::HelpRole), &QPushButton::clicked, this,
+            [] { zeige_hilfe(c_hilfe_dateidialog); });
+    // Qt offers to open only a name that exists as it is typed.
+    if (QPushButton* const oeffnen = knoepfe->button(QDialogButtonBox::Open))
+        connect(namensfeld(), &QLineEdit::textChanged, this,
+                [oeffnen](const QString& name) { oeffnen->setEnabled(!name.isEmpty()); });
+    resize(size().expandedTo(c_mindestgroesse));
+}
+
+QLineEdit* Dateiwaehler::namensfeld() const {
+    return findChild<QLineEdit*>("fileNameEdit");
 }
 
 void Dateiwaehler::waehle_filter(int index) {
@@ -73,7 +86,7 @@ void Dateiwaehler::accept() {
     if (const QStringList namen = selectedFiles(); namen.size() == 1) {
         const Pfad eingabe = pfad_von_qt(namen.front());
         if (const Pfad datei = vervollstaendigt(eingabe); datei != eingabe)
-            findChild<QLineEdit*>("fileNameEdit")->setText(directory().relativeFilePath(zu_qt(datei)));
+            namensfeld()->setText(directory().relativeFilePath(zu_qt(datei)));
     }
     QFileDialog::accept();
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class QLineEdit;
+
 struct Dateifilter {
     QString beschreibung;
     QString muster;       // several are separated by blanks
@@ -31,6 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    QLineEdit* namensfeld() const;
     Pfad vervollstaendigt(const Pfad& eingabe) const;
 
     std::vector<Dateifilter> m_filter;

@@ -62,7 +62,8 @@ void Feldraster::fuege_zeile_an(const QString& beschriftung, QWidget* widget) {
     const int zeile = naechste_zeile();
     const bool ist_hoch = widget->sizePolicy().expandingDirections().testFlag(Qt::Vertical);
     QLabel* const text = neue_beschriftung(beschriftung, widget);
-    text->setContentsMargins(0, ist_hoch ? 3 : 0, 2, 0);
+    text->setContentsMargins(0, ist_hoch ? 3 : 0, 0, 0);
+    text->setMinimumWidth(text->sizeHint().width() + 2);  // Qt measures too short where "&" kerns with its letter
     m_raster->addWidget(text, zeile, 0, ist_hoch ? Qt::AlignTop : Qt::Alignment{});
     m_raster->addWidget(widget, zeile, 1);
     m_raster->setColumnStretch(1, 1);
