@@ -1,5 +1,6 @@
 #include "app/document_frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int c_caretbreite = 2;
+constexpr int c_titelknoepfe_pixel = 90;
 constexpr i32 c_seitwaertsschritt_zoll = 1350;
 
 QScrollBar* neuer_rollbalken(Qt::Orientation richtung) {
@@ -58,7 +60,6 @@ void Cm_layout_von_ruler(const std::optional<t_absatz_layout>& layout) {
                                             : t_kommando::absatzlayout_anwenden);
 }
 
-// Each document's frame stays usable while the others are closed, so the table is read anew for every slot.
 bool schliesse_abhaengige_dokumente(int vater) {
     for (int slot = 1; slot <= c_max_dokumente; ++slot) {
         if (!slot_belegt(slot) || dokument_im_slot(slot).vater_slot != vater)
@@ -175,6 +176,7 @@ bool TDokumentrahmen::schliesse() {
     aktiviere();
     mache_aktuell();
     ex(t_kommando::schliessen);
+    Aktionen_nach_kommando();
     return slot_ == 0;
 }
 
@@ -221,7 +223,11 @@ void TDokumentrahmen::zeige_titel() {
         return;
     const t_dokument& dokument = dokument_im_slot(slot_);
     const bool kurz = isMinimized() || ist_unterdokument(dokument.dokumentenart);
-    setWindowTitle(zu_qt(kurz ? dokument.dateiname.dateiname() : dokument.dateiname));
+    const QString titel = zu_qt(kurz ? dokument.dateiname.dateiname() : dokument.dateiname);
+    // Qt would cut a long path at its end, where the name is.
+    const QFontMetrics schrift(QApplication::font("QMdiSubWindowTitleBar"));
+    const bool kuerzen = !kurz && !isMaximized();
+    setWindowTitle(kuerzen ? schrift.elidedText(titel, Qt::ElideLeft, (width() - c_titelknoepfe_pixel) * 5 / 6) : titel);
 }
 
 Leinwand& TDokumentrahmen::leinwand() {
@@ -239,8 +245,10 @@ void TDokumentrahmen::zeige_erstmals() {
 void TDokumentrahmen::aktiviere() {
     const bool war_gesperrt = !isEnabled();
     setEnabled(true);
-    if (isMinimized())
-        war_gesperrt&& war_maximiert_ ? showMaximized() : showNormal();
+    if (war_gesperrt && war_maximiert_)
+        showMaximized();
+    else if (isMinimized())
+        showNormal();
     mdiArea()->setActiveSubWindow(this);
     text_->setFocus();
 }

@@ -11,6 +11,7 @@
 #include "app/recent_files.h"
 #include "document/config.h"
 #include "document/cursor.h"
+#include "document/open_documents.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -102,7 +103,7 @@ void haenge_fenster_an(QMenu& menue, const QMdiArea& dokumente) {
     for (QMdiSubWindow* fenster : dokumente.subWindowList()) {
         auto* rahmen = static_cast<TDokumentrahmen*>(fenster);
         QAction* aktion =
-            haenge_nummeriert_an(menue, ++nummer, rahmen->windowTitle(), [rahmen] { rahmen->aktiviere(); });
+            haenge_nummeriert_an(menue, ++nummer, zu_qt(dokument_im_slot(rahmen->slot()).dateiname), [rahmen] { rahmen->aktiviere(); });
         aktion->setEnabled(rahmen->isEnabled());
         aktion->setCheckable(true);
         aktion->setChecked(rahmen == dokumente.currentSubWindow());

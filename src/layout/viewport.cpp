@@ -47,6 +47,12 @@ bool gehe_zum_absatz_darunter() {
     return true;
 }
 
+i32 luecke_ueber_dem_text() {
+    const CursorMerker cursor;
+    gehe_zum_absatz_bei(g.fenster_oben_zoll);
+    return std::max(g.absatz_y_zoll - g.fenster_oben_zoll, 0);
+}
+
 // Shortens a wheel step so that the text starts no lower than the window's top and ends no higher than its middle.
 i32 begrenze_rollweg(i32 abstand) {
     const CursorMerker cursor;
@@ -98,6 +104,9 @@ void passe_zoom_und_raender_an() {
     }
     g.gdi->set_screen_zoom(g.ansicht.zoom);
     EvSize_setze_raender(true);
+    // Lines are whole pixels high, so those above the cursor may no longer reach the window's top.
+    g.absatz_y_zoll -= luecke_ueber_dem_text();
+    format_and_show_para(t_show::nur_formatieren);
 }
 
 void Set_x_base_zoom_depending() {
