@@ -227,7 +227,8 @@ void TDokumentrahmen::zeige_titel() {
     // Qt would cut a long path at its end, where the name is.
     const QFontMetrics schrift(QApplication::font("QMdiSubWindowTitleBar"));
     const bool kuerzen = !kurz && !isMaximized();
-    setWindowTitle(kuerzen ? schrift.elidedText(titel, Qt::ElideLeft, (width() - c_titelknoepfe_pixel) * 5 / 6) : titel);
+    setWindowTitle(kuerzen ? schrift.elidedText(titel, Qt::ElideLeft, (width() - c_titelknoepfe_pixel) * 5 / 6)
+                           : titel);
 }
 
 Leinwand& TDokumentrahmen::leinwand() {

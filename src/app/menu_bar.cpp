@@ -102,8 +102,8 @@ void haenge_fenster_an(QMenu& menue, const QMdiArea& dokumente) {
     int nummer = 0;
     for (QMdiSubWindow* fenster : dokumente.subWindowList()) {
         auto* rahmen = static_cast<TDokumentrahmen*>(fenster);
-        QAction* aktion =
-            haenge_nummeriert_an(menue, ++nummer, zu_qt(dokument_im_slot(rahmen->slot()).dateiname), [rahmen] { rahmen->aktiviere(); });
+        QAction* aktion = haenge_nummeriert_an(menue, ++nummer, zu_qt(dokument_im_slot(rahmen->slot()).dateiname),
+                                               [rahmen] { rahmen->aktiviere(); });
         aktion->setEnabled(rahmen->isEnabled());
         aktion->setCheckable(true);
         aktion->setChecked(rahmen == dokumente.currentSubWindow());

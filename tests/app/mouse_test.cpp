@@ -114,7 +114,8 @@ TEST(Ruler, DraggingSetsIndentsAndTabStopsOnTheGrid) {
 }
 
 TEST(Ruler, MarkersStayInBoundsEvenWhenThereIsNoRoom) {
-    t_linealdaten daten{.layout = {}, .ursprung = -10000, .linker_rand = 10630, .papierbreite = 89291, .spaltenbreite = 68031};
+    t_linealdaten daten{
+        .layout = {}, .ursprung = -10000, .linker_rand = 10630, .papierbreite = 89291, .spaltenbreite = 68031};
     daten.layout.erstzeileneinzug_zoll = -c_cm;
     EXPECT_EQ(raste_ein(daten, t_linealmarke::linker_einzug, -50000), 2126 - 10630 + c_cm);
     EXPECT_EQ(raste_ein(daten, t_linealmarke::rechter_einzug, -50000), 2126);

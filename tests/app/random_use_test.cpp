@@ -3,30 +3,42 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
+#include <QAction>
 #include <random>
 
-#include "document/view.h"
-#include "edit/table_editing.h"
 #include "edit/dispatcher.h"
+#include "edit/history.h"
+#include "edit/table_editing.h"
 #include "support/environment.h"
 #include "support/program.h"
 
 namespace {
 
-const QStringList c_tasten = QString(
-    "Left Right Up Down Home End PgUp PgDown Ctrl+Left Ctrl+Right Ctrl+Up Ctrl+Down Ctrl+Home Ctrl+End Ctrl+PgUp "
-    "Ctrl+PgDown Shift+Left Shift+Right Shift+Up Shift+Down Shift+Home Shift+End Shift+PgDown Ctrl+Shift+Left "
-    "Ctrl+Shift+Down Ctrl+Shift+Up Return Return Shift+Return Ctrl+Return Tab Shift+Tab Backspace Backspace Del Ins "
-    "Ctrl+X Ctrl+C Ctrl+V Ctrl+R Ctrl+R Ctrl+W Ctrl+F Ctrl+U Ctrl+H Ctrl+Space Alt+Z Alt+B Alt+N F5 Shift+F5 F6 "
-    "Shift+F6 F7 Shift+F7 F9 Shift+F9 Ctrl+Y Ctrl+Shift+Return Ctrl+Shift+Backspace Ctrl+Shift+S").split(' ');
+const QStringList c_tasten =
+    QString(
+        "Left Right Up Down Home End PgUp PgDown Ctrl+Left Ctrl+Right Ctrl+Up Ctrl+Down Ctrl+Home Ctrl+End Ctrl+PgUp "
+        "Ctrl+PgDown Shift+Left Shift+Right Shift+Up Shift+Down Shift+Home Shift+End Shift+PgDown Ctrl+Shift+Left "
+        "Ctrl+Shift+Down Ctrl+Shift+Up Return Return Shift+Return Ctrl+Return Tab Shift+Tab Backspace Backspace Del "
+        "Ins "
+        "Ctrl+X Ctrl+C Ctrl+V Ctrl+R Ctrl+R Ctrl+W Ctrl+F Ctrl+U Ctrl+H Ctrl+Space Alt+Z Alt+B Alt+N F5 Shift+F5 F6 "
+        "Shift+F6 F7 Shift+F7 F9 Shift+F9 Ctrl+Y Ctrl+Shift+Return Ctrl+Shift+Backspace Ctrl+Shift+S")
+        .split(' ');
 
 const QStringList c_menuepunkte = {
-    "Einfügen/Datum",          "Einfügen/Seite",       "Einfügen/Zähler",          "Bearbeiten/Großschreiben",
-    "Tabelle/Neue Spalte",     "Tabelle/Neue Zelle",   "Tabelle/Zelle löschen",    "Tabelle/Spalte markieren",
-    "Tabelle/Zeile markieren", "Tabelle/Symmetrieren", "Tabelle/Tabelle markieren", "Dokument/Querverweis/Aufnehmen",
-    "Layout/Absatzlayout/Kopieren", "Layout/Absatzlayout/Anwenden",
+    "Einfügen/Datum",
+    "Einfügen/Seite",
+    "Einfügen/Zähler",
+    "Bearbeiten/Großschreiben",
+    "Tabelle/Neue Spalte",
+    "Tabelle/Neue Zelle",
+    "Tabelle/Zelle löschen",
+    "Tabelle/Spalte markieren",
+    "Tabelle/Zeile markieren",
+    "Tabelle/Symmetrieren",
+    "Tabelle/Tabelle markieren",
+    "Dokument/Querverweis/Aufnehmen",
+    "Layout/Absatzlayout/Kopieren",
+    "Layout/Absatzlayout/Anwenden",
 };
 
 class Zufallsbenutzer {
@@ -49,6 +61,7 @@ public:
             return waehle_menuepunkt();
         if (wahl < 86 && ktest(t_kommando::tabelle_neue_zeile)) {
             lege_neue_zeile_an(2 + bis(3));
+            vergiss_verlauf();
             Aktionen_nach_kommando();
             return "new table line";
         }
@@ -92,12 +105,10 @@ TEST(RandomUse, NothingIsFatalAndTheWindowShowsTheText) {
     Zufallsbenutzer benutzer(saat);
     QStringList bisher;
     for (int schritt = 0; schritt < 400; ++schritt) {
-        const std::string vorher = dokumenttext();
-        SCOPED_TRACE("after " + bisher.mid(bisher.size() - 8).join(", ").toStdString());
+        SCOPED_TRACE("after " + bisher.last(std::min<qsizetype>(bisher.size(), 8)).join(", ").toStdString());
         QString getan;
         ASSERT_NO_THROW(getan = benutzer.handle());
         bisher.append(getan);
-        if (getenv("APPLOG")) fprintf(stderr, "STEP %d %s\n", schritt, qPrintable(getan));
         ASSERT_TRUE(benutzer.programm.zeigt_den_text()) << getan.toStdString() << " in step " << schritt;
     }
 }

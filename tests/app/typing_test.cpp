@@ -111,8 +111,8 @@ TEST(Undo, BelongsToItsDocument) {
     EXPECT_FALSE(programm.menuepunkt("Bearbeiten/Rückgängig")->isEnabled());
     programm.taste("Ctrl+W Ctrl+R Ctrl+R");
     EXPECT_EQ(dokumenttext(), "");
-    EXPECT_THAT(testboxen().hole(),
-                ElementsAre(txt(Meldung::nicht_wiederholbar), txt(Meldung::kein_undo), txt(Meldung::undo_nicht_umkehrbar)));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::nicht_wiederholbar), txt(Meldung::kein_undo),
+                                                txt(Meldung::undo_nicht_umkehrbar)));
 }
 
 TEST(Undo, SurvivesACancelledDialogAndRefusedText) {
