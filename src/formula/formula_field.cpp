@@ -14,6 +14,7 @@
 #include "layout/font_table.h"
 #include "layout/gdi.h"
 #include "layout/print_state.h"
+#include "layout/redisplay.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void starte_FED() {
     }
     if (const std::optional<std::string> inhalt = neuer_feldinhalt(editor, tokens))
         ersetze_feldinhalt(absatz, feld, *inhalt);
+    if (g.fenster)
+        format_and_show_all_visible();
 }
 
 void schreibe_formel_ins_clipboard(int position) {

@@ -70,10 +70,17 @@ void beginne_dokument() {
     g.gdi = std::make_shared<TGdi>();
 }
 
+std::string hochgestellt(const std::string& marke) {
+    const t_zeichen_layout normal;
+    const t_zeichen_layout klein{.gueltig = Attribut::groesse | Attribut::vertikal, .groesse = 7, .stil{}, .stil_gemischt{},
+                                 .vertikal_zoll = -3 * c_ein_punkt};
+    return liefere_transformation(normal, klein, true) + marke + liefere_transformation(klein, normal, true);
+}
+
 Bytes fussnotentext(std::string_view text) {
     const DokumentWechsel zurueck;
     beginne_dokument();
-    haenge_an(erzeuge_feld(t_system_tbs::fussnote_im_unterdokument, "x") + " " + text,
+    haenge_an(hochgestellt(erzeuge_feld(t_system_tbs::fussnote_im_unterdokument, "x")) + " " + text,
               lege_evtl_neues_layout_an("Fußnote"_t));
     setze_dokument_an_den_anfang();
     Bytes bytes = text_als_blockbytes();
@@ -104,7 +111,7 @@ std::string absatztext(std::string_view quelle) {
         const char art = quelle.at(auf + 1);
         const std::string_view inhalt = quelle.substr(auf + 2, zu - auf - 2);
         text += quelle.substr(0, auf);
-        text += art == '^'   ? fussnote(inhalt)
+        text += art == '^'   ? hochgestellt(fussnote(inhalt))
                 : art == '=' ? formel(inhalt)
                              : hervorgehoben(art == '*' ? Code::fett : Code::kursiv, inhalt);
         quelle = quelle.substr(zu + 1);
