@@ -1,0 +1,68 @@
+// Formulas, calculations and plots in the whole program: from the menu to the screen, the file and the paper.
+#include "edit/commands/print.h"
+#include "files/writer.h"
+#include "graphics/ui/editor_window.h"
+#include "layout/paper.h"
+#include "layout/print_run.h"
+#include "platform/canvas_widget.h"
+#include "support/dialog_operator.h"
+#include "support/environment.h"
+#include "support/program.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string gedruckter_text() {
+    g_PrinterObjekt().setze_datei(testordner() / "druck.pdf");
+    EXPECT_TRUE(drucken_init(t_druckoptionen{}, false));
+    drucke_dokument();
+    drucken_endinit();
+    return ausgabe_von("pdftotext -raw druck.pdf -");
+}
+
+TEST(FormulaInProgram, IsInsertedEditedAndShown) {
+    Programm programm;
+    for (const bool neu : {true, false}) {
+        const Dialogbediener bediener([](Dialog& editor) {
+            QWidget* const flaeche = &static_cast<EditorFenster*>(editor.fenster())->flaeche();
+            QTest::keyClick(flaeche, Qt::Key_Backspace);
+            QTest::keyClicks(flaeche, "a+b");
+            editor.fenster()->close();
+        });
+        if (neu)
+            programm.menue("Einfügen/Mathematische Formel");
+        else
+            programm.doppelklicke(programm.ort(1, 1) + QPoint(5, 0));
+        EXPECT_TRUE(programm.zeigt_den_text());
+    }
+    EXPECT_THAT(gedruckter_text(), testing::ContainsRegex("a ?\\+ ?a ?\\+ ?b"));
+}
+
+TEST(FormulaInProgram, F2AddsUpTheBlock) {
+    Programm programm;
+    programm.tippe("Summe 12,50 EUR 7,50");
+    programm.taste("Shift+Home F2 End Ctrl+V");
+    EXPECT_THAT(dokumenttext(), testing::StartsWith("Summe 12,50 EUR 7,5020"));
+}
+
+TEST(FormulaInProgram, APlotSurvivesSavingAndPrints) {
+    Pfad datei;
+    {
+        Programm programm;
+        const Dialogbediener plot([](Dialog& vorschau) {
+            const Dialogbediener form([](Dialog& eingabe) {
+                eingabe.tippe("Y(t) =", "t*sin(t)");
+                eingabe.druecke("OK");
+            });
+            vorschau.druecke("Parameter");
+            vorschau.druecke("OK");
+        });
+        programm.menue("Einfügen/Funktionsplot");
+        datei = testdatei("PLOT.MVK", dokument_als_bytes());
+    }
+    const Programm programm(datei);
+    EXPECT_THAT(gedruckter_text(), HasSubstr("y(t) = t*sin(t)"));
+}
+
+}  // namespace
