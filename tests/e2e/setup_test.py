@@ -1,5 +1,7 @@
 """SETUP installs a working MORVEK from the disks."""
+import re
 import shutil
+import subprocess
 import unittest
 
 from desktop import BUILD, PATIENCE, Journey, wait_until
@@ -9,8 +11,13 @@ class Setup(Journey):
     def confirm_box(self):
         """Boxes have the same title as SETUP's own window, but are smaller."""
         desktop = self.desktop
-        wait_until(lambda: desktop.active_title() == "Installation Morvek IV" and desktop.window_geometry()[2] < 1000,
-                   "a box")
+
+        def box_is_active():
+            facts = desktop.run("xdotool", "getactivewindow", "getwindowname", "getwindowgeometry", check=False,
+                                stderr=subprocess.DEVNULL)
+            return re.match(r"Installation Morvek IV\n.*Geometry: \d{3}x", facts, re.DOTALL)
+
+        wait_until(box_is_active, "a box")
         desktop.key("Return")
 
     def install(self, disks, target):
@@ -52,6 +59,12 @@ class Setup(Journey):
         self.assertEqual((target / "morvek").stat().st_ino, program.st_ino)
 
         desktop.start_morvek(target / "TEXTE/UEBUNG.MVK", program=target / "morvek", title="UEBUNG")
+        desktop.type("Xqzt ")
+        desktop.key("ctrl+Home", "alt+k", "n")
+        desktop.wait_for_window("Korrektur")
+        desktop.key("Return")
+        desktop.settle()
+        desktop.wait_for_window("Korrektur")  # asks about the word
         desktop.key("F1")
         desktop.wait_for_window("Hilfe")
 

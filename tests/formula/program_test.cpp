@@ -1,4 +1,5 @@
 // Formulas, calculations and plots in the whole program: from the menu to the screen, the file and the paper.
+#include "support/program.h"
 #include "edit/commands/print.h"
 #include "files/writer.h"
 #include "graphics/ui/editor_window.h"
@@ -7,7 +8,6 @@
 #include "platform/canvas_widget.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
-#include "support/program.h"
 
 namespace {
 

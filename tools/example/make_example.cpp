@@ -72,7 +72,10 @@ void beginne_dokument() {
 
 std::string hochgestellt(const std::string& marke) {
     const t_zeichen_layout normal;
-    const t_zeichen_layout klein{.gueltig = Attribut::groesse | Attribut::vertikal, .groesse = 7, .stil{}, .stil_gemischt{},
+    const t_zeichen_layout klein{.gueltig = Attribut::groesse | Attribut::vertikal,
+                                 .groesse = 7,
+                                 .stil{},
+                                 .stil_gemischt{},
                                  .vertikal_zoll = -3 * c_ein_punkt};
     return liefere_transformation(normal, klein, true) + marke + liefere_transformation(klein, normal, true);
 }
