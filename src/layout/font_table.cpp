@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <utility>
 
 #include "base/fatal.h"
 #include "base/messages/layout.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/arithmetic.h"
 #include "base/character_classes.h"

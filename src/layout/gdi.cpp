@@ -5,6 +5,7 @@
 #include <cassert>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "base/arithmetic.h"
 #include "base/character_classes.h"

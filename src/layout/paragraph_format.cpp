@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "base/messages/layout.h"
 #include "document/effective_layout.h"

@@ -1,6 +1,7 @@
 #include "layout/screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/fatal.h"
 #include "document/document.h"

@@ -154,7 +154,7 @@ TEST(Frames, JoinWithTheirNeighbours) {
         aendere_absaetze(1, 9, Komponente::rahmen, rahme);
         for (const int erste : {1, 4, 7})
             mache_tabellenzeile(erste, 2);
-        neu_gezeichnet(fenster);
+        Ermittle_dokumentenhoehe_zoll_ohne_last_para();  // gives every cell its width
         EXPECT_EQ(rahmenseiten(fenster, (c_links - 450) / 113, (c_links + 18450) / 113), erste_spalte) << +rahmen;
     }
 }

@@ -1,4 +1,5 @@
 #include <numbers>
+#include <utility>
 
 #include "platform/fonts.h"
 #include "platform/wmf.h"
