@@ -72,7 +72,6 @@ int setze_g(int slot) {
     if (slot != g_cur_file) {
         g_file_table[g_cur_file].g = std::move(g);
         g = std::exchange(g_file_table[slot].g, {});
-        g_last_verweis_index = -1;
     }
     return std::exchange(g_cur_file, slot);
 }
@@ -143,7 +142,6 @@ void gib_dokument_frei() {
 
     const i64 rest = g.b1_total_in_ram;
     g = {};
-    g_last_verweis_index = -1;
     g_file_table[g_cur_file] = {};
     --g_number_of_files;
     if (rest != 0)

@@ -220,9 +220,6 @@ void entferne_zeichen_aus_para(char c) {
 
 void set_para_changed(t_para* p) {
     p->geaendert = true;
-    const int index = g_last_verweis_index;
-    if (index >= 1 && index <= std::ssize(g.verweistabelle) && g.verweistabelle[index - 1].absatz == p)
-        g_last_verweis_index = -1;
 }
 
 void Set_file_changed() {

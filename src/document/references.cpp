@@ -2,8 +2,6 @@
 
 #include "document/open_documents.h"
 
-int g_last_verweis_index = -1;
-
 const std::vector<t_verweis>& sichtbare_verweistabelle() {
     return hauptdokument().verweistabelle;
 }
@@ -21,14 +19,12 @@ void trage_verweis_ein() {
     if (eintrag == tabelle.end())
         eintrag = tabelle.emplace(eintrag);
     *eintrag = {g.cur_para, g.cur_absatznummer, true};
-    g_last_verweis_index = -1;
 }
 
 void entferne_verweise_auf(const t_para* p) {
     for (t_verweis& verweis : g.verweistabelle) {
         if (verweis.absatz == p) {
             verweis = {};
-            g_last_verweis_index = -1;
         }
     }
 }

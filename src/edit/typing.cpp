@@ -315,7 +315,6 @@ void Def_cur_char_as_block() {
 void change_reference_entry(t_para* alt, t_para* neu) {
     if (const int nummer = suche_verweis_des_absatzes(alt)) {
         g.verweistabelle[nummer - 1].absatz = neu;
-        g_last_verweis_index = -1;
     }
 }
 

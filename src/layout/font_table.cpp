@@ -1,8 +1,8 @@
 #include "layout/font_table.h"
 
 #include <algorithm>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "base/fatal.h"
 #include "base/messages/layout.h"

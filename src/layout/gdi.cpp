@@ -4,8 +4,8 @@
 #include <array>
 #include <cassert>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "base/arithmetic.h"
 #include "base/character_classes.h"

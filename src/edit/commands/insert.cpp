@@ -47,9 +47,7 @@ t_neues_feld do_querverweis() {
     const bool auf_seitenverweis = ermittle_art_des_aktuellen_systembausteins(true) == t_system_tbs::verweis_seite;
     u16 nummer = 0;
     bool springen = false;
-    g_last_verweis_index = -1;
     const bool gewaehlt = querverweisdialog(nummer, springen) && nummer != 0;
-    g_last_verweis_index = -1;
     if (gewaehlt && springen)
         springe_zum_verweis(nummer);
     if (!gewaehlt || springen)
