@@ -122,7 +122,11 @@ void merke_eingefuegten_block() {
 }
 
 void merke_graphikausdehnung() {
-    l_undo_gr = g.cur_para->absatzlayout->graphik;
+    const t_absatz_layout& layout = *g.cur_para->absatzlayout;
+    l_undo_gr = layout.graphik;
+    // As it was asked for, before a graphic above its paragraph was moved down.
+    l_undo_gr.oben -= layout.graphik_freiraum_oben_zoll;
+    l_undo_gr.unten -= layout.graphik_freiraum_oben_zoll;
 }
 
 void beginne_tipplauf() {

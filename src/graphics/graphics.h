@@ -15,8 +15,7 @@ bool binde_anwendung_ein(t_kommando kommando);
 
 // Runs the editor for that kind on the graphic. `import` opens the graphics
 // editor's import dialog at once.
-void ex_starte_graphikanwendung(i32 blockposition, t_art_der_graphik art,
-                                bool import = false);
+void ex_starte_graphikanwendung(i32 blockposition, t_art_der_graphik art, bool import = false);
 
 // The size dialog; OK runs `t_kommando::graphikgroesse`.
 void Aendere_graphikausdehung_dialog();

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "base/messages/graphics.h"
+#include "dialogs/character_table.h"
 #include "document/config.h"
 #include "graphics/model/container.h"
 #include "graphics/ui/graphics_window.h"
@@ -209,6 +210,16 @@ TEST_F(GraphicsEditor, CopyChangesNothingAndPastePutsTheCornerOnTheGrid) {
     EXPECT_EQ(aktive(), 2u);
     EXPECT_EQ(ermittle_maximale_ausdehnung(objekte(), ermittle_maximale_ausdehnung_grafikobjekt),
               pixel(0, 0, 40, 40).verschoben({8502, 8502}));
+}
+
+TEST_F(GraphicsEditor, ACharacterFromTheTableIsPlacedByTheNextClick) {
+    oeffne();
+    const Dialogbediener bediener([](Dialog& tabelle) { tabelle.druecke("OK"); });
+    editor->fuehre_aus(107);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !zeichentabelle_ist_offen(); }));
+    klick({80, 70});
+    ASSERT_EQ(aktive(), 1u);
+    EXPECT_EQ(letztes<t_text_datum>().text.size(), 1u);
 }
 
 TEST_F(GraphicsEditor, DeletingInTheMiddleOfADragEndsItAndCanBeUndone) {

@@ -6,11 +6,10 @@
 
 enum class t_zeichnungsart : u8 { grafik, chemie };
 
-Bytes packe_container(const t_graphikkette &kette, t_zeichnungsart art);
+Bytes packe_container(const t_graphikkette& kette, t_zeichnungsart art);
 
 // The bytes begin with one of the magics of that kind, old ones included.
 bool ist_container(Bytesicht bytes, t_zeichnungsart art);
 
 // Nothing unless the bytes are a whole container of that kind.
-std::optional<t_graphikkette> entpacke_container(Bytesicht bytes,
-                                                 t_zeichnungsart art);
+std::optional<t_graphikkette> entpacke_container(Bytesicht bytes, t_zeichnungsart art);

@@ -190,6 +190,9 @@ void TGrafikEd::beginne_zug_am_aktiven(Punkt maus) {
 }
 
 void TGrafikEd::EvMouseMove(const t_maus& maus) {
+    // The release went to a dialog that a key opened during the drag.
+    if (zug_.gedrueckt && !maus.links)
+        wechsle_zu(Zustand::ruhe);
     zeige_koordinaten(maus.punkt);
     zeige_laeufer(maus.punkt);
     if (zustand_ == Zustand::streckenzug) {

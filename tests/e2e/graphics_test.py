@@ -1,0 +1,65 @@
+"""The graphics editor in the real window: drawing, saving, importing, and the way into the document and back."""
+import struct
+import subprocess
+import unittest
+
+from desktop import Journey, wait_until
+
+# Where the editor's canvas starts in its window: below menu, tool bar and ruler.
+CANVAS = (22, 80)
+
+
+class Graphics(Journey):
+    def open(self, keys, title):
+        self.desktop.key(*keys.split())
+        self.desktop.wait_for_window(title)
+        self.desktop.settle()
+
+    def enter_file(self, path, title):
+        self.desktop.type(str(path))
+        self.open("Return", title)
+
+    def drag(self, x1, y1, x2, y2):
+        left, top, *_ = self.desktop.window_geometry()
+        x, y = left + CANVAS[0], top + CANVAS[1]
+        self.desktop.drag(x + x1, y + y1, x + x2, y + y2)
+
+    def save_drawing(self, name):
+        path = self.desktop.home / name
+        self.open("ctrl+s", "^Grafik")
+        self.enter_file(path, "Grafikeditor")
+        wait_until(path.exists, name)
+        return path.read_bytes()
+
+    def test_a_drawing_survives_the_document_and_a_failed_import(self):
+        desktop = self.desktop
+        document = desktop.home / "BILD.MVK"
+        morvek = desktop.start_morvek()
+        self.open("alt+e v", "Grafikeditor")
+        desktop.key("F5")
+        self.drag(40, 40, 150, 115)
+        first = self.save_drawing("A.GRA")
+        self.assertEqual((len(first), first[:10]), (296, b"\x07008010~\x02\x00"))
+        self.assertEqual(struct.unpack_from("<4i", first, 273), (4251, 17004, 4251, 12753))
+
+        self.open("ctrl+q", "NEU_1")
+        self.open("ctrl+s", "^Datei")
+        self.enter_file(document, "Dokumenteninformation")
+        self.open("Return", "BILD.MVK")
+        desktop.key("ctrl+b")
+        self.assertEqual(morvek.wait(60), 0)
+
+        desktop.start_morvek(document)
+        desktop.settle()
+        desktop.click(400, 300, times=2)
+        desktop.wait_for_window("Grafikeditor")
+        picture = desktop.home / "BUNT.PCX"
+        picture.write_bytes(subprocess.check_output("ppmmake red 9 9 | ppmtopcx -quiet -24bit", shell=True))
+        self.open("alt+d g", "^Grafik")
+        self.enter_file(picture, "^Morvek$")
+        self.open("Return", "Grafikeditor")
+        self.assertEqual(self.save_drawing("B.GRA")[260:], first[260:])
+
+
+if __name__ == "__main__":
+    unittest.main()
