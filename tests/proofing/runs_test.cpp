@@ -10,6 +10,7 @@
 #include "platform/places.h"
 #include "proofing/index_entries.h"
 #include "proofing/proofing.h"
+#include "proofing/user_dictionary.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/test_window.h"
@@ -106,7 +107,7 @@ TEST(KeywordIndex, SortsAndMergesWithoutRegardToCaseAndAccents) {
 }
 
 TEST(KeywordIndex, GoesToTheEndAndIsReplacedByASecondRun) {
-    const std::string text = "{W1}Apfel{w} {W1}Apfel{w}\n{12}{W1}Äther{w}\n{12}{W1}Apfel{w} {W1}Öl{10}weg {w}\n";
+    const std::string text = "{14}{W1}Apfel{w} {W1}Apfel{w}\n{12}{W1}Äther{w}\n{12}{W1}Apfel{w} {W1}Öl{10}weg {w}\n";
     const Schreibfenster fenster(text);
     testboxen().antworten = {t_fehlerantwort::ja};
     for (int lauf = 0; lauf < 2; ++lauf) {
@@ -120,7 +121,7 @@ TEST(KeywordIndex, GoesToTheEndAndIsReplacedByASecondRun) {
 }
 
 std::string zeile(int nummer) {
-    return text_ohne_codes(absatz(nummer)->text());
+    return plain_word(text_ohne_codes(absatz(nummer)->text()));
 }
 
 TEST(Contents, CoversChainedDocumentsAndIsReplacedByASecondRun) {
