@@ -1,6 +1,6 @@
 #include "dialogs/document_manager_dialog.h"
 
-#include <QHeaderView>
+#include <QGridLayout>
 #include <QTreeWidget>
 
 #include "base/characters.h"
@@ -27,7 +27,7 @@ public:
         auto [links, rechts] = inhalt().spalten<2>();
         m_unterverzeichnisse = links.kaestchen("&mit Unterverzeichnis", false);
         m_unterverzeichnisse->bei_klick([this] { make_liste(); });
-        rechts.knopf("Neuer &Pfad", [this] { waehle_pfad(); });
+        rechts.raster()->setAlignment(rechts.knopf("Neuer &Pfad", [this] { waehle_pfad(); }), Qt::AlignRight);
         baue_liste();
 
         knopf("&Laden", [this] { lade(); });
@@ -75,9 +75,7 @@ private:
             std::optional<TAbbruchDialog_ZQ> fortschritt;
             if (m_suche.mit_unterverzeichnissen)
                 fortschritt.emplace("Es wird gesucht ...");
-            setEnabled(!fortschritt);
             m_zeilen = lies_directory(m_suche, [&] { return fortschritt->Weiter(); });
-            setEnabled(true);
         }
         m_grundpfad->setText(zu_qt(pfad_und_maske()));
         zeige_liste();

@@ -3,6 +3,7 @@
 #include "base/character_classes.h"
 #include "document/config.h"
 #include "layout/line.h"
+#include "layout/paragraph_jump.h"
 #include "proofing/dictionary_format.h"
 #include "proofing/proofing.h"
 #include "proofing/questions.h"
@@ -81,6 +82,11 @@ void Ex_trenne_text() {
     std::optional<Woerterbuecher> buecher = Woerterbuecher::oeffne(t_pruefung::trennen);
     if (!buecher)
         return;
+
+    const t_cursor vorher = liefere_cursor();
     fuer_jeden_absatz(nimm_absatzfolge(), [&] { return trenne_absatz(*buecher); });
+    const i32 erreicht = g.cur_absatznummer;
+    setze_cursor(vorher);
+    springe_zu_absatz(erreicht);
     beende_lauf();
 }

@@ -1,0 +1,51 @@
+"""The desktop's clipboard and proofreading in the real window."""
+import unittest
+
+from desktop import Journey, wait_until
+
+
+class Documents(Journey):
+    def save_as(self, name):
+        desktop = self.desktop
+        desktop.key("ctrl+s")
+        desktop.wait_for_window("Datei speichern")
+        desktop.type(name + "\n")
+        desktop.wait_for_window("Dokument")
+        desktop.key("Return")
+        file = desktop.texts / (name + ".MVK")
+        wait_until(file.exists, name)
+        desktop.wait_for_window("MORVEK")
+        return file.read_bytes()
+
+    def test_text_travels_through_the_desktop_clipboard(self):
+        desktop = self.desktop
+        desktop.start_morvek()
+        desktop.set_clipboard("Café Öl\nzweite Zeile")
+        desktop.settle()
+        desktop.key("ctrl+v")
+        desktop.type(" €")
+        desktop.key("shift+Home", "ctrl+c")
+        wait_until(lambda: desktop.clipboard() == "zweite Zeile €", "the copied line")
+        desktop.key("End")
+        self.assertIn("Café Öl\r".encode("cp1252"), self.save_as("ABLAGE"))
+
+    def test_proofreading_corrects_a_word(self):
+        desktop = self.desktop
+        desktop.start_morvek()
+        desktop.type("Das Fenstr ist offen.\n")
+        desktop.key("alt+k", "n")
+        desktop.wait_for_window("Korrekturlesen")
+        options = desktop.run("xdotool", "getactivewindow")
+        desktop.key("Return")
+        # The question has the same title as the options.
+        wait_until(lambda: desktop.run("xdotool", "getactivewindow", check=False) != options, "the options to close")
+        desktop.wait_for_window("Korrekturlesen")
+        desktop.key("alt+w")
+        desktop.settle()
+        desktop.key("alt+v", "space", "Return")
+        desktop.wait_for_window("MORVEK")
+        self.assertIn(b"Das Fenster ist offen.\r", self.save_as("KORREKT"))
+
+
+if __name__ == "__main__":
+    unittest.main()
