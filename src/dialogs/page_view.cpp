@@ -32,6 +32,7 @@ QCursor lupe(std::string_view name) {
 }  // namespace
 
 Seitenblatt::Seitenblatt(int seite) : m_seite(seite) {
+    setObjectName("blatt");
     setMouseTracking(true);
     setMinimumSize(160, 160);
     setFocusPolicy(Qt::NoFocus);
