@@ -20,7 +20,7 @@ void vergiss_bereich(const t_bereichs_layout* bereich) {
         if (zeiger == bereich)
             zeiger = &g_undefinierter_bereich;
     };
-    for (t_block* block : {&g.block, &g.gesicherter_block, &g.zweiter_gesicherter_block}) {
+    for (t_block* block : {&g.block, &g.undo_block, &g.gesicherter_block}) {
         vergiss(block->anfang.bereich);
         vergiss(block->ende.bereich);
     }

@@ -43,8 +43,8 @@ struct t_dokument {
     t_bereichs_layout* cur_p_static_section = nullptr;  // the area in effect there
 
     t_block block;
-    t_block gesicherter_block;
-    t_block zweiter_gesicherter_block;
+    t_block undo_block;              // its end is where undo returns to; after a paste it marks what was pasted
+    t_block gesicherter_block;       // the block before it was dropped, for extending it again
     bool graphik_aktiviert = false;  // the graphic of the cursor paragraph is selected
     t_maus_in_graphik graphik_maus;
 

@@ -27,7 +27,7 @@ void free_knoten(t_para* p) {
 }
 
 void vergiss_absatz(const t_para* p) {
-    for (t_block* block : {&g.block, &g.gesicherter_block, &g.zweiter_gesicherter_block})
+    for (t_block* block : {&g.block, &g.undo_block, &g.gesicherter_block})
         for (t_blockgrenze* grenze : {&block->anfang, &block->ende})
             if (grenze->absatz == p)
                 grenze->absatz = nullptr;

@@ -36,7 +36,7 @@ t_tipplauf l_tipplauf;
 
 // Kept in the document, where releasing the paragraph clears it.
 t_blockgrenze& undo_pos() {
-    return g.zweiter_gesicherter_block.ende;
+    return g.undo_block.ende;
 }
 
 // A block that takes in its paragraph's end stops at the start of the next one, where the cursor may stand.
@@ -117,7 +117,7 @@ bool merke_layout_wenn_lokal() {
 }
 
 void merke_eingefuegten_block() {
-    g.zweiter_gesicherter_block = g.block;
+    g.undo_block = g.block;
     l_y_out_zoll = g.absatz_y_zoll;
 }
 
@@ -201,7 +201,7 @@ bool rueckgaengig_ausschneiden() {
 }
 
 bool rueckgaengig_einfuegen(bool block_ueberschrieben) {
-    const t_block eingefuegt = g.zweiter_gesicherter_block;
+    const t_block eingefuegt = g.undo_block;
     gehe_evtl_zu_undo_pos(true);
     if (eingefuegt.anfang.absatz && eingefuegt.definiert()) {
         g.block = eingefuegt;

@@ -51,7 +51,7 @@ void ruecke_in_spalte(t_blockgrenze& grenze, int spalte) {
 t_blockgrenze festes_ende() {
     t_blockgrenze fest = g.block.anfang;
     if (g.block.bewegtes_ende == t_bewegtes_ende::anfang) {
-        const t_block& mit_ende = Block_definiert() ? g.block : g.zweiter_gesicherter_block;
+        const t_block& mit_ende = Block_definiert() ? g.block : g.gesicherter_block;
         if (mit_ende.definiert())
             fest = mit_ende.ende;
     }
@@ -133,7 +133,7 @@ void deaktiviere_evtl_block(t_show anzeige, t_blockgrenzen grenzen) {
     if (grenzen == t_blockgrenzen::beide) {
         g.block = {};
     } else if (alt.definiert()) {
-        g.zweiter_gesicherter_block = alt;
+        g.gesicherter_block = alt;
         g.block.ende.absatz = nullptr;
     }
     if (alt.definiert() && auf_bildschirm(anzeige))

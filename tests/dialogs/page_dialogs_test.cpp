@@ -20,7 +20,8 @@ TEST(TextLayoutDialog, ChecksLimitsAndKeepsUntouchedValuesExact) {
     const Schreibfenster fenster("Text\n");
     g.text_layout.oberer_rand = 10001;
     const Dialogbediener bediener([](Dialog& dialog) {
-        for (const auto& [feld, zu_viel, richtig] : {std::tuple{"Standard Tabs:", "9,01", "9"}, {"Linker Rand:", "16", "15,9"}}) {
+        for (const auto& [feld, zu_viel, richtig] :
+             {std::tuple{"Standard Tabs:", "9,01", "9"}, {"Linker Rand:", "16", "15,9"}}) {
             dialog.tippe(feld, zu_viel);
             dialog.druecke("OK");
             EXPECT_TRUE(dialog.offen() && dialog.hat_fokus(feld));
@@ -89,7 +90,9 @@ TEST(PagePreview, TurnsPagesZoomsAndLeavesTheCursorOnThePageShown) {
     const Schreibfenster fenster(nummerierte_absaetze(130));
     const Dialogbediener bediener([](Dialog& dialog) {
         auto* const blatt = static_cast<Seitenblatt*>(dialog.fenster()->findChild<QWidget*>("blatt"));
-        const auto taste = [&](Qt::Key key, Qt::KeyboardModifiers umschalter = {}) { QTest::keyClick(dialog.fenster(), key, umschalter); };
+        const auto taste = [&](Qt::Key key, Qt::KeyboardModifiers umschalter = {}) {
+            QTest::keyClick(dialog.fenster(), key, umschalter);
+        };
         const QImage erste_seite = blatt->leinwand().qt().copy();
         taste(Qt::Key_End, Qt::ControlModifier);
         EXPECT_NE(blatt->leinwand().qt(), erste_seite);

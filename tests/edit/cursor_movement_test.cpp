@@ -26,13 +26,13 @@ i32 cursorzeile_y() {
 }
 
 TEST(CursorMovement, WordStopsLieAtWordsPunctuationAndTabs) {
-    const Schreibfenster fenster("ab{B1}c{b}, de{9}f\n");
-    for (const char* halt : {"ab{B1}c{b}|, de{9}f\n", "ab{B1}c{b}, |de{9}f\n", "ab{B1}c{b}, de|{9}f\n", "ab{B1}c{b}, de{9}|f\n",
-                             "ab{B1}c{b}, de{9}f|\n", "ab{B1}c{b}, de{9}f\n|"})
+    const Schreibfenster fenster("ab{B1}c{b}, de\tf\n");
+    for (const char* halt : {"ab{B1}c{b}|, de\tf\n", "ab{B1}c{b}, |de\tf\n", "ab{B1}c{b}, de|\tf\n",
+                             "ab{B1}c{b}, de\t|f\n", "ab{B1}c{b}, de\tf|\n", "ab{B1}c{b}, de\tf\n|"})
         EXPECT_EQ(nach(wort_rechts), halt);
     klicke(1, 6);
-    EXPECT_EQ(nach(wort_links), "ab{B1}c{b}|, de{9}f\n");
-    EXPECT_EQ(nach(wort_links), "|ab{B1}c{b}, de{9}f\n");
+    EXPECT_EQ(nach(wort_links), "ab{B1}c{b}|, de\tf\n");
+    EXPECT_EQ(nach(wort_links), "|ab{B1}c{b}, de\tf\n");
 }
 
 TEST(CursorMovement, BeepsAtBothEndsOfTheDocument) {
@@ -77,10 +77,14 @@ TEST(CursorMovement, TablesAreWalkedByColumnAndCell) {
     lege_neue_zeile_an(3);
     lege_neue_zeile_an(3);
     klicke(3);  // the middle cell of the first line; each line has a closing cell
-    const std::pair<t_kommando, int> schritte[] = {{runter, 7},         {hoch, 3},
-                                                   {absatz_vor, 4},     {absatz_vor, 6},
-                                                   {absatz_zurueck, 4}, {tabellenzeilenanfang, 2},
-                                                   {tabellenzeilenende, 4}, {hoch, 1}};
+    const std::pair<t_kommando, int> schritte[] = {{runter, 7},
+                                                   {hoch, 3},
+                                                   {absatz_vor, 4},
+                                                   {absatz_vor, 6},
+                                                   {absatz_zurueck, 4},
+                                                   {tabellenzeilenanfang, 2},
+                                                   {tabellenzeilenende, 4},
+                                                   {hoch, 1}};
     for (const auto& [kommando, ziel] : schritte) {
         ex(kommando);
         EXPECT_EQ(g.cur_absatznummer, ziel) << static_cast<int>(kommando);
@@ -98,9 +102,11 @@ TEST(CursorMovement, ScrollingAndEditingLeaveNoRemainsInTheWindow) {
     lege_neue_zeile_an(2);
     klicke(1);
 
-    const std::array tasten{runter, runter, runter, hoch, hoch, links, rechts, zeilenende, wort_links, wort_rechts, seite_runter,
-                            seite_hoch, bildschirmanfang, bildschirmende, absatz_vor, absatz_zurueck, text_einfuegen,
-                            text_einfuegen, neuer_absatz, rueckschritt, rueckschritt, entfernen, entfernen, rueckgaengig};
+    const std::array tasten{runter,         runter,         runter,           hoch,           hoch,
+                            links,          rechts,         zeilenende,       wort_links,     wort_rechts,
+                            seite_runter,   seite_hoch,     bildschirmanfang, bildschirmende, absatz_vor,
+                            absatz_zurueck, text_einfuegen, text_einfuegen,   neuer_absatz,   rueckschritt,
+                            rueckschritt,   entfernen,      entfernen,        rueckgaengig};
     std::mt19937 zufall(1);
     for (int schritt = 0; schritt < 600; ++schritt) {
         const t_kommando taste = tasten[zufall() % tasten.size()];

@@ -40,7 +40,8 @@ std::string fehler_in(std::string_view zeile) {
 
 TEST(Macro, RunsUntilItsFirstBadLine) {
     const Schreibfenster fenster;
-    schreibe_makrodatei("Alt+F2\r\n\"nicht\"\r\nalt+f3\r\n  FETT\r\n* Kommentar\r\n\r\n\"Hallo\"\r\nNEUER_ABSATZ\r\nLINIE 33\r\n\"nie\"\r\n");
+    schreibe_makrodatei("Alt+F2\r\n\"nicht\"\r\nalt+f3\r\n  FETT\r\n* "
+                        "Kommentar\r\n\r\n\"Hallo\"\r\nNEUER_ABSATZ\r\nLINIE 33\r\n\"nie\"\r\n");
     starte("Alt+F3");
     EXPECT_EQ(text_ohne_codes(absatz(1)->text()), "Hallo\r");
     EXPECT_TRUE(zeichenlayout_an(absatz(1), erste_zeichenposition(absatz(1))).stil.any(Stil::fett));
@@ -68,8 +69,9 @@ TEST(Macro, ReadsBothCodePagesAndReportsAFileThatHasGone) {
 
 TEST(Macro, RefusesBadArguments) {
     const Schreibfenster fenster("Text\n");
-    for (const std::string_view zeile : {"LINIE", "ANSI_ZEICHEN 31", "FARBE_IST 16", "HOCHGESTELLT_UM 3 Pt", "ZEILEN_ABSTAND_IST 5", "FETT ",
-                                         "SCHRIFT_FAMILIE_IST", "SCHRIFT_FAMILIE_IST Keine", "WENDE_ABSATZLAYOUT_AN Keines", "LADE_DATEI_AUS"}) {
+    for (const std::string_view zeile :
+         {"LINIE", "ANSI_ZEICHEN 31", "FARBE_IST 16", "HOCHGESTELLT_UM 3 Pt", "ZEILEN_ABSTAND_IST 5", "FETT ",
+          "SCHRIFT_FAMILIE_IST", "SCHRIFT_FAMILIE_IST Keine", "WENDE_ABSATZLAYOUT_AN Keines", "LADE_DATEI_AUS"}) {
         fuehre_aus(zeile);
         EXPECT_THAT(testboxen().hole(), ElementsAre(fehler_in(zeile)));
     }
@@ -82,11 +84,14 @@ TEST(Macro, RefusesBadArguments) {
 TEST(Macro, TypesMovesAndMarks) {
     testdatei("Baustein.txt", "Stein");
     const std::pair<std::string, std::string> faelle[] = {
-        {"ANSI_ZEICHEN 228\nTABULATOR\nNEUE_ZEILE\nNEUE_SEITE\nNEUE_SPALTE\nWEICHES_TRENN_MINUS\nHARTES_MINUS\nHARTES_LEERZEICHEN\nTON",
-         "ä{9}{10}{12}{17}{5}{1}{2}|ab cd. Ef\ngh\n"},
+        {"ANSI_ZEICHEN "
+         "228\nTABULATOR\nNEUE_ZEILE\nNEUE_SEITE\nNEUE_SPALTE\nWEICHES_TRENN_MINUS\nHARTES_MINUS\nHARTES_"
+         "LEERZEICHEN\nTON",
+         "ä\t{10}{12}{17}{5}{1}{2}|ab cd. Ef\ngh\n"},
         {"WORT_RECHTS\nRECHTS\nRÜCKSCHRITT\nENTFERNEN\nUNTEN\nLINKS\nOBEN", "a|b . Ef\ngh\n"},
         {"TEXTENDE\nABSATZ_ZURÜCK\nZEILENENDE\nWORT_LINKS", "ab cd. Ef\n|gh\n"},
-        {"SEITE_RUNTER\nSEITE_HOCH\nBILDSCHIRM_ENDE\nBILDSCHIRM_ANFANG\nABSATZ_VOR\nTEXTANFANG\nZEILENANFANG", "|ab cd. Ef\ngh\n"},
+        {"SEITE_RUNTER\nSEITE_HOCH\nBILDSCHIRM_ENDE\nBILDSCHIRM_ANFANG\nABSATZ_VOR\nTEXTANFANG\nZEILENANFANG",
+         "|ab cd. Ef\ngh\n"},
         {"ZEICHEN_MARKIEREN\nENTFERNEN\nWORT_MARKIEREN\nENTFERNEN\nSATZ_MARKIEREN\nENTFERNEN", "|Ef\ngh\n"},
         {"ZEILE_MARKIEREN\nENTFERNEN\nABSATZ_MARKIEREN\nENTFERNEN", "|"},
         {"TEXT_MARKIEREN\n\"x\"", "x|\n"},
@@ -103,11 +108,17 @@ TEST(Macro, TypesMovesAndMarks) {
 
 TEST(Macro, SetsEachParagraphAndCharacterAttribute) {
     using L = t_absatz_layout;
-    const auto tab = [](t_tab_eintrag art) { return [=](const L& l) { return l.tabs.anzahl == 1 && l.tabs[0] == t_tab{1500, art, ' '}; }; };
+    const auto tab = [](t_tab_eintrag art) {
+        return [=](const L& l) { return l.tabs.anzahl == 1 && l.tabs[0] == t_tab{1500, art, ' '}; };
+    };
     const auto rahmen = [](int wert) { return [=](const L& l) { return l.rahmen == wert; }; };
     const auto raster = [](int wert) { return [=](const L& l) { return static_cast<int>(l.schattierung) == wert; }; };
-    const auto ausrichtung = [](int wert) { return [=](const L& l) { return static_cast<int>(l.ausrichtung) == wert; }; };
-    const auto strich = [](int wert) { return [=](const L&) { return static_cast<int>(g_state.unterstreichung) == wert; }; };
+    const auto ausrichtung = [](int wert) {
+        return [=](const L& l) { return static_cast<int>(l.ausrichtung) == wert; };
+    };
+    const auto strich = [](int wert) {
+        return [=](const L&) { return static_cast<int>(g_state.unterstreichung) == wert; };
+    };
     const std::pair<const char*, std::function<bool(const L&)>> faelle[] = {
         {"ZENTRIERT\nLINKSBÜNDIG", ausrichtung(0)},
         {"RECHTSBÜNDIG", ausrichtung(1)},
@@ -129,9 +140,11 @@ TEST(Macro, SetsEachParagraphAndCharacterAttribute) {
         {"RASTER_HELL", raster(1)},
         {"RASTER_MITTEL", raster(2)},
         {"RASTER_DUNKEL", raster(3)},
-        {"LINKE_EINZÜGE_SIND 20\nEINZUG_ERSTE_ZEILE_IST -9.6", [](const L& l) { return l.linker_einzug_zoll == 3000 && l.erstzeileneinzug_zoll == -1500; }},
+        {"LINKE_EINZÜGE_SIND 20\nEINZUG_ERSTE_ZEILE_IST -9.6",
+         [](const L& l) { return l.linker_einzug_zoll == 3000 && l.erstzeileneinzug_zoll == -1500; }},
         {"RECHTER_EINZUG_IST 10", [](const L& l) { return l.rechter_einzug_zoll == -1500; }},
-        {"ABSTAND_VOR_ABSATZ_IST 432\nABSTAND_HINTER_ABSATZ_IST 2", [](const L& l) { return l.abstand_vor_zoll == 64800 && l.abstand_nach_zoll == 300; }},
+        {"ABSTAND_VOR_ABSATZ_IST 432\nABSTAND_HINTER_ABSATZ_IST 2",
+         [](const L& l) { return l.abstand_vor_zoll == 64800 && l.abstand_nach_zoll == 300; }},
         {"ZEILEN_ABSTAND_IST 12", [](const L& l) { return l.zeilenabstand_zoll == -1800; }},
         {"ZEILEN_ZWISCHENRAUM_IST 12", [](const L& l) { return l.zeilenabstand_zoll == 1800; }},
         {"LINKSBÜNDIGER_TABULATOR_AUF 10", tab(t_tab_eintrag::links)},
@@ -142,7 +155,8 @@ TEST(Macro, SetsEachParagraphAndCharacterAttribute) {
         {"FETT\nKURSIV\nFETT", [](const L&) { return g_state.stil == t_stilmenge(Stil::kursiv); }},
         {"FETT\nSTANDARD", [](const L&) { return g_state.stil.leer(); }},
         {"INHALT\nINVERS", [](const L&) { return g_state.inhalt == boolean_3::ja && g_state.invers == boolean_3::ja; }},
-        {"STICHWORT\nRAHMEN", [](const L&) { return g_state.stichwort == boolean_3::ja && g_state.rahmen == boolean_3::ja; }},
+        {"STICHWORT\nRAHMEN",
+         [](const L&) { return g_state.stichwort == boolean_3::ja && g_state.rahmen == boolean_3::ja; }},
         {"UNTERSTREICHEN\nUNTERSTREICHEN", strich(0)},
         {"DURCHSTREICHEN\nUNTERSTREICHEN", strich(1)},
         {"WORT_UNTERSTREICHEN", strich(2)},
@@ -150,8 +164,10 @@ TEST(Macro, SetsEachParagraphAndCharacterAttribute) {
         {"DURCHSTREICHEN", strich(4)},
         {"ÜBERSTREICHEN", strich(5)},
         {"FARBE_IST 4", [](const L&) { return g_state.farbe == 4; }},
-        {"ABSTAND_SCHMALER_UM 2\nHOCHGESTELLT_UM 3", [](const L&) { return g_state.laufweite_zoll == -300 && g_state.vertikal_zoll == -450; }},
-        {"ABSTAND_BREITER_UM 2\nTIEFGESTELLT_UM 3", [](const L&) { return g_state.laufweite_zoll == 300 && g_state.vertikal_zoll == 450; }},
+        {"ABSTAND_SCHMALER_UM 2\nHOCHGESTELLT_UM 3",
+         [](const L&) { return g_state.laufweite_zoll == -300 && g_state.vertikal_zoll == -450; }},
+        {"ABSTAND_BREITER_UM 2\nTIEFGESTELLT_UM 3",
+         [](const L&) { return g_state.laufweite_zoll == 300 && g_state.vertikal_zoll == 450; }},
         {"SCHRIFT_FAMILIE_IST Arial", [](const L&) { return g_state.font == suche_unikate_nummer("Arial"); }},
     };
     for (const auto& [zeilen, wirkung] : faelle) {
@@ -165,7 +181,8 @@ TEST(Macro, SetsEachParagraphAndCharacterAttribute) {
 
 TEST(Macro, TheShippedMacrosRun) {
     schreibe_makrodatei(dateiinhalt(quellordner() / "data/MAKRO.TXT"));
-    for (const char* name : {"$FLOSKEL_MAKRO_0", "$FLOSKEL_MAKRO_1", "$FLOSKEL_MAKRO_2", "Alt+F3", "Alt+F5", "Alt+F9"}) {
+    for (const char* name :
+         {"$FLOSKEL_MAKRO_0", "$FLOSKEL_MAKRO_1", "$FLOSKEL_MAKRO_2", "Alt+F3", "Alt+F5", "Alt+F9"}) {
         const Schreibfenster fenster("Text\n");
         starte(name);
         EXPECT_TRUE(g.geaendert) << name;

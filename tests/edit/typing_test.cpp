@@ -5,9 +5,9 @@
 #include "base/guards.h"
 #include "base/messages/editing.h"
 #include "base/messages/files.h"
+#include "base/units.h"
 #include "document/codes.h"
 #include "document/layout_store.h"
-#include "base/units.h"
 #include "edit/dispatcher.h"
 #include "edit/format_actions.h"
 #include "edit/table_editing.h"
@@ -111,7 +111,7 @@ TEST(Undo, EveryUndoableCommandIsTakenBackFromAnywhere) {
         [] { ex(entfernen), ex(rueckschritt), ex(rueckschritt); },
         [] { ex(block_runter), ex(entfernen); },
         [] { ex(block_runter), ex(ausschneiden); },
-        [] { ex(absatz_markieren), ex(kopieren), klicke(2, 3), ex(rechts), ex(einfuegen); },
+        [] { ex(absatz_markieren), ex(kopieren), ex(rechts), ex(rechts), ex(einfuegen); },
         [] { ex(wort_markieren), ex(kopieren), ex(runter), ex(wort_markieren), ex(einfuegen); },
         [] { ex(absatz_markieren), Makro_bold(); },
         [] { ex(wort_markieren), ex(grossschreiben); },

@@ -51,7 +51,8 @@ TEST(Pagination, LeavesNoSingleLineOfAParagraphOnAPage) {
     };
     for (const Fall fall : {Fall{1, 5, "a"}, {2, 5, "c"}, {4, 5, "d"}, {2, 3, "a"}, {2, 4, "c"}, {3, 4, "c"}}) {
         const Schreibfenster fenster(nummerierte_absaetze(61 - fall.freie_zeilen) + zeilen(fall.absatzzeilen));
-        EXPECT_THAT(seitenanfaenge(), ElementsAre("Zeile 1", fall.zweite_seite)) << fall.freie_zeilen << " " << fall.absatzzeilen;
+        EXPECT_THAT(seitenanfaenge(), ElementsAre("Zeile 1", fall.zweite_seite))
+            << fall.freie_zeilen << " " << fall.absatzzeilen;
     }
 }
 
@@ -115,7 +116,12 @@ TEST(Pagination, ARunAfterAnEditGivesWhatAFullRunGives) {
     const Schreibfenster fenster(text);
     std::mt19937 zufall(5);
     const auto irgendwo = [&] { return 1 + static_cast<int>(zufall() % (g.absatzanzahl - 1)); };
-    const auto ausserhalb_tabellen = [](auto aktion) { return [=] { if (!g.cur_para->absatzlayout->ist_zelle()) aktion(); }; };
+    const auto ausserhalb_tabellen = [](auto aktion) {
+        return [=] {
+            if (!g.cur_para->absatzlayout->ist_zelle())
+                aktion();
+        };
+    };
     const std::vector<std::function<void()>> aenderungen = {
         [] { ex_text("Wort "); },
         [] { ex_text("\n\n\n"); },
@@ -126,7 +132,11 @@ TEST(Pagination, ARunAfterAnEditGivesWhatAFullRunGives) {
         ausserhalb_tabellen([] { schreibe_fussnote("Eins\nZwei"); }),
         ausserhalb_tabellen([] { lege_neue_zeile_an(2); }),
         [] { lokales_layout(g.cur_absatznummer, Komponente::mit_naechstem).mit_naechstem = boolean_3::ja; },
-        ausserhalb_tabellen([&] { beginne_bereich_bei(g.cur_absatznummer).s_spalten.anzahl = 1 + zufall() % 2; set_all_to_next_section_changed(g.cur_para); Set_file_changed(); }),
+        ausserhalb_tabellen([&] {
+            beginne_bereich_bei(g.cur_absatznummer).s_spalten.anzahl = 1 + zufall() % 2;
+            set_all_to_next_section_changed(g.cur_para);
+            Set_file_changed();
+        }),
     };
     for (int schritt = 0; schritt < 150; ++schritt) {
         klicke(irgendwo());

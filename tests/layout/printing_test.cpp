@@ -24,7 +24,8 @@ constexpr i32 c_ein_cm = 4252;
 TEST(Printing, PagesBeginAtTheMarginsAndAnEmptyLastOneIsLeftOut) {
     const Schreibfenster fenster(nummerierte_absaetze(130) + "{12}\n");
     const Pfad pdf = drucke_pdf();
-    EXPECT_THAT(pdf_seiten(pdf), ElementsAre(AllOf(StartsWith("Zeile 1 "), EndsWith("Zeile 61")), StartsWith("Zeile 62 "), StartsWith("Zeile 123 ")));
+    EXPECT_THAT(pdf_seiten(pdf), ElementsAre(AllOf(StartsWith("Zeile 1 "), EndsWith("Zeile 61")),
+                                             StartsWith("Zeile 62 "), StartsWith("Zeile 123 ")));
     for (const int seite : {1, 2, 3}) {
         EXPECT_NEAR(finde_im_pdf(pdf, seite, "Zeile").links, 70.9, 0.1);
         EXPECT_NEAR(finde_im_pdf(pdf, seite, "Zeile").oben, 70.9, 0.5);
@@ -34,7 +35,8 @@ TEST(Printing, PagesBeginAtTheMarginsAndAnEmptyLastOneIsLeftOut) {
 TEST(Printing, CopiesAndRangesComeInTheirOrder) {
     const Schreibfenster fenster("1{12}2{12}3\n");
     EXPECT_THAT(pdf_seiten(drucke_pdf({.seiten = {{1, 2}}, .kopien = 3})), ElementsAre("1", "1", "1", "2", "2", "2"));
-    EXPECT_THAT(pdf_seiten(drucke_pdf({.seiten = {{2, 99}}, .kopien = 2, .sortieren = true})), ElementsAre("2", "3", "2", "3"));
+    EXPECT_THAT(pdf_seiten(drucke_pdf({.seiten = {{2, 99}}, .kopien = 2, .sortieren = true})),
+                ElementsAre("2", "3", "2", "3"));
 }
 
 TEST(Printing, HeadersAndFootersAreCutToTheirZonesAndFollowTheArea) {
@@ -52,7 +54,8 @@ TEST(Printing, HeadersAndFootersAreCutToTheirZonesAndFollowTheArea) {
     g.text_layout.bundsteg = c_ein_zoll;
 
     const Pfad pdf = drucke_pdf();
-    EXPECT_THAT(pdf_seiten(pdf), ElementsAre("Seite 1 K2 a F2 F3", "Seite 2 K2 b F2 F3", "", "c", "Rechts d", "Seite 6 K2 e F2 F3"));
+    EXPECT_THAT(pdf_seiten(pdf),
+                ElementsAre("Seite 1 K2 a F2 F3", "Seite 2 K2 b F2 F3", "", "c", "Rechts d", "Seite 6 K2 e F2 F3"));
     EXPECT_NEAR(finde_im_pdf(pdf, 1, "a").links - finde_im_pdf(pdf, 2, "b").links, 72, 0.1);
 }
 
@@ -61,7 +64,8 @@ TEST(Printing, FootnotesStandAtTheFootOfTheirColumnsAlsoAfterSavingAndLoading) {
     {
         const Schreibfenster fenster(nummerierte_absaetze(130, "z"));
         aktueller_bereich().s_spalten = {2, c_ein_cm};
-        for (const auto& [nummer, text] : {std::pair{3, " Links"}, {4, " Darunter"}, {70, " Rechts"}, {125, " Hinten"}}) {
+        for (const auto& [nummer, text] :
+             {std::pair{3, " Links"}, {4, " Darunter"}, {70, " Rechts"}, {125, " Hinten"}}) {
             klicke(nummer);
             schreibe_fussnote(text);
         }
@@ -98,7 +102,8 @@ TEST(Printing, ALandscapeAreaGoesIntoAJobAndAFileOfItsOwn) {
     g_PrinterObjekt().setze_datei(erste);
     {
         int gefragt = 0;
-        Drucklauf lauf({}, {[] { return true; }, [&](const Pfad& vorschlag) { return ++gefragt == 1 ? erste : vorschlag; }});
+        Drucklauf lauf(
+            {}, {[] { return true; }, [&](const Pfad& vorschlag) { return ++gefragt == 1 ? erste : vorschlag; }});
         t_ext ext;
         lauf.drucke_text(ext);
     }
@@ -115,7 +120,8 @@ TEST(Printing, ALandscapeAreaGoesIntoAJobAndAFileOfItsOwn) {
 TEST(Printing, ABlockIsFedOntoAsManySheetsAsItNeeds) {
     const Schreibfenster fenster(nummerierte_absaetze(100, "z"));
     markiere(11, 2, 80, 3);
-    EXPECT_THAT(pdf_seiten(drucke_pdf({.block = true})), ElementsAre(AllOf(StartsWith("11 z12"), EndsWith("z71")), EndsWith("z79 z8")));
+    EXPECT_THAT(pdf_seiten(drucke_pdf({.block = true})),
+                ElementsAre(AllOf(StartsWith("11 z12"), EndsWith("z71")), EndsWith("z79 z8")));
 }
 
 TEST(Printing, AChainNumbersOnAndEndsAtACycle) {
@@ -129,7 +135,8 @@ TEST(Printing, AChainNumbersOnAndEndsAtACycle) {
 
     testboxen().antworten = {t_fehlerantwort::ja};
     EXPECT_THAT(pdf_seiten(drucke_pdf()), ElementsAre("eins", "mehr", "zwei 3"));
-    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::verkettete_dateien_drucken), txt(Meldung::verkettung_mit_zyklus, erste_datei)));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::verkettete_dateien_drucken),
+                                                txt(Meldung::verkettung_mit_zyklus, erste_datei)));
     setze_g(slot);
     EXPECT_THAT(pdf_seiten(drucke_pdf()), ElementsAre("zwei 1"));
 }

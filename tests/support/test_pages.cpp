@@ -56,7 +56,8 @@ std::vector<std::string> seitenanfaenge() {
     paginiere_text(ext, t_show::nur_formatieren, false);
     std::vector<std::string> anfaenge;
     for (int seite = 1; seite <= g.seitenanzahl; ++seite) {
-        std::string rest = text_ohne_codes(g.seitentabelle[seite - 1].absatz->text().substr(position_des_seitenumbruchs(seite)));
+        std::string rest =
+            text_ohne_codes(g.seitentabelle[seite - 1].absatz->text().substr(position_des_seitenumbruchs(seite)));
         rest.erase(std::ranges::find_if(rest, [](char c) { return g_array_zeilen_terminatoren[c]; }), rest.end());
         anfaenge.push_back(rest);
     }

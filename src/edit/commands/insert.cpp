@@ -2,7 +2,7 @@
 
 #include "base/date_time.h"
 #include "base/fatal.h"
-#include "base/messages/editing.h"
+#include "base/messages/commands.h"
 #include "base/string_editing.h"
 #include "dialogs/character_table.h"
 #include "dialogs/command_dialogs.h"
@@ -98,7 +98,7 @@ t_neues_feld neues_feld(t_system_tbs art) {
     case t_system_tbs::formel:
         return neue_formel();
     default:
-        runerror(Laufzeitfehler::range_check);
+        interner_fehler_(Meldung::unbehandelter_fall, 10);
     }
 }
 
