@@ -66,4 +66,14 @@ TEST(SerialLetters, ADocumentServesAsDataFileOnceItIsSaved) {
     EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("Speichern Sie diese zuerst"), HasSubstr("keine\n")));
 }
 
+TEST(SerialLetters, ADocumentIsReadWhileNoneIsOpen) {
+    Pfad datei;
+    {
+        const Testdokument daten("Name\nEva");
+        datei = testdatei("DATEN.MVK", dokument_als_bytes());
+    }
+    EXPECT_THAT(lies_steuerdatei(datei).value().saetze, ElementsAre(Werte{"Eva"}));
+    EXPECT_EQ(g_number_of_files, 0);
+}
+
 }  // namespace
