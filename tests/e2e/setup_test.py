@@ -64,7 +64,7 @@ class Setup(Journey):
         desktop.wait_for_window("Korrektur")
         desktop.key("Return")
         desktop.settle()
-        desktop.wait_for_window("Korrektur")  # asks about the word
+        desktop.wait_for_window("Korrektur")  # asks about an unknown word
         desktop.key("F1")
         desktop.wait_for_window("Hilfe")
 
