@@ -9,6 +9,8 @@
 #include "edit/dispatcher.h"
 #include "edit/history.h"
 #include "edit/table_editing.h"
+#include "files/native_format.h"
+#include "files/writer.h"
 #include "support/environment.h"
 #include "support/program.h"
 
@@ -100,6 +102,17 @@ private:
     std::mt19937 zufall_;
 };
 
+// The reader must neither refuse nor mend what editing has made.
+bool laesst_sich_wieder_laden() {
+    const std::optional<t_gespeichertes_dokument> geladen = dekodiere_dokument(dokument_als_bytes());
+    const t_para* p = g.erster_absatz;
+    return geladen && std::ranges::all_of(geladen->absaetze, [&](const t_gespeicherter_absatz& absatz) {
+               const t_para* original = std::exchange(p, p->naechster);
+               return absatz.text == original->text() &&
+                      geladen->layout_von(absatz).spalte == original->absatzlayout->spalte;
+           });
+}
+
 TEST(RandomUse, NothingIsFatalAndTheWindowShowsTheText) {
     const unsigned saat = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1;
     Zufallsbenutzer benutzer(saat);
@@ -109,6 +122,7 @@ TEST(RandomUse, NothingIsFatalAndTheWindowShowsTheText) {
         QString getan;
         ASSERT_NO_THROW(getan = benutzer.handle());
         bisher.append(getan);
+        ASSERT_TRUE(laesst_sich_wieder_laden()) << getan.toStdString() << " in step " << schritt;
         ASSERT_TRUE(benutzer.programm.zeigt_den_text()) << getan.toStdString() << " in step " << schritt;
     }
 }

@@ -5,9 +5,12 @@
 #include "base/messages/proofing.h"
 #include "document/codes.h"
 #include "document/config.h"
+#include "edit/commands/print.h"
 #include "files/writer.h"
-#include "layout/line.h"
+#include "layout/paper.h"
+#include "layout/print_run.h"
 #include "platform/places.h"
+#include "platform/printer.h"
 #include "proofing/index_entries.h"
 #include "proofing/proofing.h"
 #include "proofing/user_dictionary.h"
@@ -40,9 +43,12 @@ TEST_F(ProofingRun, HyphenatesTheFirstWordOfALineAlikeEveryTime) {
         EXPECT_EQ(dokumenttext(),
                   "Manuell\n" + fast_voll + "Sil{5}{B1}ben{5}tren{5}nung{b} bleibt\n" + fast_voll + "SILBENTRENNUNG\n");
     }
-    klicke(2);
-    EXPECT_EQ(zeileninfo(1).letztes_zeichen,
-              static_cast<int>(fast_voll.size() + absatzbytes("Sil{5}{B1}ben{5}").size()));
+    const Pfad pdf = testordner() / "text.pdf";
+    g_PrinterObjekt().setze_datei(pdf);
+    ASSERT_TRUE(drucken_init(t_druckoptionen{}, false));
+    drucke_dokument();
+    drucken_endinit();
+    EXPECT_THAT(ausgabe_von("pdftotext -layout " + pdf.utf8() + " -"), testing::ContainsRegex("Silben-\n *trennung"));
 }
 
 TEST_F(ProofingRun, HyphenationQuestionTakesOnlyTheSameLetters) {
