@@ -240,6 +240,8 @@ bool fuege_inhalt_ein(t_gespeichertes_dokument inhalt, t_show show) {
     if (!ersetze_block(show, [&] { return fuege_am_cursor_ein(std::move(inhalt), show); }))
         return false;
     markiere_evtl_als_tabellenzeilen();
+    if (auf_bildschirm(show) && Block_definiert() && g.block.blockart == t_blockart::tabellenblock)
+        format_and_show_all_visible();
     return true;
 }
 

@@ -7,8 +7,9 @@
 
 namespace {
 
-bool mehrere_absaetze_markiert() {
-    return Block_definiert() && !g.block.in_einem_absatz();
+// Behind a marked table line, the cursor stands outside the block.
+bool anderer_absatz_markiert() {
+    return Block_definiert() && (g.block.anfang.absatz != g.cur_para || g.block.ende.absatz != g.cur_para);
 }
 
 // Frames of these styles join those of the neighbouring paragraphs.
@@ -40,7 +41,7 @@ void wende_effektives_absatzlayout_an(bool forced, bool nur_cursorabsatz, t_layo
     schreibe_effektives_absatzlayout(art, nur_cursorabsatz, tabs_behalten);
     const bool nachbarn_betroffen = g_eff.gueltig.any(Komponente::rahmen) ||
                                     (g_eff.gueltig.any(c_einzuege) && hat_rahmenstil(*g.cur_para->absatzlayout));
-    zeige_ergebnis(anzeige, nachbarn_betroffen || (!nur_cursorabsatz && mehrere_absaetze_markiert()));
+    zeige_ergebnis(anzeige, nachbarn_betroffen || (!nur_cursorabsatz && anderer_absatz_markiert()));
 }
 
 void weise_anderes_basislayout_zu(t_absatz_layout* basis, t_show anzeige, bool tabellenbreite_halten) {

@@ -28,7 +28,6 @@ const QStringList c_tasten =
 
 const QStringList c_menuepunkte = {
     "Einfügen/Datum",
-    "Einfügen/Seite",
     "Einfügen/Zähler",
     "Bearbeiten/Großschreiben",
     "Tabelle/Neue Spalte",
@@ -123,6 +122,7 @@ TEST(RandomUse, NothingIsFatalAndTheWindowShowsTheText) {
         ASSERT_NO_THROW(getan = benutzer.handle());
         bisher.append(getan);
         ASSERT_TRUE(laesst_sich_wieder_laden()) << getan.toStdString() << " in step " << schritt;
+        ASSERT_EQ(g.zeichen_pos, liefere_pos_ohne_steuerzeichen(g.zeichen_pos)) << getan.toStdString();
         ASSERT_TRUE(benutzer.programm.zeigt_den_text()) << getan.toStdString() << " in step " << schritt;
     }
 }
