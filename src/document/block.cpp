@@ -3,8 +3,8 @@
 #include "document/codes.h"
 #include "document/cursor.h"
 
-i32 g_spaltenblock_zeilen = 0;
-bool g_tabellenblock_copy_aktiv = false;
+
+
 bool g_cut_paste_action = false;
 
 namespace {
@@ -19,12 +19,7 @@ bool cursorabsatz_liegt_im_block() {
            g.cur_absatznummer <= g.block.ende.absatznummer;
 }
 
-bool gibt_es_absatz(const t_para* von, const t_para* bis, auto&& bedingung) {
-    for (const t_para* p = von; p && p != bis->naechster; p = p->naechster)
-        if (bedingung(*p->absatzlayout))
-            return true;
-    return false;
-}
+
 
 }  // namespace
 
@@ -67,7 +62,7 @@ void setze_normalblock(const t_blockgrenze& anfang, const t_blockgrenze& ende) {
     block.min_spalte = std::min(anfang.spalte, ende.spalte);
     block.max_spalte = std::max(anfang.spalte, ende.spalte);
     g.block = block;
-    g_spaltenblock_zeilen = block.ende.absatznummer - block.anfang.absatznummer + 1;
+    
     ermittle_blockgrenzlayouts();
 }
 
@@ -94,14 +89,11 @@ bool F_absatz_ist_tabellenblock() {
            liegt_in_blockspalten(g.cur_para);
 }
 
-bool F_bereichswechsel_im_block() {
-    return Block_definiert() && !Graphik_aktiviert() &&
-           gibt_es_absatz(g.block.anfang.absatz->naechster, g.block.ende.absatz,
-                          [](const t_absatz_layout& layout) { return layout.beginnt_bereich; });
-}
-
 bool nebeneinander_bis_absatz(const t_para* p, const t_para* q) {
-    return gibt_es_absatz(p, q, [](const t_absatz_layout& layout) { return layout.ist_zelle(); });
+    for (; p && p != q->naechster; p = p->naechster)
+        if (p->absatzlayout->ist_zelle())
+            return true;
+    return false;
 }
 
 t_markierung markierung_im_absatz(const t_para* p) {

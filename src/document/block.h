@@ -1,6 +1,5 @@
 // The marked part of the current document, and the questions one can ask about
-// it. Marking, which draws, is in layout/block_marking.h; deleting and
-// replacing in edit/block_editing.h.
+// it. Marking, which draws, is in layout/block_marking.h; deleting in edit/block_editing.h.
 #pragma once
 
 #include "document/character_layout.h"
@@ -47,8 +46,8 @@ struct t_block {
     bool in_einem_absatz() const { return anfang.absatz == ende.absatz; }
 };
 
-extern i32 g_spaltenblock_zeilen;        // the paragraphs of the block defined last
-extern bool g_tabellenblock_copy_aktiv;  // a block across cells stays a normal block
+
+
 extern bool g_cut_paste_action;          // the clipboard is at work
 
 bool Block_definiert();
@@ -74,8 +73,7 @@ bool is_blockchar(int pos, i32 x_zoll, bool nur_normalblock);
 bool Absatz_ist_komplett_markiert();
 bool F_absatz_ist_tabellenblock();
 
-// Whether a paragraph of the block other than its first starts an area.
-bool F_bereichswechsel_im_block();
+
 
 // Whether there is a table cell from `p` up to and including `q`.
 bool nebeneinander_bis_absatz(const t_para* p, const t_para* q);

@@ -1,6 +1,6 @@
 #include "document/footnotes.h"
 
-#include "base/arithmetic.h"
+
 #include "document/document.h"
 
 const Bytes* fussnotendatei_im_hintergrund(std::string_view kennung) {
@@ -12,9 +12,3 @@ void schreibe_fussnotendatei_in_den_hintergrund(std::string_view kennung, Bytes 
     g.fussnotentabelle.insert_or_assign(std::string(kennung), std::move(text));
 }
 
-i64 fussnoten_b8_im_hintergrund() {
-    i64 bloecke = 0;
-    for (const auto& [kennung, text] : g.fussnotentabelle)
-        bloecke += 1 + b8(std::ssize(text));
-    return bloecke;
-}

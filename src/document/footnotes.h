@@ -11,5 +11,4 @@
 const Bytes* fussnotendatei_im_hintergrund(std::string_view kennung);
 void schreibe_fussnotendatei_in_den_hintergrund(std::string_view kennung, Bytes text);
 
-// Their nominal size in blocks of 8 bytes, for the free-space estimate.
-i64 fussnoten_b8_im_hintergrund();
+

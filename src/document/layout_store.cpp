@@ -213,7 +213,3 @@ void nummeriere_basiert_auf_number(const t_absatzlayout_kette& kette) {
         layout->basiert_auf_number = layout->basiert_auf ? layout->basiert_auf->kettennummer : i16{0};
 }
 
-void markiere_basiert_auf_mir(t_absatz_layout* layout) {
-    for (t_absatz_layout* basis = layout->basiert_auf ? layout->basiert_auf : layout; basis; basis = basis->basiert_auf)
-        basis->basiert_auf_mir = true;
-}

@@ -70,6 +70,4 @@ uebernimm_basislayouts(const std::vector<t_absatz_layout> &fremde,
 // to match.
 void nummeriere_basiert_auf_number(const t_absatzlayout_kette &kette);
 
-// Sets `basiert_auf_mir` from the base of `layout` up to "Normal", which marks
-// itself.
-void markiere_basiert_auf_mir(t_absatz_layout *layout);
+

@@ -106,18 +106,6 @@ void unchain_and_free_para(t_para* p, bool mit_links) {
     free_para(p, mit_links);
 }
 
-void vertausche_absaetze(t_para* p, t_para* q) {
-    if (p == q)
-        return;
-    if (q->naechster == p)
-        std::swap(p, q);
-    t_para* vor_p = p->vorheriger;
-    unchain_para(p);
-    chain_para2_behind_para1(q, p);
-    unchain_para(q);
-    chain_para2_behind_para1(vor_p, q);
-}
-
 t_para* erzeuge_graphikkette(const std::vector<Bytes>& stuecke) {
     t_para* kette = nullptr;
     t_para** ende = &kette;
@@ -138,10 +126,6 @@ std::vector<Bytesicht> lies_graphikkette(const t_para* kette) {
 void free_graphikkette(t_para*& kette) {
     while (kette)
         free_knoten(std::exchange(kette, kette->naechster));
-}
-
-int liefere_anzahl_graphikabsaetze(const t_para* kette) {
-    return static_cast<int>(lies_graphikkette(kette).size());
 }
 
 void insert_string_behind_p_pos_in_para(t_para* p, int n, std::string_view s, bool zeilen_anpassen) {
@@ -190,12 +174,6 @@ int pos_in_para(std::string_view muster, const t_para* p) {
 
 int pos_in_para(char c, const t_para* p) {
     return pos_in_para({&c, 1}, p);
-}
-
-void subst_c1_durch_c2_in_para(t_para* p, char c1, char c2) {
-    for (int pos = 1; pos <= p->textlaenge(); ++pos)
-        if (p->zeichen(pos) == c1)
-            p->setze_zeichen(pos, c2);
 }
 
 void oem_to_ansi_para() {

@@ -61,13 +61,11 @@ void chain_para2_behind_para1(t_para* p1,
 void unchain_para(t_para* p);
 void unchain_and_free_para(t_para* p, bool mit_links = true);
 
-void vertausche_absaetze(t_para* p, t_para* q);
 
 // Storage chains count in the document's memory but not as paragraphs.
 t_para* erzeuge_graphikkette(const std::vector<Bytes>& stuecke);
 std::vector<Bytesicht> lies_graphikkette(const t_para* kette);
 void free_graphikkette(t_para*& kette);
-int liefere_anzahl_graphikabsaetze(const t_para* kette);
 
 // These mark paragraph and document changed. `zeilen_anpassen` moves the starts
 // of the laid-out lines along, for a change in the paragraph laid out last.
@@ -81,7 +79,6 @@ void ersetze_und_fuehre_nach(t_para* p, int pos, int anzahl, std::string_view s)
 std::string copy_in_para(const t_para* p, int start, int anzahl);
 int pos_in_para(std::string_view muster, const t_para* p);  // 0: not found
 int pos_in_para(char c, const t_para* p);
-void subst_c1_durch_c2_in_para(t_para* p, char c1, char c2);
 
 // On the characters of the cursor paragraph; codes and fields stay.
 void oem_to_ansi_para();

@@ -2,8 +2,7 @@
 
 #include <ranges>
 
-#include "base/fatal.h"
-#include "base/messages/document.h"
+#include "base/messages.h"
 #include "document/code_editing.h"
 #include "document/cursor.h"
 #include "edit/block_list.h"
@@ -106,15 +105,3 @@ bool block_loeschen(t_show anzeige) {
     return true;
 }
 
-bool ersetze_block_durch_string(std::string_view s) {
-    const t_block& block = g.block;
-    if (!block.in_einem_absatz() || block.ende.absatz != g.cur_para || block.ende.pos != g.zeichen_pos)
-        interner_fehler_(Meldung::ersetzter_block_nicht_am_cursor);
-    const int anfang = block.anfang.pos;
-    if (!ersetze_zeichen(g.cur_para, anfang, block.ende.pos, s))
-        return false;
-    g.block.anfang.pos = liefere_pos_ohne_steuerzeichen(anfang);
-    g.block.ende.absatz = nullptr;
-    g.block.bewegtes_ende = t_bewegtes_ende::ende;
-    return true;
-}

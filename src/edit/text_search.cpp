@@ -85,10 +85,6 @@ int suche_rueckwaerts(const Vergleich& vergleich) {
 
 }  // namespace
 
-bool cursor_auf_endpos() {
-    return g.cur_absatznummer == l_endpos.absatznummer && g.zeichen_pos == l_endpos.pos;
-}
-
 bool endpos_liegt_voraus(bool vorwaerts) {
     return g.cur_absatznummer == l_endpos.absatznummer &&
            (vorwaerts ? g.zeichen_pos <= l_endpos.pos : g.zeichen_pos >= l_endpos.pos);
@@ -98,10 +94,6 @@ void Merke_endpos_mit_block() {
     const t_blockgrenze& ende = g.block.ende;
     l_endpos = g.block.letzte_pos > 0 ? t_endpos{ende.absatznummer, g.block.letzte_pos}
                                       : absatzende(ende.absatz->vorheriger, ende.absatznummer - 1);
-}
-
-void merke_textende() {
-    l_endpos = absatzende(g.letzter_absatz, g.absatzanzahl);
 }
 
 void merke_endpos_ohne_block(bool vorwaerts) {

@@ -15,15 +15,13 @@ struct t_endpos {
 };
 extern t_endpos l_endpos;
 
-bool cursor_auf_endpos();
 // Whether a search from the cursor meets the end position within the cursor paragraph.
 bool endpos_liegt_voraus(bool vorwaerts);
 
-// The end position becomes the block's end, the document's end, or the
+// The end position becomes the block's end, or the
 // character from which a search that starts at the cursor and wraps around
 // would reach the cursor again.
 void Merke_endpos_mit_block();
-void merke_textende();
 void merke_endpos_ohne_block(bool vorwaerts);
 
 // Searches from the cursor; with `ignoriere_gross_klein` the pattern is given

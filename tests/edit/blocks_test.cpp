@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/codes.h"
+#include "document/code_editing.h"
 #include "edit/block_editing.h"
 #include "edit/block_selection.h"
 #include "edit/character_format.h"
@@ -103,14 +103,13 @@ TEST(BlockDeleting, TheTextBehindKeepsItsLayout) {
 
 TEST(BlockReplacing, TheNewTextLooksLikeTheFirstOldCharacter) {
     pruefe({{"abc", {1, 2, 1, 3}, "aNEUc"}, {"a{B1}b{b}{I1}cd", {1, 2, 1, 4}, "a{B1}NEU{b}{I1}d"}}, [] {
-        EXPECT_TRUE(ersetze_block_durch_string("NEU"));
+        EXPECT_TRUE(ersetze_zeichen(g.cur_para, g.block.anfang.pos, g.block.ende.pos, "NEU"));
         EXPECT_EQ(g.zeichen_pos, g.cur_para->textlaenge() - 1);
     });
 
     const Testdokument dokument(std::string(10238, 'x'));
-    markiere(1, 1, 1, 2);
-    EXPECT_FALSE(ersetze_block_durch_string("NEU"));
-    EXPECT_TRUE(ersetze_block_durch_string("ja"));
+    EXPECT_FALSE(ersetze_zeichen(g.cur_para, 1, 2, "NEU"));
+    EXPECT_TRUE(ersetze_zeichen(g.cur_para, 1, 2, "ja"));
 }
 
 TEST(CharacterFormat, CodesStandOnlyWhereTheLayoutChanges) {
