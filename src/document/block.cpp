@@ -5,7 +5,6 @@
 
 
 
-bool g_cut_paste_action = false;
 
 namespace {
 

@@ -48,7 +48,6 @@ struct t_block {
 
 
 
-extern bool g_cut_paste_action;          // the clipboard is at work
 
 bool Block_definiert();
 bool Graphik_aktiviert();

@@ -291,7 +291,6 @@ bool ex_paste(const Pfad& datei, t_show show, std::optional<t_dateiformate> form
     const std::optional<Bytes> bytes = lies_datei_mit_meldung(datei);
     if (!bytes)
         return false;
-    const Voruebergehend transfer(g_cut_paste_action, true);
     if (const std::optional<t_multi_file> multi_file = format ? std::nullopt : dekodiere_multi_file(*bytes))
         return fuege_multi_file_ein(*multi_file, datei, show);
 

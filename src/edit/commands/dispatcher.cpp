@@ -130,7 +130,6 @@ void ex(t_kommando verlangt) {
     const bool ausgefuehrt = fuehre_aus(*kommando);
     if (*kommando != schliessen)
         Aktionen_nach_kommando();
-    g_cut_paste_action = false;
     g_ex.abgebrochen = !ausgefuehrt;
 }
 
