@@ -3,9 +3,6 @@
 #include "document/codes.h"
 #include "document/cursor.h"
 
-
-
-
 namespace {
 
 bool liegt_in_blockspalten(const t_para* p) {
@@ -17,8 +14,6 @@ bool cursorabsatz_liegt_im_block() {
     return Block_definiert() && g.cur_absatznummer >= g.block.anfang.absatznummer &&
            g.cur_absatznummer <= g.block.ende.absatznummer;
 }
-
-
 
 }  // namespace
 
@@ -61,7 +56,7 @@ void setze_normalblock(const t_blockgrenze& anfang, const t_blockgrenze& ende) {
     block.min_spalte = std::min(anfang.spalte, ende.spalte);
     block.max_spalte = std::max(anfang.spalte, ende.spalte);
     g.block = block;
-    
+
     ermittle_blockgrenzlayouts();
 }
 

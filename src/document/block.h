@@ -46,9 +46,6 @@ struct t_block {
     bool in_einem_absatz() const { return anfang.absatz == ende.absatz; }
 };
 
-
-
-
 bool Block_definiert();
 bool Graphik_aktiviert();
 
@@ -71,8 +68,6 @@ bool is_blockchar(int pos, i32 x_zoll, bool nur_normalblock);
 // About the cursor paragraph.
 bool Absatz_ist_komplett_markiert();
 bool F_absatz_ist_tabellenblock();
-
-
 
 // Whether there is a table cell from `p` up to and including `q`.
 bool nebeneinander_bis_absatz(const t_para* p, const t_para* q);

@@ -1,6 +1,5 @@
 #include "document/footnotes.h"
 
-
 #include "document/document.h"
 
 const Bytes* fussnotendatei_im_hintergrund(std::string_view kennung) {
@@ -11,4 +10,3 @@ const Bytes* fussnotendatei_im_hintergrund(std::string_view kennung) {
 void schreibe_fussnotendatei_in_den_hintergrund(std::string_view kennung, Bytes text) {
     g.fussnotentabelle.insert_or_assign(std::string(kennung), std::move(text));
 }
-

@@ -10,5 +10,3 @@
 // Null if there is none.
 const Bytes* fussnotendatei_im_hintergrund(std::string_view kennung);
 void schreibe_fussnotendatei_in_den_hintergrund(std::string_view kennung, Bytes text);
-
-

@@ -212,4 +212,3 @@ void nummeriere_basiert_auf_number(const t_absatzlayout_kette& kette) {
     for (t_absatz_layout* layout : kette)
         layout->basiert_auf_number = layout->basiert_auf ? layout->basiert_auf->kettennummer : i16{0};
 }
-

@@ -61,7 +61,6 @@ void chain_para2_behind_para1(t_para* p1,
 void unchain_para(t_para* p);
 void unchain_and_free_para(t_para* p, bool mit_links = true);
 
-
 // Storage chains count in the document's memory but not as paragraphs.
 t_para* erzeuge_graphikkette(const std::vector<Bytes>& stuecke);
 std::vector<Bytesicht> lies_graphikkette(const t_para* kette);

@@ -104,4 +104,3 @@ bool block_loeschen(t_show anzeige) {
     g.block.anfang = blockgrenze_am_cursor(block.anfang.x_zoll);
     return true;
 }
-

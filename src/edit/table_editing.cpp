@@ -6,6 +6,7 @@
 #include "document/config.h"
 #include "document/cursor.h"
 #include "document/table_line.h"
+#include "edit/cursor_movement.h"
 #include "edit/table_blocks.h"
 #include "edit/table_widths.h"
 #include "layout/apply_layout.h"
@@ -150,6 +151,7 @@ void lege_neue_zeile_an(int spalten) {
     t_para* davor = ist_zelle(g.cur_para) ? abschlusszelle(g.cur_para) : g.cur_para;
     springe_zu_absatz(lege_neue_tabellenzeile_an(davor, spalten + 1));
     format_and_show_all_visible();
+    Evtl_von_unten_nachziehen();
 }
 
 void fuege_neue_spalte_ein(bool nur_zelle) {
@@ -197,6 +199,7 @@ void Do_return_in_tabelle() {
         springe_zu_absatz(zelle);
     }
     format_and_show_all_visible();
+    Evtl_von_unten_nachziehen();
 }
 
 void Formatiere_dezimalausrichtung() {

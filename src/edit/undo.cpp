@@ -176,7 +176,7 @@ void Stelle_absatz_wieder_her() {
     else
         gehe_evtl_zu_undo_pos(false);
     setze_absatztext(l_undo_txt, undo_pos().pos);
-    Format_and_show_para_komplett();
+    format_and_show_all_visible();
 }
 
 void Stelle_layout_wieder_her() {

@@ -74,7 +74,7 @@ void setze_block(const t_blockgrenze& fest, const t_blockgrenze& beweglich, t_bl
     const bool rueckwaerts = liegt_vor(beweglich, fest);
     const t_blockgrenze& anfang = rueckwaerts ? beweglich : fest;
     const t_blockgrenze& ende = rueckwaerts ? fest : beweglich;
-    if (anfang.absatz != ende.absatz && ist_zelle(anfang.absatz) && ist_zelle(ende.absatz) ) {
+    if (anfang.absatz != ende.absatz && ist_zelle(anfang.absatz) && ist_zelle(ende.absatz)) {
         mache_zum_tabellenblock(anfang, ende);
     } else {
         setze_normalblock(anfang, ende);

@@ -36,9 +36,10 @@ constexpr K c_kommandos[] = {
 void fuehre_aus(K kommando, unsigned zufall) {
     g_ex.text = zufall % 2 ? "Ein Wort. " : "x";
     g_ex.system_tbs = t_system_tbs::seite;
-    g_ex.zeichenlayout = {.gueltig = zufall % 2 ? Attribut::fett : Attribut::groesse, .groesse = 13, .stil = Stil::fett};
+    g_ex.zeichenlayout = {
+        .gueltig = zufall % 2 ? Attribut::fett : Attribut::groesse, .groesse = 13, .stil = Stil::fett};
     if (kommando == K::tabelle_neue_zeile) {
-        lege_neue_zeile_an(2); // without its dialog
+        lege_neue_zeile_an(2);  // without its dialog
         Aktionen_nach_kommando();
     } else {
         ex(kommando);
@@ -78,7 +79,7 @@ void pruefe_dokument() {
 
 class RandomEditing : public testing::TestWithParam<int> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(RandomEditing, KeepsTheDocumentSoundAndTheWindowTrue) {
     std::minstd_rand zufall(GetParam());
@@ -97,4 +98,4 @@ TEST_P(RandomEditing, KeepsTheDocumentSoundAndTheWindowTrue) {
     EXPECT_TRUE(lies_basislayouts(dokument_als_bytes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1, 61));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1, 25));

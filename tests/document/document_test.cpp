@@ -40,7 +40,7 @@ TEST(Paragraphs, NothingPointsToAReleasedParagraphOrItsArea) {
     b->absatzlayout->hat_graphik = true;
     b->absatzlayout->graphik.kette = erzeuge_graphikkette({Bytes(202), Bytes(5)});
     markiere(1, 1, 2, 2);
-    g.gesicherter_block = g.zweiter_gesicherter_block = g.block;
+    g.gesicherter_block = g.undo_block = g.block;
     trage_verweis_ein();
     g_marker_table = {{b, g_cur_file, 1}, {absatz(3), g_cur_file, 1}};
     g.seitentabelle = {{.absatz = b, .bereich = b->absatzlayout->bereich}};
@@ -48,7 +48,7 @@ TEST(Paragraphs, NothingPointsToAReleasedParagraphOrItsArea) {
 
     unchain_and_free_para(b);
 
-    EXPECT_FALSE(g.block.definiert() || g.gesicherter_block.definiert() || g.zweiter_gesicherter_block.definiert());
+    EXPECT_FALSE(g.block.definiert() || g.gesicherter_block.definiert() || g.undo_block.definiert());
     EXPECT_FALSE(g.verweistabelle[0].benutzt);
     EXPECT_EQ(g_marker_table.size(), 1u);
     EXPECT_EQ(g.seitentabelle[0].absatz, nullptr);

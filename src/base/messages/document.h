@@ -25,7 +25,6 @@ inline constexpr t_meldung seitenumbruch_geloescht{
 inline constexpr t_meldung kopftext_zu_gross{
     2130, "Ein Kopf- oder Fußtext darf höchstens\n@ Bytes umfassen.\nKürzen Sie ihn oder entfernen Sie Grafiken."_t};
 
-
 inline constexpr t_meldung kette_vollstaendig_geloescht{2919, "Fatal Error, Kette vollständig gelöscht"_t};
 inline constexpr t_meldung absatzende_entfernt{2920, "entferne_zeichen_aus_para (c_eo_para) aufgerufen"};
 inline constexpr t_meldung zombies_trotz_block{2924, "Zombies entfernt, obwohl ein Block markiert ist"};
