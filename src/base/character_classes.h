@@ -6,10 +6,6 @@
 
 #include "base/characters.h"
 
-constexpr bool ist_ziffer_mit_sonderzeichen(char c, char sonder) {
-    return (c >= '0' && c <= '9') || c == sonder;
-}
-
 // The codes below 32 that a paragraph's text or a laid-out line can hold.
 namespace Steuerzeichen {
 inline constexpr char feld = 0;  // a field's placeholder
@@ -64,14 +60,9 @@ inline constexpr zeichenmenge g_zeichen_show =
                                             Steuerzeichen::trennstrich,   Steuerzeichen::tab,
                                             Steuerzeichen::zeilenumbruch, Steuerzeichen::verborgener_text,
                                             Steuerzeichen::blank_marke,   Steuerzeichen::zellenende_marke};
-// Line layout needs more than a width of these.
-inline constexpr zeichenmenge g_zeichen_form_in =
-    g_array_umbruch_minuszeichen + zeichenmenge{Steuerzeichen::feld, Steuerzeichen::tab, Steuerzeichen::esc, ' '};
 
 // The tab kinds that position text: all but the bar.
 inline constexpr zeichenmenge g_array_echte_tabs = zeichenmenge::bereich(0, 3);
-// The document kinds that hold headers and footers.
-inline constexpr zeichenmenge g_array_kopftext_dokumente = zeichenmenge::bereich(1, 4);
 
 // The character that is measured and drawn for each code.
 inline constexpr std::array<char, 256> g_map = [] {

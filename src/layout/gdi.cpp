@@ -157,14 +157,6 @@ i32 TGdi::versal_basis_zoll() const {
     return font().oberlaenge;
 }
 
-i32 TGdi::get_left_overhang_zoll(char zeichen) const {
-    return font().zeichen[zeichen].links;
-}
-
-i32 TGdi::get_right_overhang_zoll(char zeichen) const {
-    return font().zeichen[zeichen].rechts;
-}
-
 t_textausdehnung TGdi::textausdehung_zoll_mit_overhang(std::string_view text) const {
     const t_font_desc_entry& masse = font();
     t_textausdehnung ausdehnung{.hoehe = masse.hoehe};
@@ -237,10 +229,6 @@ void TGdi::line(int x1, int y1, int x2, int y2) {
     dc().linie({x1, y1}, {x2, y2}, stift());
 }
 
-void TGdi::line_dick(int x1, int y1, int x2, int y2) {
-    dc().linie({x1, y1}, {x2, y2}, dicker_stift());
-}
-
 void TGdi::loeschen_trect(Rechteck bereich) {
     dc_loeschen_trect(dc(), bereich);
 }
@@ -257,14 +245,6 @@ void TGdi::line_zoll_dick(i32 x1, i32 y1, i32 x2, i32 y2, Strichart art) {
     dc().linie(geraet(x1, y1), geraet(x2, y2), dicker_stift(art));
 }
 
-void TGdi::linienzug_zoll(std::span<const PunktF> punkte, i32 breite) {
-    const double massstab = static_cast<double>(zoom) / x_divisor;
-    std::vector<PunktF> abgebildet;
-    for (const auto [x, y] : punkte)
-        abgebildet.push_back({x * massstab, y * massstab});
-    dc().linienzug(abgebildet, {farbe_, geraet_x(breite)});
-}
-
 void TGdi::muster_horizontal_line_zoll(t_strichmuster muster, i32 y, i32 x1, i32 x2, int phase) {
     const auto [links, zeile, rechts, unten] = geraet(x1, y, x2, y);
     const auto [laenge, periode] = c_muster[static_cast<int>(muster)];
@@ -276,10 +256,6 @@ void TGdi::muster_horizontal_line_zoll(t_strichmuster muster, i32 y, i32 x1, i32
     for (int x = links - versatz; x <= rechts; x += periode)
         if (x + laenge > links)
             dc().fuelle({std::max(x, links), zeile, std::min(x + laenge, rechts + 1), zeile + 1}, c_schwarz);
-}
-
-void TGdi::loeschen_zoll(i32 x1, i32 y1, i32 x2, i32 y2) {
-    loeschen_trect(geraet(x1, y1, x2, y2));
 }
 
 void TGdi::fill_zoll(i32 x1, i32 y1, i32 x2, i32 y2) {

@@ -90,8 +90,6 @@ public:
     i32 textwidth_zoll(std::string_view text) const;
     i32 textheight_zoll() const;
     i32 versal_basis_zoll() const;  // the ascent
-    i32 get_left_overhang_zoll(char zeichen) const;
-    i32 get_right_overhang_zoll(char zeichen) const;
     t_textausdehnung textausdehung_zoll_mit_overhang(std::string_view text) const;
 
     // y is the baseline; `winkel` turns the text counter-clockwise about (x, y), in degrees.
@@ -105,17 +103,13 @@ public:
     // In device units.
     void pixel(int x, int y);
     void line(int x1, int y1, int x2, int y2);
-    void line_dick(int x1, int y1, int x2, int y2);
     void loeschen_trect(Rechteck bereich);
 
     void pixel_zoll(i32 x, i32 y);
     void line_zoll(i32 x1, i32 y1, i32 x2, i32 y2);
     void line_zoll_dick(i32 x1, i32 y1, i32 x2, i32 y2, Strichart art = Strichart::voll);
-    // A smooth line through points in internal units, at least a hairline wide.
-    void linienzug_zoll(std::span<const PunktF> punkte, i32 breite);
     // The pattern is anchored at x = 0, so it stays with the document when that scrolls sideways.
     void muster_horizontal_line_zoll(t_strichmuster muster, i32 y, i32 x1, i32 x2, int phase = 0);
-    void loeschen_zoll(i32 x1, i32 y1, i32 x2, i32 y2);
     void fill_zoll(i32 x1, i32 y1, i32 x2, i32 y2);
     void reverse_fenster_zoll(i32 x1, i32 y1, i32 x2, i32 y2);
     void rahmen_zoll(i32 x1, i32 y1, i32 x2, i32 y2);

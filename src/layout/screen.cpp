@@ -19,7 +19,6 @@ bool darf_ins_fenster_zeichnen() {
 void rolle(i32 y, i32 abstand) {
     if (!darf_ins_fenster_zeichnen() || y < g.fenster_oben_zoll || y > g.fenster_unten_zoll)
         return;
-    ++g_scroll_count;
     Leinwand& leinwand = g.fenster->leinwand();
     leinwand.rolle({0, g.gdi->geraet_y(y), leinwand.breite(), leinwand.hoehe()}, 0, g.gdi->geraet_y(abstand));
 }

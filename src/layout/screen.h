@@ -28,9 +28,6 @@ i32 rechter_fensterrand_zoll();
 
 void loesche_fensterbereich_zoll(i32 oben, i32 unten);
 
-// Counts the scroll operations below.
-inline i32 g_scroll_count = 0;
-
 // Move the window's contents below y by `abstand`. The caller draws the strip that is uncovered.
 void zq_scrolldown_text_zoll(i32 y, i32 abstand);
 void zq_scrollup_text_zoll(i32 y, i32 abstand);

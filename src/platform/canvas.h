@@ -43,7 +43,6 @@ public:
     using Overlay = std::function<void(TDC&)>;
     void setze_overlay(int ebene, Overlay overlay);
     void entferne_overlay(int ebene);
-    bool hat_overlay(int ebene) const { return overlays_.contains(ebene); }
     // Call when what an overlay shows has changed.
     void overlays_geaendert();
 

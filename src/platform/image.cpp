@@ -32,16 +32,6 @@ Bild::Bild(QImage bild) {
     bild_ = std::make_shared<const QImage>(std::move(bild));
 }
 
-Bild Bild::aus_rgb(int breite, int hoehe, std::span<const std::uint32_t> pixel) {
-    if (breite <= 0 || hoehe <= 0 || pixel.size() / breite < static_cast<std::size_t>(hoehe))
-        return {};
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    for (int y = 0; y < bild.height(); ++y)
-        std::ranges::transform(pixel.subspan(static_cast<std::size_t>(y) * breite, breite),
-                               reinterpret_cast<QRgb*>(bild.scanLine(y)), [](QRgb rgb) { return rgb | 0xFF000000; });
-    return Bild(std::move(bild));
-}
-
 Bild Bild::aus_zeilen(int breite, int hoehe, int bits_pro_pixel, int zeilenlaenge, std::span<const std::uint8_t> zeilen,
                       std::span<const Farbe> palette) {
     const bool tiefe_bekannt =

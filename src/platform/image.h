@@ -18,8 +18,6 @@ public:
 
     // The makers give an empty picture when the data is bad or too short.
 
-    // One 0xRRGGBB value per pixel, top row first.
-    static Bild aus_rgb(int breite, int hoehe, std::span<const std::uint32_t> pixel);
     // Bottom row first, each row `zeilenlaenge` bytes; 1, 4 or 8 bits per pixel with a palette, or 24 as B, G, R.
     static Bild aus_zeilen(int breite, int hoehe, int bits_pro_pixel, int zeilenlaenge,
                            std::span<const std::uint8_t> zeilen, std::span<const Farbe> palette);
