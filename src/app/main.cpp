@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     init_basis();
 
     Hauptfenster fenster;
+    fenster.bei_ende = [] { QApplication::exit(); };
     fenster.showMaximized();
     std::unique_ptr<QWidget> intro = xshow();
     QTimer::singleShot(0, [&] {

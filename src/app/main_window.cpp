@@ -192,7 +192,8 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     alles_initialisiert_ = false;
     uhr_.stop();
     schliesse_hilfe();
-    QApplication::exit();
+    if (bei_ende)
+        bei_ende();
 }
 
 void Hauptfenster::fokus_zum_text() {

@@ -25,6 +25,9 @@ public:
     // Every ten seconds: the clock and the autosave check.
     void EvTimer();
 
+    // Called when the window has closed, with all its documents.
+    std::function<void()> bei_ende;
+
     Dokumentflaeche& dokumente() { return *dokumente_; }
 
     void oeffne_dokumentfenster(const Pfad& name) override;
