@@ -1,0 +1,72 @@
+"""Pages in the real window: a header and a footnote, the preview, printing to a file, and a keyboard macro."""
+import unittest
+
+from desktop import Journey, wait_until
+
+
+class Pages(Journey):
+    def printed_pages(self):
+        desktop = self.desktop
+        desktop.key("ctrl+d")
+        desktop.wait_for_window("^Drucken")
+        desktop.key("Return")
+        pdf = desktop.texts / "NEU_1.pdf"
+        wait_until(lambda: pdf.exists() and b"%%EOF" in pdf.read_bytes(), "the printed file")
+        return [page.splitlines() for page in desktop.run("pdftotext", "-raw", pdf, "-").split("\f")[:-1]]
+
+    def write_and_close(self, title, text):
+        self.desktop.wait_for_window(title)
+        self.desktop.type(text)
+        self.desktop.key("ctrl+q")
+        self.desktop.wait_for_window(r"NEU_1\.MVK")
+
+    def test_header_and_footnote_are_printed_on_their_pages(self):
+        desktop = self.desktop
+        desktop.start_morvek(title=r"NEU_1\.MVK")
+        desktop.set_clipboard("".join(f"Zeile {n}\n" for n in range(1, 131)))
+        desktop.key("ctrl+v", "alt+o", "b")
+        desktop.wait_for_window("Bereichslayout")
+        desktop.key("alt+r")
+        desktop.wait_for_window("Ränder")
+        desktop.key("alt+o")
+        desktop.type("1\n")
+        desktop.wait_for_window("Bereichslayout")
+        desktop.key("Return")
+        desktop.wait_for_window(r"NEU_1\.MVK")
+
+        desktop.key("alt+k", "k")
+        desktop.wait_for_window(r"KOPF_TEX\.T")
+        desktop.key("alt+e", "s", "Home")
+        self.write_and_close(r"KOPF_TEX\.T", "Seite ")
+        desktop.key("ctrl+End", "Left", "alt+k", "e")
+        desktop.wait_for_window("Fußnote")
+        desktop.key("Return")
+        self.write_and_close(r"FUSS_NOT\.E", " Anmerkung")
+
+        desktop.key("F3")
+        desktop.wait_for_window("Seitenansicht")
+        desktop.key("Prior", "Escape")
+        desktop.wait_for_window(r"NEU_1\.MVK")
+        desktop.key("Right")
+        desktop.type("Hier ")
+
+        pages = self.printed_pages()
+        self.assertEqual([page[:2] for page in pages],
+                         [["Seite 1", "Zeile 1"], ["Seite 2", "Hier Zeile 62"], ["Seite 3", "Zeile 123"]])
+        self.assertEqual(pages[2][-2:], ["Zeile 1301", "1 Anmerkung"])
+
+    def test_a_macro_runs_until_its_first_bad_line(self):
+        desktop = self.desktop
+        desktop.config.mkdir(parents=True)
+        (desktop.config / "MAKRO.TXT").write_text('Alt+F3\nFETT\n"Hallo"\nNEUER_ABSATZ\nLINIE 33\n"nie"\n')
+        desktop.start_morvek(title=r"NEU_1\.MVK")
+        desktop.key("alt+F3")
+        desktop.wait_for_window("^Morvek$")
+        desktop.key("Return")
+        desktop.wait_for_window(r"NEU_1\.MVK")
+        self.assertEqual(self.printed_pages(), [["Hallo"]])
+        self.assertIn("Bold", desktop.run("pdffonts", desktop.texts / "NEU_1.pdf"))
+
+
+if __name__ == "__main__":
+    unittest.main()
