@@ -73,7 +73,8 @@ std::optional<t_druckoptionen> druckdialog(const Pfad& dokument, bool mit_auswah
 
     t_druckoptionen optionen{.block = drucker.printRange() == QPrinter::Selection,
                              .kopien = drucker.copyCount(),
-                             .sortieren = drucker.collateCopies()};
+                             .sortieren = drucker.collateCopies(),
+                             .rueckwaerts = drucker.pageOrder() == QPrinter::LastPageFirst};
     if (drucker.printRange() == QPrinter::PageRange)
         for (const QPageRanges::Range bereich : drucker.pageRanges().toRangeList())
             optionen.seiten.push_back({bereich.from, bereich.to});

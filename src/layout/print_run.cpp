@@ -63,6 +63,8 @@ std::vector<int> Drucklauf::gewaehlte_seiten() const {
     }
     if (seiten.size() > 1 && seiten.back() == g.seitenanzahl && letzte_seite_ist_leer())
         seiten.pop_back();
+    if (m_optionen.rueckwaerts)
+        std::ranges::reverse(seiten);
     return seiten;
 }
 

@@ -20,6 +20,7 @@ struct t_druckoptionen {
     bool block = false;              // the marked block or the activated graphic instead
     int kopien = 1;
     bool sortieren = false;  // whole copies one after the other
+    bool rueckwaerts = false;
 };
 
 // There is at most one; `seite_vorbereiten` and `seite_abschliessen` work on it.

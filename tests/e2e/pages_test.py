@@ -24,7 +24,10 @@ class Pages(Journey):
         desktop = self.desktop
         desktop.start_morvek(title=r"NEU_1\.MVK")
         desktop.set_clipboard("".join(f"Zeile {n}\n" for n in range(1, 131)))
-        desktop.key("ctrl+v", "alt+o", "b")
+        desktop.key("ctrl+v", "F8", "alt+y")
+        desktop.type("Courier New")
+        desktop.settle()
+        desktop.key("Return", "ctrl+Home", "alt+o", "b")
         desktop.wait_for_window("Bereichslayout")
         desktop.key("alt+r")
         desktop.wait_for_window("Ränder")

@@ -8,6 +8,9 @@
 #include "edit/commands/load.h"
 #include "edit/dispatcher.h"
 #include "edit/sub_documents.h"
+#include "edit/table_editing.h"
+#include "layout/gdi.h"
+#include "layout/line.h"
 #include "layout/paper.h"
 #include "layout/print_state.h"
 #include "support/environment.h"
@@ -37,6 +40,7 @@ TEST(Printing, CopiesAndRangesComeInTheirOrder) {
     EXPECT_THAT(pdf_seiten(drucke_pdf({.seiten = {{1, 2}}, .kopien = 3})), ElementsAre("1", "1", "1", "2", "2", "2"));
     EXPECT_THAT(pdf_seiten(drucke_pdf({.seiten = {{2, 99}}, .kopien = 2, .sortieren = true})),
                 ElementsAre("2", "3", "2", "3"));
+    EXPECT_THAT(pdf_seiten(drucke_pdf({.rueckwaerts = true})), ElementsAre("3", "2", "1"));
 }
 
 TEST(Printing, HeadersAndFootersAreCutToTheirZonesAndFollowTheArea) {
@@ -139,6 +143,48 @@ TEST(Printing, AChainNumbersOnAndEndsAtACycle) {
                                                 txt(Meldung::verkettung_mit_zyklus, erste_datei)));
     setze_g(slot);
     EXPECT_THAT(pdf_seiten(drucke_pdf()), ElementsAre("zwei 1"));
+}
+
+TEST(Printing, FramesShadingAndFoldMarksArePrintedButNotTheScreenGrid) {
+    const Schreibfenster fenster("\n");
+    const auto gefaerbte_punkte = [] {
+        const std::string bild = ausgabe_von("pdftoppm -gray -r 100 " + drucke_pdf().utf8());
+        return std::ranges::count_if(bild.substr(bild.find("255\n") + 4), [](char grau) { return grau < 250; });
+    };
+    lege_neue_zeile_an(2);
+    EXPECT_EQ(gefaerbte_punkte(), 0);
+    const std::function<void()> schmuck[] = {
+        [] { aktueller_bereich().falzmarke = true; },
+        [] { lokales_layout(2, Komponente::rahmen).rahmen = Rahmen::gitter; },
+        [] { lokales_layout(1, Komponente::rahmen).rahmen = Rahmen::kasten; },
+        [] { lokales_layout(1, Komponente::schattierung).schattierung = t_schattierung::hell; },
+    };
+    for (const auto& ergaenze : schmuck) {
+        const auto vorher = gefaerbte_punkte();
+        ergaenze();
+        EXPECT_GT(gefaerbte_punkte(), vorher + 30);
+    }
+}
+
+TEST(Printing, LinesAndPagesBreakAlikeAtEveryZoom) {
+    std::string absatz;
+    for (int wort = 0; wort < 1200; ++wort)
+        absatz += "w" + str1(wort * wort) + " ";
+    std::vector<std::string> ausdrucke;
+    for (const int zoom : {50, 400}) {
+        const Schreibfenster fenster(absatz + "\n");
+        g.gdi->set_screen_zoom(zoom);
+        klicke(1);
+        std::string bildschirm;
+        for (const t_zeileninfo& zeile : g_para_info_zeilenbasis)
+            bildschirm += absatz.substr(zeile.erstes_zeichen - 1, 5);
+        std::string papier;
+        std::istringstream zeilen(ausdrucke.emplace_back(ausgabe_von("pdftotext -raw " + drucke_pdf().utf8() + " -")));
+        for (std::string zeile; std::getline(zeilen >> std::ws, zeile);)
+            papier += zeile.substr(0, 5);
+        EXPECT_EQ(papier, bildschirm);
+    }
+    EXPECT_EQ(ausdrucke[0], ausdrucke[1]);
 }
 
 TEST(Printing, AJobThatCannotBeStartedIsReported) {

@@ -151,6 +151,7 @@ void zeige_druckfortschritt(std::string_view text) {
 
 void Ex_drucken() {
     const int slot = g_cur_file;
+    const bool verkettet = !g.text_layout.folgedokument.empty();
     if (drucken_init(false)) {
         drucke_dokument();
         drucken_endinit();
@@ -160,7 +161,7 @@ void Ex_drucken() {
     // A chain may have closed the document that it began with.
     ex_select_file(t_show::bildschirm, slot_belegt(slot) ? slot : g_cur_file);
     format_and_show_all_visible();
-    if (g_rahmen)
+    if (verkettet && g_rahmen)
         g_rahmen->einstellungen_geaendert();
 }
 
