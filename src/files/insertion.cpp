@@ -120,6 +120,11 @@ private:
     // False if the first paragraph stays one of its own.
     bool fuege_ersten_absatz_ein(t_para* kopf, const t_para* rest, bool getrennt_halten) {
         t_para* const erster = m_absaetze.front();
+        // Text in front must not turn into a cell: undo would leave that cell behind without its line.
+        if (erster->absatzlayout->ist_zelle() && !text_ohne_codes(kopf->text()).empty()) {
+            schliesse_kopf_ab(kopf, rest);
+            return false;
+        }
         const bool passt = !getrennt_halten && passt_in_absatz(kopf->text().size() + erster->text().size());
         if (!passt && kopf->textlaenge() > 0 && !rest->absatzlayout->ist_zelle()) {
             schliesse_kopf_ab(kopf, rest);

@@ -171,6 +171,13 @@ TEST(Clipboard, TableLinesStayWhole) {
     EXPECT_EQ(spalten(), "-123123-123123-");
     ASSERT_TRUE(ex_cut(c_ablage, c_zeigen));
     EXPECT_EQ(spalten(), "-123123--");
+
+    setze_cursor_auf(8, 3);
+    ASSERT_TRUE(ex_paste(c_ablage, c_zeigen));
+    EXPECT_EQ(spalten(), "-123123-123123--");
+    ASSERT_TRUE(block_loeschen(c_zeigen));  // as undo does
+    EXPECT_EQ(dokumenttext(), "oben\na\nb\n\nc\nd\n\nunten\n");
+    EXPECT_EQ(spalten(), "-123123--");
 }
 
 TEST(Clipboard, ActivatedGraphicIsPastedAsACopyOfItsOwn) {
