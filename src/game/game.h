@@ -2,5 +2,4 @@
 #pragma once
 
 // Opens the game window and returns at once. The main frame takes no input until the window is closed.
-// input meanwhile.
 void Ex_vier_gewinnt();

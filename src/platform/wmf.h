@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/device_context.h"
 
 struct WmfInfo {
-    std::span<const std::uint8_t> daten;  // the metafile without a placeable header
+    // The metafile without a placeable header. Where only that told the picture's area, two records now do.
+    std::vector<std::uint8_t> daten;
     // The window extent that its records set, else the placeable header's, else that of what it draws. Never 0.
     int breite = 0;
     int hoehe = 0;

@@ -233,6 +233,28 @@ TEST_F(GraphicsEditor, DeletingInTheMiddleOfADragEndsItAndCanBeUndone) {
     EXPECT_EQ(objekte(), t_grafikobjekte{rechteck(10, 10, 50, 50)});
 }
 
+TEST_F(GraphicsEditor, BorderShapeAndOrderCommandsActOnTheSelectionAndAreWrittenBack) {
+    constexpr int kreise_runden = 104, nach_vorn = 122, rahmen = 144, bezier = 153, kurve = 154;
+    const std::vector<t_x_y_datum> punkte{{0, 0}, {30 * px, 40 * px}, {60 * px, 0}};
+    oeffne({{t_ellipse_datum{{{100 * px, 100 * px}, 15 * px, 10 * px}}}, {t_streckenzug_datum{punkte}}});
+    editor->fuehre_aus(112);
+    for (const int befehl : {kreise_runden, rahmen, kurve, bezier})
+        editor->fuehre_aus(befehl);
+    EXPECT_FALSE(editor->aktion(rahmen)->isChecked());
+    EXPECT_FALSE(editor->aktion(kurve)->isChecked());
+    EXPECT_TRUE(editor->aktion(bezier)->isChecked());
+
+    klick({200, 200});
+    klick({110, 100});
+    editor->fuehre_aus(rahmen);
+    editor->fuehre_aus(nach_vorn);
+    editor->close();
+    const t_grafikobjekte erwartet{
+        {t_streckenzug_datum{.punkte = punkte, .randart = t_randart::ohne_rand, .form = Form::bezier}},
+        {t_ellipse_datum{{{100 * px, 100 * px}, 10 * px, 10 * px}}}};
+    EXPECT_EQ(lade_grafik(kette).objekte, erwartet);
+}
+
 TEST_F(GraphicsEditor, ColourDialogChangesOnlyWhatWasChosen) {
     oeffne({{t_rechteck_datum{.ecken = pixel(1, 1, 9, 9), .strichfarbe = 1}},
             {t_rechteck_datum{.ecken = pixel(1, 1, 9, 9), .strichfarbe = 2}}});

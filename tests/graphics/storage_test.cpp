@@ -129,6 +129,8 @@ TEST(GraphicStorage, DamagedRecordsAreReportedAndTheValidOnesKept) {
         EXPECT_FALSE(geladen.unversehrt) << schaden.substr(0, 80);
         EXPECT_EQ(geladen.objekte, t_grafikobjekte{linie(1, 3, 2, 4)}) << schaden.substr(0, 80);
     }
+    const std::string hinter_unbekanntem = knoten("05", true) + knoten("00") + c_ecken + "00 00";
+    EXPECT_EQ(lade_grafik(kette_aus(hinter_unbekanntem)).objekte, t_grafikobjekte{linie(1, 3, 2, 4)});
 }
 
 TEST(GraphicStorage, WhatIsWrittenCanBeReadHoweverDeeplyItIsGrouped) {

@@ -61,6 +61,15 @@ TEST(Wmf, TheSizeComesFromTheRecordsThenThePlaceableHeaderThenTheShapes) {
     EXPECT_TRUE(groesse(Bytes(100, 'x')).empty());
 }
 
+TEST(Wmf, APictureKeepsItsPlaceWhenThePlaceableHeaderIsTakenOff) {
+    const Bytes von_minus_50_bis_150 = hex("D7CDC69A 0000 CEFF CEFF 9600 9600 E803 00000000 0000");
+    const Bytes datei =
+        metafile({kein_stift, roter_pinsel, waehle(0), waehle(1), rechteck(0, 10, 50, 30)}, von_minus_50_bis_150);
+    Leinwand leinwand(100, 100);
+    ASSERT_TRUE(spiele_wmf(leinwand.dc(), untersuche_wmf(datei).value().daten, leinwand.flaeche()));
+    EXPECT_EQ(tinte(leinwand.bild()), (Rechteck{25, 30, 50, 40}));
+}
+
 TEST(Wmf, ShapesLandWhereMappingAndClippingPutThem) {
     struct Fall {
         const char* name;
@@ -98,7 +107,7 @@ TEST(Wmf, ANewObjectTakesTheLowestFreePlaceAndAnUnusedKindKeepsItsOwn) {
     EXPECT_EQ((std::vector{bild.pixel(5, 5), bild.pixel(15, 5), bild.pixel(25, 5)}), (std::vector{rot, blau, rot}));
 }
 
-TEST(Wmf, TextFollowsItsAlignmentAndItsGivenAdvances) {
+TEST(Wmf, TextFollowsItsAlignmentItsWidthAndItsGivenAdvances) {
     const Satz schrift{0x02FB, -20, 0, 0, 0, 400, 0, 0, 0, 0, 0x7241, 0x6169, 0x6C};
     const Rechteck oben_links = tinte(gespielt({schrift, waehle(2), {0x0521, 2, 0x4848, 10, 10}}));
     EXPECT_NEAR(oben_links.links, 11, 1);
@@ -108,6 +117,13 @@ TEST(Wmf, TextFollowsItsAlignmentAndItsGivenAdvances) {
     EXPECT_NEAR(rechts.links, 31, 1);
     EXPECT_NEAR(rechts.rechts, 83, 1);
     EXPECT_EQ(rechts.unten, 50);
+
+    // The natural mean width at this size is just under 9.
+    Satz breite_schrift = schrift;
+    breite_schrift[2] = 18;
+    const Rechteck breit = tinte(gespielt({breite_schrift, waehle(2), {0x0521, 2, 0x4848, 10, 10}}));
+    EXPECT_NEAR(breit.breite(), 2 * oben_links.breite(), 3);
+    EXPECT_EQ(breit.unten, oben_links.unten);
 }
 
 TEST(Wmf, ABitmapIsStretchedAndMirrored) {

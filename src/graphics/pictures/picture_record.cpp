@@ -152,11 +152,9 @@ Bild als_bild(const t_bmp_header& bild) {
 }
 
 t_bmp_header conv_meta_to_bmp(Bytesicht metafile, bool echte_groesse) {
-    const auto info = untersuche_wmf(metafile);
+    auto info = untersuche_wmf(metafile);
     verlange(info.has_value(), "no metafile, or one without a size");
-    t_bmp_header bild{.breite = std::abs(info->breite),
-                      .hoehe = std::abs(info->hoehe),
-                      .daten{info->daten.begin(), info->daten.end()}};
+    t_bmp_header bild{.breite = info->breite, .hoehe = info->hoehe, .daten = std::move(info->daten)};
     if (echte_groesse && info->breite_himetric > 0 && info->hoehe_himetric > 0) {
         bild.breite = -info->breite_himetric;
         bild.hoehe = -info->hoehe_himetric;

@@ -225,7 +225,8 @@ t_streckenzug_datum lies_streckenzug(Stueckleser& stuecke, std::size_t laenge) {
     return zug;
 }
 
-t_grafiknutzlast lies_nutzlast(Typ typ, u8 version, Stueckleser& stuecke) {
+// A node of an unknown type has no payload.
+std::optional<t_grafiknutzlast> lies_nutzlast(Typ typ, u8 version, Stueckleser& stuecke) {
     switch (typ) {
     case Typ::urlinie:
         return lies_urlinie(stuecke);
@@ -252,7 +253,7 @@ t_grafiknutzlast lies_nutzlast(Typ typ, u8 version, Stueckleser& stuecke) {
     case Typ::streckenzug:
         return lies_streckenzug(stuecke, 12);
     default:
-        throw Formatfehler{"unknown object type"};
+        return std::nullopt;
     }
 }
 
@@ -283,8 +284,8 @@ bool gueltig(const t_streckenzug_datum& zug) {
 }
 
 std::optional<t_grafiknutzlast> lies_objekt(u8 typ, u8 version, Stueckleser& stuecke) {
-    t_grafiknutzlast objekt = lies_nutzlast(static_cast<Typ>(typ), version, stuecke);
-    if (!std::visit([](const auto& daten) { return gueltig(daten); }, objekt))
+    auto objekt = lies_nutzlast(static_cast<Typ>(typ), version, stuecke);
+    if (objekt && !std::visit([](const auto& daten) { return gueltig(daten); }, *objekt))
         return std::nullopt;
     return objekt;
 }

@@ -60,7 +60,7 @@ WmfSchrift lies_schrift(WmfParameter p) {
 
     WmfSchrift schrift;
     schrift.hoehe = p.zahl();
-    p.ueberspringe(1);
+    schrift.breite = p.zahl();
     schrift.winkel = p.zahl();
     p.ueberspringe(1);
     schrift.fett = p.zahl() >= halbfett;

@@ -14,6 +14,7 @@ using WmfRegion = std::vector<Rechteck>;
 struct WmfSchrift {
     std::string name;
     int hoehe = 0;   // negative: the font size; positive: the height of its character cell
+    int breite = 0;  // the mean width of its characters; 0 for their natural one
     int winkel = 0;  // tenths of a degree
     bool fett = false;
     bool kursiv = false;

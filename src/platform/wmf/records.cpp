@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/wmf.h"
 
@@ -75,6 +76,22 @@ bool hat_flaeche(Rechteck bereich) {
 // The mapping modes from 2 to 6 count in fixed lengths, with y upward.
 bool zaehlt_aufwaerts(int abbildungsart) {
     return abbildungsart >= 2 && abbildungsart <= 6;
+}
+
+// Sets the window before all other records, unless it is too large for that.
+void stelle_fenster_voran(Bytes& metafile, Rechteck fenster) {
+    constexpr int satzwoerter = c_satzkopfwoerter + 2;
+    constexpr std::size_t stelle_der_laenge = 6;
+    if (!std::in_range<i16>(fenster.breite()) || !std::in_range<i16>(fenster.hoehe()))
+        return;
+    Bytes saetze;
+    for (const int wort :
+         {satzwoerter, 0, static_cast<int>(WmfFunktion::fensterursprung), fenster.oben, fenster.links, satzwoerter, 0,
+          static_cast<int>(WmfFunktion::fenstergroesse), fenster.hoehe(), fenster.breite()})
+        saetze.insert(saetze.end(), {static_cast<u8>(wort), static_cast<u8>(wort >> 8)});
+    metafile.insert(metafile.begin() + 2 * c_kopfwoerter, saetze.begin(), saetze.end());
+    for (std::size_t i = 0; i < sizeof(u32); ++i)
+        metafile[stelle_der_laenge + i] = static_cast<u8>(metafile.size() / 2 >> 8 * i);
 }
 
 }  // namespace
@@ -170,7 +187,9 @@ std::optional<WmfInfo> untersuche_wmf(Bytesicht bytes) {
     const std::optional<Rechteck> fenster = datei ? wmf_fenster(*datei) : std::nullopt;
     if (!fenster)
         return std::nullopt;
-    WmfInfo info{datei->daten, std::abs(fenster->breite()), std::abs(fenster->hoehe())};
+    WmfInfo info{{datei->daten.begin(), datei->daten.end()}, std::abs(fenster->breite()), std::abs(fenster->hoehe())};
+    if (datei->rahmen && wmf_fenster({.daten = datei->daten, .rahmen = {}}) != fenster)
+        stelle_fenster_voran(info.daten, *fenster);
     if (datei->rahmen && hat_flaeche(*datei->rahmen) && datei->einheiten_pro_zoll > 0) {
         info.breite_himetric = std::abs(datei->rahmen->breite()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;
         info.hoehe_himetric = std::abs(datei->rahmen->hoehe()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;

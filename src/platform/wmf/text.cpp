@@ -64,13 +64,44 @@ Textstil stil_von(const WmfZustand& zustand, std::span<const std::string> famili
     return {&schrift, groesse, zustand.textfarbe, gewuenscht.winkel / (gespiegelt ? -10.0 : 10.0)};
 }
 
+// In font sizes: the blank and the small letters, weighted by how often they occur, as TrueType defines it.
+double mittlere_breite(const Schriftmasse& masse) {
+    constexpr int promille[] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    constexpr int promille_leerzeichen = 166;
+    double summe = promille_leerzeichen * masse.zeichen[' '].vorschub;
+    for (std::size_t i = 0; i < std::size(promille); ++i)
+        summe += promille[i] * masse.zeichen['a' + i].vorschub;
+    return summe / 1000;
+}
+
+// How much wider than natural the characters are. Turned text keeps its natural width.
+double dehnung_von(const WmfZustand& zustand, const Textstil& stil) {
+    constexpr double hoechstens = 20;
+    const double dehnung =
+        zustand.x.laenge(zustand.schrift.breite) / (mittlere_breite(stil.schrift->masse()) * stil.groesse);
+    return std::isnormal(dehnung) && stil.winkel == 0 ? std::clamp(dehnung, 1 / hoechstens, hoechstens) : 1;
+}
+
+void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, const Textstil& stil, std::vector<double> abstaende,
+                     double dehnung) {
+    std::ranges::replace_if(
+        text, [](char c) { return c < ' '; }, ' ');
+    for (double& abstand : abstaende)
+        abstand /= dehnung;
+    const TDC::Zustand gesichert(dc);
+    dc.verschiebe(ursprung.x, ursprung.y);
+    dc.skaliere(dehnung, 1);
+    dc.text({}, text, stil, abstaende);
+}
+
 // The characters' distances from the first, and then the whole width.
-std::vector<double> abstaende_von(Textsatz& satz, const WmfZustand& zustand, const Textstil& stil) {
+std::vector<double> abstaende_von(Textsatz& satz, const WmfZustand& zustand, const Textstil& stil, double dehnung) {
     const bool vorgegeben = satz.vorschuebe.woerter() > 0;
     const double massstab = std::abs(zustand.x.massstab());
     std::vector<double> abstaende{0};
     for (const char c : satz.text) {
-        const double eigener = stil.schrift->masse().zeichen[static_cast<u8>(c)].vorschub * stil.groesse;
+        const double eigener = stil.schrift->masse().zeichen[static_cast<u8>(c)].vorschub * stil.groesse * dehnung;
         const double vorschub =
             vorgegeben ? satz.vorschuebe.zahl() * massstab : eigener + zustand.zeichenabstand * massstab;
         abstaende.push_back(WmfAchse::begrenzt(abstaende.back() + vorschub));
@@ -95,7 +126,8 @@ void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfPar
 
     const Textstil stil = stil_von(zustand, familien);
     const Schriftmasse& masse = stil.schrift->masse();
-    const std::vector<double> abstaende = abstaende_von(satz, zustand, stil);
+    const double dehnung = dehnung_von(zustand, stil);
+    const std::vector<double> abstaende = abstaende_von(satz, zustand, stil, dehnung);
     const double breite = abstaende.back();
     const u16 waagrecht = zustand.textausrichtung & Ausrichtung::waagrecht;
     const u16 senkrecht = zustand.textausrichtung & Ausrichtung::senkrecht;
@@ -122,10 +154,7 @@ void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfPar
 
     if (zustand.hintergrund_deckend)
         streifen(masse.oberlaenge, masse.oberlaenge + masse.unterlaenge, zustand.hintergrund);
-    std::string text(satz.text);
-    std::ranges::replace_if(
-        text, [](char c) { return c < ' '; }, ' ');
-    dc.text(punkt(0, 0), text, stil, abstaende);
+    zeichne_gedehnt(dc, punkt(0, 0), std::string(satz.text), stil, abstaende, dehnung);
     if (zustand.schrift.unterstrichen)
         streifen(masse.unterstrich_lage, masse.unterstrich_dicke, stil.farbe);
     if (zustand.schrift.durchgestrichen)
