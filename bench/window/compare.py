@@ -55,7 +55,7 @@ def print_with_morvek(desktop, text):
     """There is no batch mode, so this goes through the window and its print dialog."""
     morvek = desktop.start(BUILD / "bin/morvek", text)
     desktop.run(PROBE, "text")
-    desktop.key("ctrl+p")
+    desktop.key("ctrl+d")
     desktop.wait_for_window("Drucken")
     desktop.key("Return")
 

@@ -27,6 +27,7 @@ public:
         int fehlerbasis = 0;
         if (!m_x || !XDamageQueryExtension(m_x, &m_ereignisbasis, &fehlerbasis))
             std::exit(2);
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // windows vanish while we ask about them
         XDamageCreate(m_x, DefaultRootWindow(m_x), XDamageReportRawRectangles);
         XSync(m_x, False);
     }
@@ -73,7 +74,19 @@ public:
         return weisse > seite * seite / 2 && zeilen >= 10;
     }
 
-    void tippe(char zeichen) {
+    // Answers a box that stands between the start and the text, as the one on a text file's format does.
+    void bestaetige_box() {
+        Window fokus = None;
+        Window besitzer = None;
+        int danach = 0;
+        XGetInputFocus(m_x, &fokus, &danach);
+        if (fokus > PointerRoot && fokus != m_bestaetigt && XGetTransientForHint(m_x, fokus, &besitzer)) {
+            m_bestaetigt = fokus;
+            tippe(XK_Return);
+        }
+    }
+
+    void tippe(KeySym zeichen) {
         const KeyCode taste = XKeysymToKeycode(m_x, zeichen);
         XTestFakeKeyEvent(m_x, taste, True, CurrentTime);
         XTestFakeKeyEvent(m_x, taste, False, CurrentTime);
@@ -83,6 +96,7 @@ public:
 private:
     Display* m_x = XOpenDisplay(nullptr);
     int m_ereignisbasis = 0;
+    Window m_bestaetigt = None;
 };
 
 double text_erscheint(Bildschirm& bildschirm) {
@@ -90,7 +104,8 @@ double text_erscheint(Bildschirm& bildschirm) {
     while (!bildschirm.zeigt_text()) {
         if (sekunden() > spaetestens)
             std::exit(1);
-        bildschirm.warte_auf_aenderung(100);
+        bildschirm.bestaetige_box();
+        bildschirm.warte_auf_aenderung(20);
         bildschirm.warte_auf_ruhe(0);
     }
     return sekunden();

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "base/font_numbers.h"
+#include "document/fields.h"
 #include "document/graphic_header.h"
 #include "files/document_list.h"
 #include "files/native_format.h"
 #include "files/scrambling.h"
 #include "files/writer.h"
+#include "formula/formula.h"
+#include "layout/embedded.h"
 #include "support/environment.h"
 #include "support/loaded_document.h"
 #include "support/native_files.h"
@@ -30,7 +33,8 @@ Satz altes_layout(const Version& version, int basiert_auf) {
 }
 
 // The left margin is 10000; the older versions count it into the positions of tabs and graphics.
-std::string alte_datei(const Version& version, std::string_view kennwort = {}) {
+std::string alte_datei(const Version& version, std::string_view kennwort = {},
+                       const std::string& absatztext = absatzbytes("Gr{129}{225}e {$V:}{13}")) {
     const int rand = version.kurze_zeichenlayouts ? 10000 : 0;
     const auto verschluesselt = [&](std::string_view text) {
         Bytes bytes(text.begin(), text.end());
@@ -62,7 +66,7 @@ std::string alte_datei(const Version& version, std::string_view kennwort = {}) {
                  .byte(129, 4)
                  .wort(130, 1)
                  .lang(132, 2000 + rand);
-    datei += absatz_satz(kopf_fuer_basislayout(2), verschluesselt(absatzbytes("Gr{129}{225}e {$V:}{13}")));
+    datei += absatz_satz(kopf_fuer_basislayout(2), verschluesselt(absatztext));
     datei += absatz_satz(Satz(8).wort(3, 1), verschluesselt("\r"));
     datei += altes_layout(version, 1).byte(81, 1).lang(86, 900).lang(90, rand).lang(94, 5000 + rand);
     datei += version.kurze_zeichenlayouts ? Satz(2).wort(0, 202) : Satz(4).lang(0, 202);
@@ -97,6 +101,17 @@ TEST(OlderVersions, LoadConvertedAndSaveAsCurrent) {
         EXPECT_EQ(als_text(neu).substr(22, 8), "V 4.5001");
         EXPECT_EQ(dekodiere_dokument(neu).value().absaetze.front().text, absatz(1)->text());
     }
+}
+
+TEST(OlderVersions, FormulasAreMeasuredAnewAndKeepTheirTokens) {
+    Init_formeln();
+    const std::string tokens = "!.@.E\x84@.Eb@";
+    const std::string feld = erzeuge_feld(t_system_tbs::formel, make_formel_header({1, 2, 3, 12}) + tokens);
+    const GeladenesDokument dokument(alte_datei(c_version_3, {}, feld + "\r"));
+    const t_formelfeld formel = lies_formelfeld(absatz(1)->text(), 1).value();
+    EXPECT_EQ(formel.tokens, tokens);
+    EXPECT_EQ(formel.masse, g_formelanzeige->messe("!.@.Tä@.Tb@"_t, 12).masse);
+    EXPECT_GT(formel.masse.breite, g_formelanzeige->messe(".Tb@", 12).masse.breite);
 }
 
 TEST(OlderVersions, Version3HasAPassword) {
