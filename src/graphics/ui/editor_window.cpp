@@ -106,14 +106,19 @@ void EditorFenster::ausfuehren() {
     aktualisiere();
     showMaximized();
     activateWindow();
-    QTimer::singleShot(0, this, [this] {
-        geoeffnet();
-        aktualisiere();
-    });
     schleife.exec();
     // The loop also ends when the desktop session does; the work must still be written back.
     if (!geschlossen_)
         close();
+}
+
+// Only now has the desktop placed the window, so that a dialog can be centred over it.
+void EditorFenster::nach_erstem_zeichnen() {
+    QTimer::singleShot(0, this, [this] {
+        if (!geschlossen_)
+            geoeffnet();
+        aktualisiere();
+    });
 }
 
 void EditorFenster::closeEvent(QCloseEvent* ereignis) {
@@ -281,6 +286,10 @@ bool EditorFenster::eventFilter(QObject* ziel, QEvent* ereignis) {
         // Characters composed with dead keys arrive this way.
         return verteile_taste(
             QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, static_cast<QInputMethodEvent*>(ereignis)->commitString()));
+    case QEvent::Paint:
+        if (schleife_ && !std::exchange(war_zu_sehen_, true))
+            nach_erstem_zeichnen();
+        return false;
     case QEvent::FocusIn:
         EvSetFocus();
         aktualisiere();

@@ -150,6 +150,7 @@ private:
     void rolle_mit_rad(const QWheelEvent& ereignis);
     bool verteile_taste(const QKeyEvent& ereignis);
     void zeichne_jetzt();
+    void nach_erstem_zeichnen();
     QScrollBar& rollbalken(Qt::Orientation richtung) const;
 
     TGdi gdi_;
@@ -163,5 +164,6 @@ private:
     QEventLoop* schleife_ = nullptr;
     int radrest_ = 0;
     bool bild_veraltet_ = false;
+    bool war_zu_sehen_ = false;
     bool geschlossen_ = false;
 };
