@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "base/messages/graphics.h"
@@ -121,6 +122,15 @@ TEST_F(ChemistryEditor, KeysChainBondsAndClosingKeepsTheTextBeingTyped) {
     taste(Qt::Key_Delete);
     schliesse();
     EXPECT_TRUE(kette.empty());
+}
+
+TEST_F(ChemistryEditor, TheCrossHairStaysInViewWhenScrolled) {
+    klicke(5, 5);
+    for (QScrollBar* balken : editor->findChildren<QScrollBar*>())
+        balken->setValue(49);  // 17.6 grid steps
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(schliesse().at(0).als<t_bindung>()->position, ort(18, 19));
 }
 
 TEST_F(ChemistryEditor, DraggingCreatesMovesAndReshapes) {

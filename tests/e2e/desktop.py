@@ -148,3 +148,9 @@ class Journey(unittest.TestCase):
 
     def setUp(self):
         self.desktop = self.enterContext(Desktop())
+
+    def open(self, keys, title):
+        """Presses the keys, given with blanks between them, and waits until the window they lead to is ready."""
+        self.desktop.key(*keys.split())
+        self.desktop.wait_for_window(title)
+        self.desktop.settle()

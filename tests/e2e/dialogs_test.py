@@ -5,10 +5,6 @@ from desktop import Journey, wait_until
 
 
 class Dialogs(Journey):
-    def open(self, keys, title):
-        self.desktop.key(*keys.split())
-        self.desktop.wait_for_window(title)
-
     def confirm(self):
         self.open("Return", "MORVEK")
 

@@ -10,11 +10,6 @@ CANVAS = (22, 80)
 
 
 class Graphics(Journey):
-    def open(self, keys, title):
-        self.desktop.key(*keys.split())
-        self.desktop.wait_for_window(title)
-        self.desktop.settle()
-
     def enter_file(self, path, title):
         self.desktop.type(str(path))
         self.open("Return", title)

@@ -46,6 +46,19 @@ TEST(FormulaInProgram, F2AddsUpTheBlock) {
     EXPECT_THAT(dokumenttext(), testing::StartsWith("Summe 12,50 EUR 7,5020"));
 }
 
+TEST(FormulaInProgram, TheInterpreterShowsAResultOrTheError) {
+    Programm programm;
+    const Dialogbediener bediener([](Dialog& dialog) {
+        for (const auto& [ausdruck, antwort] : {std::pair{"1/3", "0,3333333"}, {"1/0", "Division durch Null"}}) {
+            dialog.tippe("Formel:", ausdruck);
+            dialog.druecke("Rechnen");
+            EXPECT_EQ(dialog.text("Formel:"), antwort);
+        }
+        dialog.druecke("Abbruch");
+    });
+    programm.menue("Extra/Formelinterpreter");
+}
+
 TEST(FormulaInProgram, APlotSurvivesSavingAndPrints) {
     Pfad datei;
     {

@@ -57,6 +57,20 @@ TEST(FormulaWindow, KeepsTheBytesOfADamagedFormula) {
     EXPECT_THAT(testboxen().hole(), testing::ElementsAre(testing::StartsWith("Eine Formel kann nur")));
 }
 
+TEST(FormulaWindow, AFormulaThatIsTooWideIsReportedOnceAndCanBeShrunk) {
+    std::string tokens;
+    for (int i = 0; i < 80; ++i)
+        tokens += "!.@/TW@";
+    const Testdokument dokument(formelfeld(tokens + "/Ta@"));
+    bearbeite([](EditorFenster&, QWidget* flaeche) {
+        QCoreApplication::processEvents();
+        QTest::keyClick(flaeche, Qt::Key_Backspace);
+        QTest::keyClick(flaeche, Qt::Key_Backspace);
+    });
+    EXPECT_THAT(testboxen().hole(), testing::ElementsAre(testing::HasSubstr("Formelausdehnung")));
+    EXPECT_EQ(std::ranges::count(gespeichert().tokens, 'W'), 79);
+}
+
 TEST(FormulaWindow, MouseMarksAndCommandsInsert) {
     constexpr int cm_kopieren = 107, cm_naechste_taste_symbol = 111, cm_matrix = 160;
     const Testdokument dokument(formelfeld("!.@/Tm@!.@/Tw@/Tz@"));

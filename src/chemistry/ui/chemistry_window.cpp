@@ -13,6 +13,7 @@
 #include "dialogs/zoom_dialogs.h"
 #include "document/config.h"
 #include "graphics/exchange.h"
+#include "layout/font_table.h"
 #include "layout/handles.h"
 #include "platform/help.h"
 #include "platform/icons.h"
@@ -99,6 +100,7 @@ std::optional<t_chemiekette> objekte_aus(const std::optional<t_graphikkette>& ke
 }  // namespace
 
 void starte_chemie(i32 breite_zoll, i32 hoehe_zoll, t_graphikkette& kette) {
+    teste_schriftmenge(t_zeichentabelle_anwendung::chemie);
     TChemieEd(breite_zoll, hoehe_zoll, kette).ausfuehren();
 }
 
@@ -475,12 +477,14 @@ std::vector<Punkt> TChemieEd::knoepfe_von(const t_chemie_objektdatum& objekt) co
 
 void TChemieEd::zoom_geaendert() {
     CmTool(Werkzeug::auswahl);
+    halte_laeufer_im_bild();
     zeige_zoom_und_groesse(g_config.desktop.chemie.zoom, m_raster.formelgroesse());
 }
 
 void TChemieEd::gerollt(Qt::Orientation richtung, int position) {
     ZeichenFenster::gerollt(richtung, position);
     zeige_schreibmarke();
+    halte_laeufer_im_bild();
 }
 
 bool TChemieEd::CanClose() {

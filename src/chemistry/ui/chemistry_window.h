@@ -87,6 +87,7 @@ private:
     bool CanClose() override;
 
     void EvLButtonDown(const t_maus& maus) override;
+    void EvLButtonDblClk(const t_maus& maus) override;
     void EvMouseMove(const t_maus& maus) override;
     void EvLButtonUp(const t_maus& maus) override;
     void EvRButtonUp(const t_maus& maus) override;
@@ -113,6 +114,7 @@ private:
     void bewege_laeufer(int dx, int dy);
     void ziehe_bindung(t_winkel_datum richtung);
     void fuehre_laeufer_zu(t_x_y_datum position);
+    void halte_laeufer_im_bild();
     t_ausdehnung sichtbarer_bereich() const;
 
     t_graphikkette& m_kette;

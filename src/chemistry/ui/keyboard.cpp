@@ -118,6 +118,17 @@ void TChemieEd::fuehre_laeufer_zu(t_x_y_datum position) {
     bewege_mauszeiger(m_zeigerziele.back());
 }
 
+// Left behind by scrolling or zooming, it could not be moved by keys, and what is typed would be out of sight.
+void TChemieEd::halte_laeufer_im_bild() {
+    const t_ausdehnung sichtbar = sichtbarer_bereich();
+    if (sichtbar.enthaelt(m_einfuegepunkt))
+        return;
+    const t_ausdehnung innen = sichtbar.erweitert(-m_raster.schritt_zoll() / 2);
+    m_einfuegepunkt = gerastert({std::max(std::min(m_einfuegepunkt.x, innen.x2), innen.x1),
+                                 std::max(std::min(m_einfuegepunkt.y, innen.y2), innen.y1)});
+    setze_laeufer(m_einfuegepunkt);
+}
+
 t_ausdehnung TChemieEd::sichtbarer_bereich() const {
     return t_ausdehnung::zwischen(ausschnitt().offset_zoll,
                                   ausschnitt().absolute_pos_zoll({leinwand().breite() - 1, leinwand().hoehe() - 1}));

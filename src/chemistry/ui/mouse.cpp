@@ -17,6 +17,12 @@ bool ist_gezogen(Punkt von, Punkt bis) {
     return std::max(std::abs(bis.x - von.x), std::abs(bis.y - von.y)) > spielraum;
 }
 
+// The other creating tools place their object with a click.
+bool zeichnet_durch_ziehen(TChemieEd::Werkzeug werkzeug) {
+    using enum TChemieEd::Werkzeug;
+    return IN_(werkzeug, bindung, bogen, uebergang, freie_linie);
+}
+
 }  // namespace
 
 void TChemieEd::EvLButtonDown(const t_maus& maus) {
@@ -27,7 +33,7 @@ void TChemieEd::EvLButtonDown(const t_maus& maus) {
             m_modus = t_mausmodus::bogenende_ziehen;
             m_gezogenes_ende = *ende;
         }
-    } else if (IN_(m_werkzeug, Werkzeug::bindung, Werkzeug::bogen, Werkzeug::uebergang, Werkzeug::freie_linie)) {
+    } else if (zeichnet_durch_ziehen(m_werkzeug)) {
         const t_x_y_datum start =
             m_werkzeug == Werkzeug::bindung ? auf_gitter(maus.punkt) : gerasterte_position(maus.punkt);
         m_vor_dem_ziehen = t_ausdehnung::zwischen(start, start);
@@ -38,6 +44,12 @@ void TChemieEd::EvLButtonDown(const t_maus& maus) {
     } else if (m_modus == t_mausmodus::keiner && m_zeichnung.aktive().size() == 1) {
         beginne_ziehen(maus.punkt);
     }
+}
+
+// The second click may begin a drag, but must not hide a second object under the first.
+void TChemieEd::EvLButtonDblClk(const t_maus& maus) {
+    if (m_werkzeug == Werkzeug::auswahl || zeichnet_durch_ziehen(m_werkzeug))
+        EvLButtonDown(maus);
 }
 
 void TChemieEd::beginne_ziehen(Punkt punkt) {
