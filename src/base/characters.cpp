@@ -112,8 +112,9 @@ char convert_umlaut_zeichen(char zeichen) {
             "\x01\x02ŠŒÒÓÔÕÖØœòóôõöŸÝÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÑÙÚÛÜàáâãäåæçèéêëìíîïñùúûüýÿ"_t;
         constexpr std::string_view ohne_akzent = "- SOOOOOOOooooooYYAAAAAAACEEEEIIIINUUUUaaaaaaaceeeeiiiinuuuuyy";
         static_assert(mit_akzent.size() == ohne_akzent.size());
-        const std::size_t stelle = mit_akzent.find(gesucht);
-        return stelle == std::string_view::npos ? gesucht : ohne_akzent[stelle];
+        // With the sanitizers on, GCC cannot evaluate string_view::find at compile time.
+        const auto stelle = std::ranges::find(mit_akzent, gesucht);
+        return stelle == mit_akzent.end() ? gesucht : ohne_akzent[stelle - mit_akzent.begin()];
     });
     return c_grundbuchstabe[zeichen];
 }
