@@ -249,10 +249,6 @@ QScrollBar& EditorFenster::rollbalken(Qt::Orientation richtung) const {
     return richtung == Qt::Horizontal ? *rollbalken_unten_ : *rollbalken_rechts_;
 }
 
-int EditorFenster::rollposition(Qt::Orientation richtung) const {
-    return rollbalken(richtung).value();
-}
-
 void EditorFenster::setze_rollposition(Qt::Orientation richtung, int position) {
     const QSignalBlocker still(rollbalken(richtung));
     rollbalken(richtung).setValue(position);

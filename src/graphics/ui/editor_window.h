@@ -98,7 +98,6 @@ protected:
     void zeige_dekoration(bool lineale, bool rollbalken, bool statuszeile = true);
     // The value in internal units at the ruler's first pixel.
     void setze_lineal(Qt::Orientation richtung, i32 ursprung_zoll);
-    int rollposition(Qt::Orientation richtung) const;
     // Does not call `gerollt`.
     void setze_rollposition(Qt::Orientation richtung, int position);
     void setze_status(int feld, const QString& text);
