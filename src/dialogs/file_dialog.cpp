@@ -160,6 +160,7 @@ std::optional<Pfad> waehle_pfad_und_maske(const Pfad& verzeichnis, const Pfad& m
     Dateiwaehler dialog("Pfadauswahl", QFileDialog::AcceptSave, {c_morvekfilter}, {});
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setLabelText(QFileDialog::Accept, "OK");
+    dialog.nimmt_masken = true;
     return dialog.erfrage(verzeichnis, maske);
 }
 

@@ -17,11 +17,11 @@ bool hebt_auf(t_tab_eintrag marke, t_tab_eintrag eintrag) {
 }  // namespace
 
 void insert_tab(t_tab_eintrag art, char fuellzeichen, i32 position_zoll, t_tabs& tabs) {
-    if (tabs.anzahl == c_max_tabs)
-        return;
     t_tab* platz = std::ranges::find_if(
         tabs, [&](const t_tab& tab) { return tab.position_zoll + c_tab_mindestabstand_zoll > position_zoll; });
     if (platz == tabs.end() || !liegt_nahe(*platz, position_zoll)) {
+        if (tabs.anzahl == c_max_tabs)
+            return;
         std::copy_backward(platz, tabs.end(), tabs.end() + 1);
         ++tabs.anzahl;
     }

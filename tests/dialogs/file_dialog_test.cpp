@@ -7,6 +7,8 @@
 #include "support/environment.h"
 #include "support/test_document.h"
 
+#include <QFileSystemModel>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -33,6 +35,20 @@ TEST_F(FileDialog, LoadingFindsTheDefaultExtensionInAnyCase) {
     EXPECT_TRUE(zeige(t_laden_speichern::laden));
     EXPECT_EQ(daten.name, datei);
     EXPECT_EQ(maske, datei);
+}
+
+TEST_F(FileDialog, ATypedMaskListsItsFilesAndIsNoName) {
+    for (const t_laden_speichern richtung : {t_laden_speichern::laden, t_laden_speichern::speichern}) {
+        const Dialogbediener bediener([](Dialog& dialog) {
+            dialog.tippe("fileNameEdit", "*.csv");
+            dialog.taste(Qt::Key_Return);
+            ASSERT_TRUE(dialog.offen());
+            EXPECT_EQ(dialog.fenster()->findChild<QFileSystemModel*>("qt_filesystem_model")->nameFilters(),
+                      QStringList("*.csv"));
+            dialog.druecke("Abbruch");
+        });
+        EXPECT_FALSE(zeige(richtung));
+    }
 }
 
 TEST_F(FileDialog, TheFileTypeGivesFormatExtensionAndLineWidth) {

@@ -102,6 +102,25 @@ TEST(Styles, KeepAMarkerOnlyAgainstAnInheritedTab) {
     EXPECT_EQ(ermittle_komplettes_absatzlayout(stil).tabs, normal_layout()->tabs);
 }
 
+TEST(Styles, AnOlderTabCanBeChangedAndDeletedEvenInAFullList) {
+    const Testdokument dokument("Text");
+    t_absatz_layout& normal = *normal_layout();
+    for (int i = 1; i <= c_max_tabs; ++i)
+        insert_tab(t_tab_eintrag::links, ' ', i * 1000, normal.tabs);
+
+    Tabbearbeitung bearbeitung{normal.tabs, {}};
+    bearbeitung.setze({500});  // one too many
+    bearbeitung.setze({1000, t_tab_eintrag::rechts});
+    bearbeitung.setze({2000, t_tab_eintrag::rechts});
+    bearbeitung.loesche(2000);
+    t_absatz_layout bearbeitet = normal;
+    bearbeitet.tabs = bearbeitung.tabs;
+    aendere_stil(normal, bearbeitet);
+    EXPECT_EQ(normal.tabs.anzahl, c_max_tabs - 1);
+    EXPECT_EQ(normal.tabs[0], (t_tab{1000, t_tab_eintrag::rechts}));
+    EXPECT_EQ(normal.tabs[1], t_tab{3000});
+}
+
 TEST(Styles, TheDescriptionNamesWhatIsValid) {
     t_absatz_layout layout;
     layout.gueltig = Komponente::rechter_einzug | Komponente::zeilenabstand | Komponente::seitenumbruch_vorher |

@@ -1,5 +1,6 @@
 #include "dialogs/controls/file_chooser.h"
 
+#include "base/wildcard.h"
 #include "platform/dialog.h"
 #include "platform/file_system.h"
 #include "platform/help.h"
@@ -7,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,9 +84,21 @@ Pfad Dateiwaehler::vervollstaendigt(const Pfad& eingabe) const {
     return laden || (eingabe.endung().empty() && vorhandene.stamm() == eingabe.stamm()) ? vorhandene : mit_endung;
 }
 
+// Until another file type is chosen.
+void Dateiwaehler::zeige_passende(const Pfad& maske) {
+    const QString muster = zu_qt(maske.dateiname());
+    if (ist_ordner(maske.ordner()))
+        setDirectory(zu_qt(maske.ordner()));
+    findChild<QFileSystemModel*>("qt_filesystem_model")->setNameFilters({muster == "*.*" ? "*" : muster});
+    namensfeld()->setText(muster);
+    namensfeld()->selectAll();
+}
+
 void Dateiwaehler::accept() {
     if (const QStringList namen = selectedFiles(); namen.size() == 1) {
         const Pfad eingabe = pfad_von_qt(namen.front());
+        if (!nimmt_masken && wildcard_enthalten(eingabe.dateiname().text()))
+            return zeige_passende(eingabe);
         if (const Pfad datei = vervollstaendigt(eingabe); datei != eingabe)
             namensfeld()->setText(directory().relativeFilePath(zu_qt(datei)));
     }

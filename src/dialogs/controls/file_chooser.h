@@ -21,6 +21,9 @@ public:
     // Without filters it shows every file.
     Dateiwaehler(const QString& titel, AcceptMode modus, std::vector<Dateifilter> filter, QString standardendung);
 
+    // Otherwise a name with "*" or "?" is no answer, but lists the files that it matches.
+    bool nimmt_masken = false;
+
     void waehle_filter(int index);
     int gewaehlter_filter() const;
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     QLineEdit* namensfeld() const;
+    void zeige_passende(const Pfad& maske);
     Pfad vervollstaendigt(const Pfad& eingabe) const;
 
     std::vector<Dateifilter> m_filter;

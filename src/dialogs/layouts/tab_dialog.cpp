@@ -14,6 +14,7 @@ constexpr const char* c_tabsymbole[] = {"tab_left", "tab_right", "tab_center", "
 class TTabulator : public Formular {
 public:
     explicit TTabulator(Tabbearbeitung& bearbeitung) : Formular("Tabulator", 1075), m_bearbeitung(bearbeitung) {
+        hilfe_knopf()->setText("H&ilfe");  // "Löschen" has the H
         auto [links, mitte, rechts] = inhalt().spalten<3>();
         links.darunter("&Position", m_position)->setMaxLength(19);
         links.darunter("Ta&bulatorliste", m_liste);
