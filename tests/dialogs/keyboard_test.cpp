@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,16 @@ void pruefe_kuerzel(const QWidget* fenster) {
         const QKeySequence kuerzel = QKeySequence::mnemonic(beschriftung);
         if (!kuerzel.isEmpty() && !vergeben.emplace(kuerzel, beschriftung).second)
             ADD_FAILURE() << beschriftung.toStdString() << " clashes with " << vergeben[kuerzel].toStdString();
+    }
+}
+
+void pruefe_beschriftungen(QWidget* fenster) {
+    for (const QLabel* text : sichtbare<QLabel>(fenster)) {
+        const QKeySequence kuerzel = QKeySequence::mnemonic(text->text());
+        if (!text->buddy() || !text->buddy()->isEnabled() || kuerzel.isEmpty())
+            continue;
+        QTest::keySequence(fenster, kuerzel);
+        EXPECT_TRUE(text->buddy()->hasFocus()) << text->text().toStdString() << " leads nowhere";
     }
 }
 
@@ -99,6 +110,7 @@ Dialogbediener pruefer(int thema) {
     return Dialogbediener([thema](Dialog& dialog) {
         SCOPED_TRACE(dialog.fenster()->windowTitle().toStdString());
         pruefe_kuerzel(dialog.fenster());
+        pruefe_beschriftungen(dialog.fenster());
         pruefe_tabfolge(dialog);
         pruefe_hilfe(dialog, thema);
         for (int versuch = 0; versuch < 2 && dialog.offen(); ++versuch)  // the first may only leave a list

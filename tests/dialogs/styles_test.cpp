@@ -5,6 +5,7 @@
 #include "document/effective_layout.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
+#include "support/program.h"
 #include "support/test_document.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,21 @@ TEST(Styles, AreCreatedEditedRenamedAndDeleted) {
     EXPECT_EQ(absatz(1)->absatzlayout, normal_layout());
     EXPECT_EQ(g.b1_total_in_ram, speicher);
     EXPECT_TRUE(g.geaendert);
+}
+
+TEST(Styles, AChangeShowsInTheWindow) {
+    Programm programm;
+    programm.tippe("Text");
+    const Dialogbediener bediener([](Dialog& dialog) {
+        const Dialogbediener absatzdialog([](Dialog& absatzlayout) {
+            absatzlayout.druecke("Zentriert");
+            absatzlayout.druecke("OK");
+        });
+        dialog.druecke("Absatz");
+        dialog.druecke("Weiter");
+    });
+    programm.menue("Layout/Absatzlayout/Erzeugen");
+    EXPECT_TRUE(programm.zeigt_den_text());
 }
 
 TEST(Styles, TheChoiceGivesTheSelectedStyle) {

@@ -9,14 +9,26 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
 constexpr int c_hilfe_dateidialog = 1023;
 constexpr QSize c_mindestgroesse(780, 480);
+
+// Qt's widths cut off size and date, and its guess at the type says nothing about our files.
+void ordne_spalten(QHeaderView& kopf) {
+    enum { name, groesse, typ, datum };
+    kopf.setStretchLastSection(false);
+    kopf.setSectionResizeMode(name, QHeaderView::Stretch);
+    kopf.setSectionResizeMode(groesse, QHeaderView::ResizeToContents);
+    kopf.setSectionResizeMode(datum, QHeaderView::ResizeToContents);
+    kopf.hideSection(typ);
+}
 
 }  // namespace
 
@@ -45,6 +57,7 @@ Dateiwaehler::Dateiwaehler(const QString& titel, AcceptMode modus, std::vector<D
         connect(namensfeld(), &QLineEdit::textChanged, this,
                 [oeffnen](const QString& name) { oeffnen->setEnabled(!name.isEmpty()); });
     resize(size().expandedTo(c_mindestgroesse));
+    ordne_spalten(*findChild<QTreeView*>("treeView")->header());
 }
 
 QLineEdit* Dateiwaehler::namensfeld() const {

@@ -104,12 +104,6 @@ int TKalumList::AddItemWithBitmap(std::string_view text, const QIcon& bild) {
     return row(zeile);
 }
 
-int TKalumList::InsertString(std::string_view text, int index) {
-    auto* zeile = new QListWidgetItem(zu_qt(text));
-    insertItem(index, zeile);
-    return row(zeile);
-}
-
 std::string TKalumList::eintrag(int index) const {
     const QListWidgetItem* const zeile = item(index);
     return zeile ? von_qt(zeile->text()) : std::string();
@@ -205,6 +199,7 @@ OffeneCombo::OffeneCombo(Textfeld* feld, int zeilen, int zeichen)
     aufbau->addWidget(m_feld);
     aufbau->addWidget(m_liste);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::ClickFocus);  // a label's mnemonic passes over a widget without a policy
     setFocusProxy(m_feld);
 
     m_feld->setze_breite(zeichen);

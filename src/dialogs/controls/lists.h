@@ -21,7 +21,6 @@ public:
     // These give the line's index.
     int AddString(std::string_view text) { return AddItemWithBitmap(text, {}); }
     int AddItemWithBitmap(std::string_view text, const QIcon& bild);
-    int InsertString(std::string_view text, int index);
 
     std::string eintrag(int index) const;
     // The line with this text, whatever its case.

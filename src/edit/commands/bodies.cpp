@@ -100,6 +100,11 @@ bool ex_bereich_loeschen() {
     return true;
 }
 
+void ex_basislayouts_bearbeiten() {
+    ex_erzeuge_absatzlayout(g.basislayouts);
+    format_and_show_all_visible();
+}
+
 bool oeffne_nebentext(t_dokumentenart art) {
     return do_kopf_fusstext_fussnote(art, nullptr, {}, c_zeigen);
 }
@@ -199,7 +204,7 @@ const std::map<t_kommando, Rumpf> c_ruempfe = {
     {K::absatzlayout_mit_tabelle_anwenden, ex_absatzlayout_mit_tabelle_anwenden},
     {K::standardschrift,             ex_standardschrift},
     {K::basislayout_zuweisen,        ex_basislayout_zuweisen},
-    {K::basislayout_erzeugen,        [] { ex_erzeuge_absatzlayout(g.basislayouts); }},
+    {K::basislayout_erzeugen,        ex_basislayouts_bearbeiten},
     {K::basislayout_auswaehlen,      ex_basislayout_dialog},
     {K::basislayout_wiederholen,     ex_basislayout_zuweisen},
     {K::basislayouts_laden,          ex_lade_absatzlayout},
