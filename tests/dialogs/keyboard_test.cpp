@@ -76,8 +76,8 @@ void pruefe_tabfolge(const Dialog& dialog) {
     for (const QWidget* widget : sichtbare<QWidget>(fenster)) {
         if (!widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
             continue;
-        EXPECT_TRUE(erreicht.contains(tabstopp(widget)))
-            << "Tab passes by " << widget->metaObject()->className() << widget->property("text").toString().toStdString();
+        EXPECT_TRUE(erreicht.contains(tabstopp(widget))) << "Tab passes by " << widget->metaObject()->className()
+                                                         << widget->property("text").toString().toStdString();
     }
 }
 

@@ -32,8 +32,8 @@ void Tabbearbeitung::mische_ein(t_tabs neue) {
 
 void Tabbearbeitung::setze(const t_tab& tab) {
     const std::optional<int> bisheriger = tab_vorhanden(tab.position_zoll, tabs);
-    const bool ersetzt_aelteren =
-        bisheriger && (tabs[*bisheriger].art == t_tab_eintrag::geloescht || !tab_in_liste(tabs[*bisheriger], aenderungen));
+    const bool ersetzt_aelteren = bisheriger && (tabs[*bisheriger].art == t_tab_eintrag::geloescht ||
+                                                 !tab_in_liste(tabs[*bisheriger], aenderungen));
     loesche(tab.position_zoll);
     mische_ein(liste_mit(tab));
     // Deleting it later must leave a marker, or the older stop would come back.
