@@ -102,6 +102,7 @@ TEST_F(ChemistryEditor, KeysChainBondsAndClosingKeepsTheTextBeingTyped) {
     taste(Qt::Key_Escape);
     taste(Qt::Key_A, Qt::ControlModifier);
     taste(Qt::Key_Delete);
+    taste(Qt::Key_F1);
     taste(Qt::Key_R, Qt::ControlModifier);
     QTest::keyClicks(&editor->flaeche(), "OH");
     const auto objekte = schliesse();

@@ -36,7 +36,11 @@ void TChemieEd::EvKeyDown(t_log_taste taste) {
         return tippe(c_plus_im_kreis, c_mathe);
     case t_log_taste::ctrl_minus:
         return tippe(c_minus_im_kreis, c_mathe);
-    case t_log_taste::ctrl_v:  // with any tool, unlike the menu item
+    case t_log_taste::ctrl_r:  // these two with any tool, unlike their menu items
+        if (m_zeichnung.kann_rueckgaengig())
+            Do_mache_loeschen_rueckgaengig();
+        return;
+    case t_log_taste::ctrl_v:
         if (zeichnung_in_zwischenablage(t_zeichnungsart::chemie))
             beginne_einfuegen();
         return;
