@@ -1,0 +1,31 @@
+// MAKRO.TXT, whose first macro is run in the whole program.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "base/files.h"
+#include "edit/dispatcher.h"
+#include "platform/places.h"
+#include "support/environment.h"
+#include "support/program.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
+    starte_qt_ohne_bildschirm();
+    static const Testumgebung umgebung;
+    QTimer abbrecher;
+    abbrecher.callOnTimeout([] {
+        if (QWidget* fenster = QApplication::activeModalWidget())
+            fenster->close();
+    });
+    abbrecher.start(10);
+
+    schreibe_datei(pfad_private() / "MAKRO.TXT", als_bytes("Alt+F1\n" + als_text({daten, laenge})));
+    Programm programm;
+    programm.tippe("Ein Text\n");
+    g_ex.makroname = "Alt+F1";
+    ex(t_kommando::makro);
+    while (QApplication::activeModalWidget())
+        programm.warte();
+    testboxen().hole();
+    return 0;
+}
