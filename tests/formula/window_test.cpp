@@ -63,6 +63,9 @@ TEST(FormulaWindow, AFormulaThatIsTooWideIsReportedOnceAndCanBeShrunk) {
         tokens += "!.@/TW@";
     const Testdokument dokument(formelfeld(tokens + "/Ta@"));
     bearbeite([](EditorFenster&, QWidget* flaeche) {
+        // The report waits until the window has first been painted.
+        flaeche->repaint();
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QTest::keyClick(flaeche, Qt::Key_Backspace);
         QTest::keyClick(flaeche, Qt::Key_Backspace);
