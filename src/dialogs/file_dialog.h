@@ -9,8 +9,8 @@
 
 struct t_dateidaten {
     Pfad name;
-    t_dateiformate format = t_dateiformate::morvek; // changed only when a document or text block is saved
-    int zeilenbreite = 80;                          // changed only for a format with line breaks
+    t_dateiformate format = t_dateiformate::morvek;  // changed only when a document or text block is saved
+    int zeilenbreite = 80;                           // changed only for a format with line breaks
 };
 
 enum class t_laden_speichern { laden, speichern };

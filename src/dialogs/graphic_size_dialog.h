@@ -6,10 +6,10 @@
 // What the dialog needs of a picture. A confirmed scaling changes resolution and percentage even if the dialog is
 // cancelled afterwards.
 struct t_bildmasse {
-    bool ist_bitmap; // else a metafile
-    i32 breite;      // pixels
+    bool ist_bitmap;  // else a metafile
+    i32 breite;       // pixels
     i32 hoehe;
-    i32 aufloesung; // dpi
+    i32 aufloesung;  // dpi
     i32 prozent;
 };
 

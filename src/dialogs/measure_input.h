@@ -10,7 +10,8 @@
 enum class Massfehler { melden, verschweigen };
 
 // The length in internal units. A number without a unit is in points if `punkte` is set, else in the configured unit.
-std::optional<i32> konvertiere_numeingabe(std::string_view text, bool punkte = false, Massfehler fehler = Massfehler::melden);
+std::optional<i32> konvertiere_numeingabe(std::string_view text, bool punkte = false,
+                                          Massfehler fehler = Massfehler::melden);
 
 // The length in the configured unit.
 std::string masstext(i32 wert);

@@ -7,9 +7,9 @@
 struct t_para;
 
 struct t_marker {
-  t_para *absatz = nullptr;
-  int slot = 0;
-  int pos = 0;
+    t_para* absatz = nullptr;
+    int slot = 0;
+    int pos = 0;
 };
 
 inline constexpr std::size_t c_max_marker = 8;
@@ -18,4 +18,4 @@ inline constexpr std::size_t c_max_marker = 8;
 extern std::vector<t_marker> g_marker_table;
 
 // A short label: the text from the word at the marker on.
-std::string give_text_of_marker(const t_marker &marker, std::size_t maxlaenge);
+std::string give_text_of_marker(const t_marker& marker, std::size_t maxlaenge);

@@ -7,13 +7,13 @@ inline bool g_autosave_erlaubt = true;
 
 class AutosaveAus {
 public:
-  AutosaveAus() : vorher_(g_autosave_erlaubt) { g_autosave_erlaubt = false; }
-  ~AutosaveAus() { g_autosave_erlaubt = vorher_; }
-  AutosaveAus(const AutosaveAus &) = delete;
-  AutosaveAus &operator=(const AutosaveAus &) = delete;
+    AutosaveAus() : vorher_(g_autosave_erlaubt) { g_autosave_erlaubt = false; }
+    ~AutosaveAus() { g_autosave_erlaubt = vorher_; }
+    AutosaveAus(const AutosaveAus&) = delete;
+    AutosaveAus& operator=(const AutosaveAus&) = delete;
 
 private:
-  bool vorher_;
+    bool vorher_;
 };
 
 // The main frame ignores keys and mouse, and `ktest` allows nothing. Autosave
@@ -21,15 +21,15 @@ private:
 // character table) just holds one of these.
 class RahmenSperre {
 public:
-  RahmenSperre() { ++tiefe_; }
-  ~RahmenSperre() { --tiefe_; }
-  RahmenSperre(const RahmenSperre &) = delete;
-  RahmenSperre &operator=(const RahmenSperre &) = delete;
+    RahmenSperre() { ++tiefe_; }
+    ~RahmenSperre() { --tiefe_; }
+    RahmenSperre(const RahmenSperre&) = delete;
+    RahmenSperre& operator=(const RahmenSperre&) = delete;
 
-  static bool aktiv() { return tiefe_ > 0; }
+    static bool aktiv() { return tiefe_ > 0; }
 
 private:
-  static inline int tiefe_ = 0;
+    static inline int tiefe_ = 0;
 };
 
 // The bracket around an embedded editor: frame locked, autosave off; at its end
@@ -40,8 +40,8 @@ void Externanwendung_epilog();
 
 class Externanwendung {
 public:
-  Externanwendung() { Externanwendung_prolog(); }
-  ~Externanwendung() { Externanwendung_epilog(); }
-  Externanwendung(const Externanwendung &) = delete;
-  Externanwendung &operator=(const Externanwendung &) = delete;
+    Externanwendung() { Externanwendung_prolog(); }
+    ~Externanwendung() { Externanwendung_epilog(); }
+    Externanwendung(const Externanwendung&) = delete;
+    Externanwendung& operator=(const Externanwendung&) = delete;
 };

@@ -8,15 +8,15 @@
 #include <vector>
 
 struct t_multi_file {
-  bool ist_tabelle = false; // else a column block
-  u16 breite = 0;           // cells per row
-  u16 hoehe = 0;
-  std::vector<Bytes> teile;
+    bool ist_tabelle = false;  // else a column block
+    u16 breite = 0;            // cells per row
+    u16 hoehe = 0;
+    std::vector<Bytes> teile;
 
-  bool operator==(const t_multi_file &) const = default;
+    bool operator==(const t_multi_file&) const = default;
 };
 
-Bytes kodiere_multi_file(const t_multi_file &datei);
+Bytes kodiere_multi_file(const t_multi_file& datei);
 
 // Empty for anything but a whole multi-file. The pieces themselves are not
 // looked into.

@@ -4,11 +4,7 @@
 
 #include "layout/show.h"
 
-enum class t_bereichs_art {
-  benutzer = 0,
-  inhaltsverzeichnis = 1,
-  stichwortverzeichnis = 2
-};
+enum class t_bereichs_art { benutzer = 0, inhaltsverzeichnis = 1, stichwortverzeichnis = 2 };
 
 void erzeuge_neue_bereichs_definition(t_show show, t_bereichs_art art);
 

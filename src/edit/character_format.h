@@ -5,7 +5,7 @@
 #include "document/character_layout.h"
 
 // Applies the valid attributes of `z`.
-void wende_zeichenlayout_an(const t_zeichen_layout &z);
+void wende_zeichenlayout_an(const t_zeichen_layout& z);
 
 // Returns the text to the base layout of its paragraph; fields and reference
 // marks stay.

@@ -14,10 +14,8 @@ extern const zeichenmenge g_array_erlaubte_block_kommandos;
 extern const zeichenmenge g_array_erlaubte_graphik_kommandos;
 
 extern const zeichenmenge g_array_verbotene_aktive_graphikkommandos;
-extern const zeichenmenge
-    g_array_verbotene_graphikkommandos; // in a paragraph that holds a graphic
-extern const zeichenmenge
-    g_array_verbotene_kopftextkommandos; // in any document but a main one
+extern const zeichenmenge g_array_verbotene_graphikkommandos;   // in a paragraph that holds a graphic
+extern const zeichenmenge g_array_verbotene_kopftextkommandos;  // in any document but a main one
 
 extern const zeichenmenge g_array_kommandos_nur_auf_bloecke;
 extern const zeichenmenge g_array_kommandos_nur_auf_graphiken;

@@ -10,12 +10,12 @@
 
 struct t_para;
 
-inline bool g_insert = true; // false: typing overwrites
+inline bool g_insert = true;  // false: typing overwrites
 
 // The two rules for anything put into the cursor paragraph; each shows its
 // message when it says no.
 bool absatz_hat_platz_fuer(std::size_t bytes);
-bool absatz_nimmt_text_auf(); // the closing cell of a table line does not
+bool absatz_nimmt_text_auf();  // the closing cell of a table line does not
 
 bool do_normal_string(std::string_view text);
 bool do_normal_string(char zeichen);
@@ -28,6 +28,6 @@ void do_return(t_show show);
 void erzeuge_evtl_leeren_endabsatz(bool erzwingen);
 
 void Def_cur_char_as_block();
-void change_reference_entry(t_para *alt, t_para *neu);
+void change_reference_entry(t_para* alt, t_para* neu);
 void Do_toggle_case();
 void Do_vertausche_zeichen();

@@ -7,14 +7,14 @@
 #include <string_view>
 
 enum class t_rechne {
-  wissenschaftlich, // the whole expression language
-  einfach, // from a block, only numbers and the basic operators are collected
+    wissenschaftlich,  // the whole expression language
+    einfach,           // from a block, only numbers and the basic operators are collected
 };
 
 struct t_rechenergebnis {
-  std::string text; // the number with the configured decimal separator, or the
-                    // error's message
-  bool fehler = false;
+    std::string text;  // the number with the configured decimal separator, or the
+                       // error's message
+    bool fehler = false;
 };
 
 t_rechenergebnis rechne(std::string_view ausdruck, t_rechne art);

@@ -7,9 +7,7 @@
 
 // Applies `g_eff`. Without `forced`, nothing happens unless it has a valid
 // component; with it, none may be.
-void wende_effektives_absatzlayout_an(bool forced, bool nur_cursorabsatz,
-                                      t_layout_anwendung art, t_show anzeige,
+void wende_effektives_absatzlayout_an(bool forced, bool nur_cursorabsatz, t_layout_anwendung art, t_show anzeige,
                                       bool tabs_behalten = true);
 
-void weise_anderes_basislayout_zu(t_absatz_layout *basis, t_show anzeige,
-                                  bool tabellenbreite_halten);
+void weise_anderes_basislayout_zu(t_absatz_layout* basis, t_show anzeige, bool tabellenbreite_halten);

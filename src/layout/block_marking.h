@@ -13,12 +13,10 @@ void block_fundieren(i32 x_zoll, t_show anzeige);
 
 // Moves the moving end to the cursor. A block from one cell to another becomes
 // a table block.
-void block_definieren(t_show anzeige, t_blockart art = t_blockart::normalblock,
-                      i32 x_zoll = 0);
+void block_definieren(t_show anzeige, t_blockart art = t_blockart::normalblock, i32 x_zoll = 0);
 
 // Drops the block, with or without its anchor, and deactivates a graphic.
-void deaktiviere_evtl_block(t_show anzeige,
-                            t_blockgrenzen grenzen = t_blockgrenzen::beide);
+void deaktiviere_evtl_block(t_show anzeige, t_blockgrenzen grenzen = t_blockgrenzen::beide);
 
 // Marks, without drawing, from position `von` of the cursor paragraph to the
 // cursor. With `erzwingen` the paragraph is laid out, and the result is the y

@@ -10,7 +10,7 @@ bool weiteres_dokument_erlaubt(t_show anzeige);
 
 // Makes a new document current that has its name and the layout "Normal", but
 // no paragraph yet.
-void oeffne_MDI_window_mit_prolog(t_show anzeige, const Pfad &name);
+void oeffne_MDI_window_mit_prolog(t_show anzeige, const Pfad& name);
 
 // Finishes opening once the paragraphs are there: unchanged, cursor at the
 // start, laid out and shown.
@@ -18,4 +18,4 @@ void init_globals_epilog(t_show anzeige);
 
 // An empty document; without a name it is called NEU_n.MVK. False if too many
 // are open.
-bool ex_neue_datei(t_show anzeige, const Pfad &name = {});
+bool ex_neue_datei(t_show anzeige, const Pfad& name = {});

@@ -10,8 +10,8 @@ namespace {
 using enum t_log_taste;
 
 struct Belegung {
-  int taste;
-  t_log_taste allein, mit_shift, mit_ctrl, mit_beiden;
+    int taste;
+    t_log_taste allein, mit_shift, mit_ctrl, mit_beiden;
 };
 
 // clang-format off
@@ -53,76 +53,70 @@ constexpr Belegung c_belegungen[] = {
 // clang-format on
 
 t_log_taste versetzt(t_log_taste erste, int abstand) {
-  return static_cast<t_log_taste>(static_cast<int>(erste) + abstand);
+    return static_cast<t_log_taste>(static_cast<int>(erste) + abstand);
 }
 
 // The navigation key printed on a digit of the keypad; any other key stays
 // itself.
 int aufdruck(int taste) {
-  constexpr int aufdrucke[] = {Qt::Key_End,  Qt::Key_Down, Qt::Key_PageDown,
-                               Qt::Key_Left, Qt::Key_5,    Qt::Key_Right,
-                               Qt::Key_Home, Qt::Key_Up,   Qt::Key_PageUp};
-  return taste >= Qt::Key_1 && taste <= Qt::Key_9 ? aufdrucke[taste - Qt::Key_1]
-                                                  : taste;
+    constexpr int aufdrucke[] = {Qt::Key_End,   Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left,  Qt::Key_5,
+                                 Qt::Key_Right, Qt::Key_Home, Qt::Key_Up,       Qt::Key_PageUp};
+    return taste >= Qt::Key_1 && taste <= Qt::Key_9 ? aufdrucke[taste - Qt::Key_1] : taste;
 }
 
-bool ist_markieren_im_ziffernblock(const QKeyEvent &ereignis) {
-  return ereignis.modifiers() == (Qt::KeypadModifier | Qt::ShiftModifier) &&
-         aufdruck(ereignis.key()) != ereignis.key();
+bool ist_markieren_im_ziffernblock(const QKeyEvent& ereignis) {
+    return ereignis.modifiers() == (Qt::KeypadModifier | Qt::ShiftModifier) &&
+           aufdruck(ereignis.key()) != ereignis.key();
 }
 
-} // namespace
+}  // namespace
 
 t_log_taste konvertiere_in_logische_taste(int taste, bool shift, bool ctrl) {
-  for (const Belegung &belegung : c_belegungen) {
-    if (belegung.taste != taste)
-      continue;
-    if (ctrl)
-      return shift ? belegung.mit_beiden : belegung.mit_ctrl;
-    return shift ? belegung.mit_shift : belegung.allein;
-  }
-  if (shift && ctrl)
+    for (const Belegung& belegung : c_belegungen) {
+        if (belegung.taste != taste)
+            continue;
+        if (ctrl)
+            return shift ? belegung.mit_beiden : belegung.mit_ctrl;
+        return shift ? belegung.mit_shift : belegung.allein;
+    }
+    if (shift && ctrl)
+        return keine;
+    if (taste >= Qt::Key_F1 && taste <= Qt::Key_F12)
+        return versetzt(ctrl ? ctrl_f1 : shift ? shift_f1 : f1, taste - Qt::Key_F1);
+    if (ctrl && taste >= Qt::Key_A && taste <= Qt::Key_L)
+        return versetzt(ctrl_a, taste - Qt::Key_A);
+    if (ctrl && taste >= Qt::Key_P && taste <= Qt::Key_Z)
+        return versetzt(ctrl_p, taste - Qt::Key_P);
     return keine;
-  if (taste >= Qt::Key_F1 && taste <= Qt::Key_F12)
-    return versetzt(ctrl ? ctrl_f1 : shift ? shift_f1 : f1, taste - Qt::Key_F1);
-  if (ctrl && taste >= Qt::Key_A && taste <= Qt::Key_L)
-    return versetzt(ctrl_a, taste - Qt::Key_A);
-  if (ctrl && taste >= Qt::Key_P && taste <= Qt::Key_Z)
-    return versetzt(ctrl_p, taste - Qt::Key_P);
-  return keine;
 }
 
-t_log_taste logische_taste(const QKeyEvent &ereignis) {
-  const Qt::KeyboardModifiers umschalter = ereignis.modifiers();
-  if (umschalter & (Qt::AltModifier | Qt::MetaModifier))
-    return keine;
-  const int taste = ist_markieren_im_ziffernblock(ereignis)
-                        ? aufdruck(ereignis.key())
-                        : ereignis.key();
-  return konvertiere_in_logische_taste(
-      taste, umschalter.testFlag(Qt::ShiftModifier),
-      umschalter.testFlag(Qt::ControlModifier));
+t_log_taste logische_taste(const QKeyEvent& ereignis) {
+    const Qt::KeyboardModifiers umschalter = ereignis.modifiers();
+    if (umschalter & (Qt::AltModifier | Qt::MetaModifier))
+        return keine;
+    const int taste = ist_markieren_im_ziffernblock(ereignis) ? aufdruck(ereignis.key()) : ereignis.key();
+    return konvertiere_in_logische_taste(taste, umschalter.testFlag(Qt::ShiftModifier),
+                                         umschalter.testFlag(Qt::ControlModifier));
 }
 
-std::string getippter_text(const QKeyEvent &ereignis) {
-  if (ereignis.modifiers() &
-      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-    return {};
-  if (ist_markieren_im_ziffernblock(ereignis))
-    return {};
-  return getippter_text(ereignis.text());
+std::string getippter_text(const QKeyEvent& ereignis) {
+    if (ereignis.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    if (ist_markieren_im_ziffernblock(ereignis))
+        return {};
+    return getippter_text(ereignis.text());
 }
 
-std::string getippter_text(const QString &eingabe) {
-  std::string text;
-  for (const QChar zeichen : eingabe) {
-    if (zeichen.category() == QChar::Other_Control)
-      continue;
-    const std::string umgesetzt = von_qt(QString(zeichen));
-    if (umgesetzt == "?" && zeichen != u'?')
-      QApplication::beep();
-    else
-      text += umgesetzt;
-  }
-  return text;
+std::string getippter_text(const QString& eingabe) {
+    std::string text;
+    for (const QChar zeichen : eingabe) {
+        if (zeichen.category() == QChar::Other_Control)
+            continue;
+        const std::string umgesetzt = von_qt(QString(zeichen));
+        if (umgesetzt == "?" && zeichen != u'?')
+            QApplication::beep();
+        else
+            text += umgesetzt;
+    }
+    return text;
 }

@@ -41,11 +41,11 @@ t_log_taste konvertiere_in_logische_taste(int taste, bool shift, bool ctrl);
 // The logical key of a key press; `keine` for every Alt combination. The plain
 // letters A, D, R and Z have a logical key and a text: a window that takes text
 // asks `getippter_text` first.
-t_log_taste logische_taste(const QKeyEvent &ereignis);
+t_log_taste logische_taste(const QKeyEvent& ereignis);
 
 // The printable characters that a key press types, in code page 1252. Empty for
 // shortcuts and control keys; a character outside the code page beeps and is
 // left out.
-std::string getippter_text(const QKeyEvent &ereignis);
+std::string getippter_text(const QKeyEvent& ereignis);
 // The same for what an input method commits, which is how dead keys arrive.
-std::string getippter_text(const QString &eingabe);
+std::string getippter_text(const QString& eingabe);

@@ -95,5 +95,6 @@ private:
     QString m_werttext;
 };
 
-// For a value that is either automatic or typed: typing unchecks the box, a click on the box checks it and empties the field.
+// For a value that is either automatic or typed: typing unchecks the box, a click on the box checks it and empties the
+// field.
 void verbinde_mit_automatik(Textfeld* feld, Kaestchen* automatisch);

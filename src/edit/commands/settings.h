@@ -3,7 +3,6 @@
 
 #include "edit/command.h"
 
-void Ex_set_configuration(
-    t_kommando dialog); // one of the five configuration commands
+void Ex_set_configuration(t_kommando dialog);  // one of the five configuration commands
 void Ex_toggle_einblenden();
 void Ex_zoom();
