@@ -178,5 +178,7 @@ int main(int argc, char** argv) {
         uebersetze_zeile(zeile);
     haenge_an("", normal_layout());
     setze_dokument_an_den_anfang();
-    return versuche_datei_zu_schreiben(Pfad(argv[3]), dokument_als_bytes()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool geschrieben = versuche_datei_zu_schreiben(Pfad(argv[3]), dokument_als_bytes());
+    gib_dokument_frei();
+    return geschrieben ? EXIT_SUCCESS : EXIT_FAILURE;
 }
