@@ -15,6 +15,8 @@ class TDokumentrahmen : public QMdiSubWindow, public Dokumentfenster {
 public:
     // For the current document. `veraltet` is called when the window needs `passe_an`.
     explicit TDokumentrahmen(std::function<void()> veraltet);
+    // The sub-window reports a last change of state while it is destroyed, when this part is gone.
+    ~TDokumentrahmen() override { disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr); }
 
     int slot() const { return slot_; }
     TMorvek& text() { return *text_; }
