@@ -115,6 +115,17 @@ TEST(Undo, BelongsToItsDocument) {
                                                 txt(Meldung::undo_nicht_umkehrbar)));
 }
 
+TEST(Undo, EndsWithItsDocumentAlsoWhenTheNextTakesItsPlace) {
+    Programm programm;
+    programm.tippe("abc");
+    testboxen().antworten.push_back(t_fehlerantwort::nein);
+    programm.taste("Ctrl+Q Ctrl+N");
+    testboxen().hole();
+    EXPECT_FALSE(programm.menuepunkt("Bearbeiten/Rückgängig")->isEnabled());
+    programm.taste("Ctrl+R");
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::kein_undo)));
+}
+
 TEST(Undo, SurvivesACancelledDialogAndRefusedText) {
     Programm programm;
     programm.tippe("eins\nzwei");
