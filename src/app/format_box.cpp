@@ -2,11 +2,31 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "base/characters.h"
 #include "platform/qt_text.h"
+
+namespace {
+
+// The list swallows the press that closes it. It is given again to what lies under the mouse.
+void klicke_nach(Qt::MouseButtons tasten) {
+    const QPoint wo = QCursor::pos();
+    QWidget* const ziel = QApplication::widgetAt(wo);
+    if (!ziel)
+        return;
+    const QPoint hier = ziel->mapFromGlobal(wo);
+    const Qt::MouseButton taste = tasten & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton;
+    const Qt::KeyboardModifiers umschalter = QApplication::keyboardModifiers();
+    QApplication::postEvent(ziel, new QMouseEvent(QEvent::MouseButtonPress, hier, wo, taste, taste, umschalter));
+    QApplication::postEvent(ziel,
+                            new QMouseEvent(QEvent::MouseButtonRelease, hier, wo, taste, Qt::NoButton, umschalter));
+}
+
+}  // namespace
 
 TComboBox_ZQ::TComboBox_ZQ(const QString& name, int max_zeichen, int breite_in_zeichen, Rolle rolle)
     : rolle_(std::move(rolle)) {
@@ -40,6 +60,7 @@ void TComboBox_ZQ::open_box() {
 void TComboBox_ZQ::showPopup() {
     fuelle_liste();
     QComboBox::showPopup();
+    view()->window()->installEventFilter(this);
 }
 
 void TComboBox_ZQ::fuelle_liste() {
@@ -84,6 +105,12 @@ bool TComboBox_ZQ::event(QEvent* ereignis) {
 
 // The open list takes all keys. It keeps those that walk through it; any other closes it and goes to the box.
 bool TComboBox_ZQ::eventFilter(QObject* liste, QEvent* ereignis) {
+    // A press elsewhere closes the list; the press goes on to where it was aimed, and so does the focus.
+    if (liste == view()->window() && ereignis->type() == QEvent::Hide && QApplication::mouseButtons() != Qt::NoButton &&
+        !rect().contains(mapFromGlobal(QCursor::pos()))) {
+        rolle_.fertig();
+        klicke_nach(QApplication::mouseButtons());
+    }
     if (liste != view() || !IN_(ereignis->type(), QEvent::KeyPress, QEvent::ShortcutOverride))
         return QComboBox::eventFilter(liste, ereignis);
     auto& taste = *static_cast<QKeyEvent*>(ereignis);

@@ -97,6 +97,18 @@ class Writing(Journey):
         for code in (b"\x1bT", b"\x1bE\x0c\x00\x1b", b"\x1bI1\x1b"):
             self.assertIn(code, stored)
 
+    def test_a_click_into_the_text_closes_an_open_format_list_and_lands(self):
+        desktop = self.desktop
+        desktop.start_morvek(title="NEU_1")
+        _, top, _, _ = desktop.window_geometry()
+        desktop.type("Hallo Welt")
+        desktop.key("alt+j")
+        desktop.settle()
+        desktop.click(90, top + 150)  # between the two words
+        desktop.settle()
+        desktop.type("X")
+        self.assertEqual(self.copy_everything(), "Hallo XWelt")
+
     def test_six_tiled_documents_take_their_own_input(self):
         desktop = self.desktop
         desktop.start_morvek(title="NEU_1")
