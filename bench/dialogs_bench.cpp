@@ -1,5 +1,5 @@
-// What a user waits for in the layout dialogs: a dialog full of fonts opening and painting, and a changed style reaching
-// the paragraphs on screen.
+// What a user waits for in the layout dialogs: a dialog full of fonts opening and painting, and a changed style
+// reaching the paragraphs on screen.
 #include <benchmark/benchmark.h>
 
 #include "dialogs/character_table.h"

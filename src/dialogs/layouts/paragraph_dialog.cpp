@@ -42,7 +42,8 @@ void richte_felder_aus(std::initializer_list<Feldraster> gruppen) {
     int breite = 0;
     for (const Feldraster& gruppe : gruppen)
         for (int zeile = 0; zeile < gruppe.raster()->rowCount(); ++zeile)
-            if (const QLayoutItem* const eintrag = gruppe.raster()->itemAtPosition(zeile, 0); eintrag && eintrag->widget())
+            if (const QLayoutItem* const eintrag = gruppe.raster()->itemAtPosition(zeile, 0);
+                eintrag && eintrag->widget())
                 breite = std::max({breite, eintrag->widget()->minimumWidth(), eintrag->sizeHint().width()});
     for (const Feldraster& gruppe : gruppen)
         gruppe.raster()->setColumnMinimumWidth(0, breite);
