@@ -82,13 +82,19 @@ public:
         m_sperre.reset();
         Formular::done(ergebnis);
         deleteLater();
-        if (m_ziel.beendet)
+        if (m_ziel.beendet && !m_ueber_den_rahmen)
             m_ziel.beendet();
         if (ergebnis == Accepted)
             m_ziel.gewaehlt(m_raster->zeichen(), m_schrift);
     }
 
 protected:
+    // Closed through the window's frame, the table tells its target nothing.
+    void closeEvent(QCloseEvent* ereignis) override {
+        m_ueber_den_rahmen = true;
+        Formular::closeEvent(ereignis);
+    }
+
     void keyPressEvent(QKeyEvent* ereignis) override {
         if (ereignis->key() == Qt::Key_Escape && focusWidget() == m_schriften)
             m_raster->setFocus();
@@ -117,6 +123,7 @@ private:
     t_zeichentabelle_ziel m_ziel;
     i32 m_schrift;
     std::optional<RahmenSperre> m_sperre{std::in_place};
+    bool m_ueber_den_rahmen = false;
     TKalumCombo* m_schriften = new TKalumCombo;
     Zeichenraster* m_raster = new Zeichenraster;
     Schriftprobe* m_vorschau = new Schriftprobe(c_vorschau);

@@ -9,7 +9,8 @@
 
 struct t_zeichentabelle_ziel {
     std::function<void(char zeichen, i32 schrift)> gewaehlt;
-    // Called however the table is closed, and before `gewaehlt`.
+    // Called before `gewaehlt` when the table ends through its buttons or keys, but not when it is closed through its
+    // window frame.
     std::function<void()> beendet = {};
 };
 

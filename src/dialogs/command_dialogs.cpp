@@ -111,6 +111,7 @@ bool oeffne_serienbrief_selektor_fenster(std::string& feldname) {
             combo->AddString(txt(name) + '!');  // with a blank behind it, unless it is empty
     }
     combo->setMaxVisibleItems(combo->count());
+    feldname.clear();
     if (!dialog.ausfuehren())
         return false;
     feldname = combo->wert();

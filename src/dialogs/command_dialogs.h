@@ -10,6 +10,7 @@ bool oeffne_sonderzeichenfenster(char& zeichen);
 // Line, page or column break.
 bool oeffne_umbruechefenster(char& zeichen);
 bool oeffne_syteminfofenster();
+// Cancelled, it leaves the name empty.
 bool oeffne_serienbrief_selektor_fenster(std::string& feldname);
 // The formula interpreter; `berechne` gives the text that replaces an expression.
 void Zq_calc(const std::function<std::string(std::string_view)>& berechne);

@@ -52,7 +52,7 @@ TEST_F(CharacterTable, NeverSelectsAControlCode) {
         dialog.fenster()->close();
     });
     EXPECT_FALSE(wahl);
-    EXPECT_EQ(enden, 1);
+    EXPECT_EQ(enden, 0);
 }
 
 TEST_F(CharacterTable, AFormulaGetsABlankForItsTokenSeparator) {

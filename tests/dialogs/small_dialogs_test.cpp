@@ -150,6 +150,12 @@ TEST(CommandDialogs, GiveWhatWasChosen) {
     const auto eigener_name = bestaetige_mit({{"Selektorname:", "Straße!"}});
     oeffne_serienbrief_selektor_fenster(feld);
     EXPECT_EQ(feld, "Straße!"_t);
+    const Dialogbediener abbruch([](Dialog& dialog) {
+        dialog.tippe("Selektorname:", "Ort");
+        dialog.druecke("Abbruch");
+    });
+    EXPECT_FALSE(oeffne_serienbrief_selektor_fenster(feld));
+    EXPECT_EQ(feld, "");
 }
 
 TEST(CommandDialogs, TheInterpreterStaysOpenWithItsResult) {

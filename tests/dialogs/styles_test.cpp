@@ -93,7 +93,7 @@ TEST(Styles, TheChoiceGivesTheSelectedStyle) {
     EXPECT_EQ(auswahl_absatzlayout(g.basislayouts), stil);
 }
 
-TEST(Styles, KeepAMarkerOnlyAgainstAnInheritedTab) {
+TEST(Styles, KeepAMarkerOnlyWhereTheStyleHadNoStopOfItsOwn) {
     const Testdokument dokument("Text");
     insert_tab(t_tab_eintrag::links, ' ', 1000, normal_layout()->tabs);
     insert_tab(t_tab_eintrag::links, ' ', 3000, normal_layout()->tabs);
@@ -115,6 +115,12 @@ TEST(Styles, KeepAMarkerOnlyAgainstAnInheritedTab) {
     bearbeite([](Tabbearbeitung& tabs) { EXPECT_TRUE(tabs.loesche(1010) && tabs.loesche(2000)); });
     EXPECT_EQ(stil.tabs, (t_tabs{1, {t_tab{1000, t_tab_eintrag::geloescht}}}));
     bearbeite([](Tabbearbeitung& tabs) { tabs.loesche(1000); });
+    EXPECT_EQ(ermittle_komplettes_absatzlayout(stil).tabs, normal_layout()->tabs);
+
+    // A stop of its own over an inherited one: deleting it shows the inherited one again.
+    bearbeite([](Tabbearbeitung& tabs) { tabs.setze({3000, t_tab_eintrag::rechts}); });
+    EXPECT_EQ(stil.tabs, (t_tabs{1, {t_tab{3000, t_tab_eintrag::rechts}}}));
+    bearbeite([](Tabbearbeitung& tabs) { tabs.loesche(3000); });
     EXPECT_EQ(ermittle_komplettes_absatzlayout(stil).tabs, normal_layout()->tabs);
 }
 

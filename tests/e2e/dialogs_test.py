@@ -42,6 +42,54 @@ class Dialogs(Journey):
         self.open("ctrl+a", "Absatzlayout")
         self.assertEqual((self.field("alt+o"), self.field("alt+v")), ("2,54 cm", "432 pt"))
 
+    def save_as(self, name):
+        self.open("ctrl+s", "Datei speichern")
+        self.desktop.type(name)
+        self.open("Return", "Dokumenteninformation")
+        self.confirm()
+
+    def choose_style(self):
+        """Gives the paragraph the first style of the list, which "Normal" follows."""
+        self.open("ctrl+o", "Auswahl Absatzlayout")
+        self.desktop.key("Home")
+        self.confirm()
+
+    def test_a_style_is_made_renamed_and_taken_into_another_document(self):
+        desktop = self.desktop
+        morvek = desktop.start_morvek()
+        desktop.type("Ein Absatz")
+        self.open("ctrl+p", "Erzeuge Absatzlayout")
+        self.open("alt+k", "Neuer Layoutname")
+        desktop.type("Brief")
+        self.open("Return", "Erzeuge Absatzlayout")
+        self.open("alt+a", "Absatzlayout")
+        desktop.key("alt+b")
+        self.open("alt+z", "Zeichenlayout")
+        desktop.key("alt+f")
+        self.open("Return", "Absatzlayout: Brief")
+        self.open("Return", "Erzeuge Absatzlayout")
+        self.open("alt+u", "Neuer Layoutname")
+        desktop.key("ctrl+a")
+        desktop.type("Bericht")
+        self.open("Return", "Erzeuge Absatzlayout")
+        self.confirm()
+        self.choose_style()
+        self.save_as("Quelle")
+
+        self.open("ctrl+n", "NEU_")
+        desktop.type("Noch ein Absatz")
+        self.open("alt+o l l", "Absatzlayout")
+        desktop.type("Quelle")
+        self.confirm()
+        self.choose_style()
+        self.save_as("Ziel")
+        self.quit(morvek)
+
+        for name in "Quelle", "Ziel":
+            stored = (desktop.texts / f"{name}.MVK").read_bytes()
+            self.assertIn(b"Bericht", stored)
+            self.assertNotIn(b"Brief", stored)
+
     def test_options_survive_a_restart(self):
         morvek = self.desktop.start_morvek()
         self.open("alt+x k d", "Dateioptionen")

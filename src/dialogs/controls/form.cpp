@@ -159,8 +159,12 @@ void Formular::accept() {
 }
 
 void Formular::setVisible(bool sichtbar) {
-    if (sichtbar && !std::exchange(m_aufgebaut, true))
+    if (sichtbar && !std::exchange(m_aufgebaut, true)) {
         vollende_aufbau();
+        // Qt would make a window whose contents may grow at least 100 pixels high, leaving a gap in a small dialog.
+        if (!testAttribute(Qt::WA_Resized))
+            resize(sizeHint());
+    }
     TDialog_zentriert::setVisible(sichtbar);
 }
 

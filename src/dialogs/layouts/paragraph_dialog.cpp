@@ -6,6 +6,8 @@
 #include "dialogs/layouts/indents.h"
 #include "dialogs/layouts/line_spacing.h"
 
+#include <QGridLayout>
+
 namespace {
 
 constexpr i32 c_groesster_absatzabstand = 6 * c_ein_zoll;
@@ -35,14 +37,29 @@ bool uebernimm_abstand(t_komponenten& gueltig, Komponente komponente, u16& absta
     return wert.has_value();
 }
 
+// The fields of groups one above the other begin level.
+void richte_felder_aus(std::initializer_list<Feldraster> gruppen) {
+    int breite = 0;
+    for (const Feldraster& gruppe : gruppen)
+        for (int zeile = 0; zeile < gruppe.raster()->rowCount(); ++zeile)
+            if (const QLayoutItem* const eintrag = gruppe.raster()->itemAtPosition(zeile, 0);
+                eintrag && eintrag->widget())
+                breite = std::max({breite, eintrag->widget()->minimumWidth(), eintrag->sizeHint().width()});
+    for (const Feldraster& gruppe : gruppen)
+        gruppe.raster()->setColumnMinimumWidth(0, breite);
+}
+
 class TAbsatzlayout : public Formular {
 public:
     explicit TAbsatzlayout(t_absatz_layout& layout)
         : Formular("Absatzlayout: " + zu_qt(liefere_kompletten_namen(layout)), 1001), m_ziel(layout), m_layout(layout) {
         hilfe_knopf()->setText("Hilfe");
         auto [links, rechts] = inhalt().spalten<2>();
-        baue_einzuege(links.gruppe("Einzug"));
-        baue_abstaende(links.gruppe("Abstand"));
+        const Feldraster einzug = links.gruppe("Einzug");
+        const Feldraster abstand = links.gruppe("Abstand");
+        baue_einzuege(einzug);
+        baue_abstaende(abstand);
+        richte_felder_aus({einzug, abstand});
         m_ausrichtung = rechts.gruppe("Ausrichtung")
                             .optionen({"&Linksbündig", "&Rechtsbündig", "Z&entriert", "&Blocksatz", "Austreiben&d"},
                                       static_cast<int>(layout.ausrichtung));

@@ -16,11 +16,12 @@ bool hat_halt_bei(const t_tabs& tabs, i32 position) {
     });
 }
 
-// A style keeps only what differs from its base, and needs a deletion marker only against an inherited stop.
-t_tabs eigene_tabs(t_tabs tabs, const t_tabs& geerbte) {
+// A style keeps only what differs from its base. Where it had a stop of its own, a deletion marker only took that stop
+// away, and the base shows through again.
+t_tabs eigene_tabs(t_tabs tabs, const t_tabs& geerbte, const t_tabs& bisherige) {
     entferne_tabs(tabs, [&](const t_tab& tab) {
         return tab.art == t_tab_eintrag::wiederbelebt || tab_in_liste(tab, geerbte) ||
-               (tab.art == t_tab_eintrag::geloescht && !hat_halt_bei(geerbte, tab.position_zoll));
+               (tab.art == t_tab_eintrag::geloescht && hat_halt_bei(bisherige, tab.position_zoll));
     });
     return tabs;
 }
@@ -64,12 +65,13 @@ void loesche_stil(t_absatzlayout_kette& kette, t_absatz_layout* stil) {
 }
 
 void aendere_stil(t_absatz_layout& stil, const t_absatz_layout& bearbeitet) {
+    const t_tabs bisherige = stil.tabs;
     ergaenze_absatzlayout(bearbeitet, stil, true);
     if (stil.ist_normal()) {
         entferne_tabs(stil.tabs, [](const t_tab& tab) { return tab.art >= t_tab_eintrag::geloescht; });
         setze_wenn_normal_alles_auf_gueltig(stil);
     } else {
-        stil.tabs = eigene_tabs(bearbeitet.tabs, ermittle_komplettes_basislayout(stil).tabs);
+        stil.tabs = eigene_tabs(bearbeitet.tabs, ermittle_komplettes_basislayout(stil).tabs, bisherige);
         stil.gueltig.setze(Komponente::tabs, stil.tabs.anzahl > 0);
     }
     Set_all_changed_paginierung_ungueltig();
