@@ -3,13 +3,16 @@
 #include "base/messages/editing.h"
 #include "base/messages/files.h"
 #include "document/codes.h"
+#include "document/fields.h"
 #include "document/markers.h"
+#include "document/references.h"
 #include "document/statistics.h"
 #include "edit/block_list.h"
 #include "edit/commands/go_to.h"
 #include "edit/commands/insert.h"
 #include "edit/dispatcher.h"
 #include "edit/table_editing.h"
+#include "layout/formula_header.h"
 #include "layout/line.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
@@ -19,6 +22,14 @@
 namespace {
 
 using testing::ElementsAre;
+
+std::vector<t_feld> felder_des_absatzes(const t_para* p) {
+    std::vector<t_feld> felder;
+    for (int pos = 1; pos <= p->textlaenge(); ++pos)
+        if (const std::optional<t_feld> feld = p->zeichen(pos) == 0 ? feld_an(p, pos) : std::nullopt)
+            felder.push_back(*feld);
+    return felder;
+}
 
 TEST(GoTo, APageThatBeginsInsideAParagraphComesToTheTopOfTheWindow) {
     const Schreibfenster fenster(nummerierte_absaetze(58) + "a{10}b{10}c{10}d{10}e{10}f\n");
@@ -75,6 +86,57 @@ TEST(Fields, RespectTheParagraphLimitAndTheClosingCell) {
     EXPECT_FALSE(ex_wende_zeichentabelle_an('a', c_symbol));
     const std::string abschlusszelle = txt(Meldung::abschlusszelle_bleibt_leer);
     EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::absatz_zu_lang, 10240), abschlusszelle, abschlusszelle));
+}
+
+// The fields whose content comes from a dialog; a dialog that yields nothing inserts nothing.
+TEST(Fields, TakeWhatTheirDialogsGive) {
+    const Schreibfenster fenster("{V1}Affe{v}\n{V1}Maus{v}\n{E11}x\n");
+    for (const int nummer : {1, 2}) {
+        stelle_cursor(nummer);
+        trage_verweis_ein();
+    }
+    klicke(3, 1);
+    const auto fuege_ein = [](t_system_tbs art, std::function<void(Dialog&)> bedienung) {
+        const Dialogbediener bediener(std::move(bedienung));
+        ex_wende_system_tbs_an(art);
+    };
+    fuege_ein(t_system_tbs::fussnote_befehl, [](Dialog& dialog) { dialog.druecke("OK"); });
+    fuege_ein(t_system_tbs::fussnote_befehl, [](Dialog& dialog) {
+        dialog.druecke("Automatisch numerieren");
+        dialog.tippe("Zeichen:", "a");
+        dialog.druecke("OK");
+    });
+    fuege_ein(t_system_tbs::serienbrief, [](Dialog& dialog) {
+        dialog.tippe("Selektorname:", "   ");
+        dialog.druecke("OK");
+    });
+    fuege_ein(t_system_tbs::serienbrief, [](Dialog& dialog) {
+        dialog.tippe("Selektorname:", " Name ");
+        dialog.druecke("OK");
+    });
+    fuege_ein(t_system_tbs::verweis_befehl, [](Dialog& dialog) {
+        dialog.waehle("Querverweis", "Maus");
+        dialog.druecke("OK");
+    });
+    ex_wende_system_tbs_an(t_system_tbs::formel);
+
+    const std::vector<t_feld> felder = felder_des_absatzes(absatz(3));
+    ASSERT_EQ(felder.size(), 5u);
+    EXPECT_THAT(felder[0].inhalt, testing::EndsWith("S1#\002F?\002#"));
+    EXPECT_THAT(felder[1].inhalt, testing::EndsWith("S1@a@"));
+    EXPECT_EQ(felder[2].inhalt, "Name");
+    EXPECT_EQ(felder[3].art, t_system_tbs::verweis_text);
+    EXPECT_EQ(felder[3].inhalt, "2");
+    EXPECT_EQ(liefere_formel_header(felder[4].inhalt).groesse, 12);
+    EXPECT_THAT(std::string(felder[4].inhalt), testing::EndsWith(".Yl@"));
+
+    // Jumping to a reference inserts nothing.
+    fuege_ein(t_system_tbs::verweis_befehl, [](Dialog& dialog) {
+        dialog.waehle("Querverweis", "Affe");
+        dialog.druecke("Gehe zu");
+    });
+    EXPECT_EQ(g.cur_absatznummer, 1);
+    EXPECT_EQ(felder_des_absatzes(absatz(3)).size(), 5u);
 }
 
 TEST(CharacterTable, OnlyAnotherFontBringsCodes) {
