@@ -101,7 +101,8 @@ bool ersetzen_dialog(t_suchauftrag& auftrag) {
 bool sortier_dialog(t_sortieren& einstellungen) {
     Formular dialog("Sortieren", c_hilfe_sortieren);
     auto [links, rechts] = dialog.inhalt().spalten<2>();
-    const Optionsgruppe* art = links.gruppe("Art").optionen({"&Alphanumerisch", "&Numerisch"}, einstellungen.numerisch);
+    const Optionsgruppe* art =
+        links.gruppe("Art").optionen({"&Numerisch", "&Alphanumerisch"}, !einstellungen.numerisch);
     const Optionsgruppe* folge =
         rechts.gruppe("Reihenfolge").optionen({"&Steigend", "&Fallend"}, !einstellungen.steigend);
     const Kaestchen* gross_klein =
@@ -111,7 +112,7 @@ bool sortier_dialog(t_sortieren& einstellungen) {
     if (!dialog.ausfuehren())
         return false;
     einstellungen = {.ignoriere_gross_klein = gross_klein->an(),
-                     .numerisch = art->wert() == 1,
+                     .numerisch = art->wert() == 0,
                      .steigend = folge->wert() == 0,
                      .ignoriere_fuellung = fuellung->an()};
     return true;
