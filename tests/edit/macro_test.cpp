@@ -1,15 +1,19 @@
 #include "edit/macro.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 #include "base/characters.h"
 #include "base/files.h"
 #include "base/messages/editing.h"
+#include "dialogs/character_table.h"
 #include "document/codes.h"
 #include "document/effective_layout.h"
 #include "edit/dispatcher.h"
 #include "layout/font_table.h"
 #include "platform/places.h"
+#include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/test_window.h"
 
@@ -177,6 +181,20 @@ TEST(Macro, SetsEachParagraphAndCharacterAttribute) {
         EXPECT_TRUE(wirkung(g_eff)) << zeilen;
         EXPECT_THAT(testboxen().hole(), ElementsAre()) << zeilen;
     }
+}
+
+TEST(Macro, EndsWhenACommandFollowsTheCharacterTable) {
+    const Schreibfenster fenster("Text\n");
+    {
+        const Dialogbediener bediener([](Dialog& dialog) {
+            EXPECT_TRUE(dialog.hat_fokus("Tabelle"));
+            dialog.druecke("Abbruch");
+        });
+        fuehre_aus("ZEICHENTABELLE Symbol\n\n* Leerzeilen und Kommentare sind erlaubt\nFETT");
+        EXPECT_TRUE(QTest::qWaitFor([] { return !zeichentabelle_ist_offen(); }));
+    }
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::makro_nach_zeichentabelle)));
+    EXPECT_TRUE(g_state.stil.leer());
 }
 
 TEST(Macro, TheShippedMacrosRun) {
