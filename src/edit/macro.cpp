@@ -8,8 +8,8 @@
 #include "base/files.h"
 #include "base/messages/editing.h"
 #include "base/string_editing.h"
-#include "dialogs/character_table.h"
 #include "document/config.h"
+#include "edit/commands/insert.h"
 #include "edit/dispatcher.h"
 #include "edit/macro_keywords.h"
 #include "edit/typing.h"
@@ -58,7 +58,7 @@ void interpretiere_makro(std::span<const std::string> zeilen) {
             continue;
         if (g_makro_hat_zeichentabelle_geoeffnet) {
             gib_fehler_aus(Meldung::makro_nach_zeichentabelle);
-            fokussiere_zeichentabelle();
+            fokussiere_zeichentabelle_des_textes();
             return;
         }
         if (zeile.starts_with('"')) {

@@ -22,6 +22,15 @@ class Editing(Journey):
         wait_until(lambda: desktop.clipboard() not in ("", "-"), "the copied text")
         return desktop.clipboard().rstrip("\n")
 
+    def number_everything(self, *keys):
+        """Runs the numbering dialog on the whole text, pressing the keys there, and gives the text."""
+        self.desktop.key("F8")
+        self.open("alt+a n", "Numerieren")
+        if keys:
+            self.desktop.key(*keys)
+        self.answer()
+        return self.text()
+
     def test_replacing_all_keeps_a_question_mark_of_the_replacement(self):
         desktop = self.desktop
         desktop.type("Maus Haus")
@@ -46,16 +55,8 @@ class Editing(Journey):
         self.answer()
         self.assertEqual(self.text(), "Ast\nOfen\nÖl")
 
-        desktop.key("F8")
-        self.open("alt+a n", "Numerieren")
-        self.answer()
-        self.assertEqual(self.text(), "1.\tAst\n2.\tOfen\n3.\tÖl")
-
-        desktop.key("F8")
-        self.open("alt+a n", "Numerieren")
-        desktop.key("alt+n")
-        self.answer()
-        self.assertEqual(self.text(), "Ast\nOfen\nÖl")
+        self.assertEqual(self.number_everything(), "1.\tAst\n2.\tOfen\n3.\tÖl")
+        self.assertEqual(self.number_everything("alt+n"), "Ast\nOfen\nÖl")
 
     def test_a_table_is_filled_with_tab_and_grows_with_return(self):
         desktop = self.desktop

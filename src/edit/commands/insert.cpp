@@ -138,3 +138,7 @@ void oeffne_zeichentabelle_fuer_text(i32 font) {
     };
     Oeffne_zeichentabelle({fuege_ein}, font, t_zeichentabelle_anwendung::text);
 }
+
+void fokussiere_zeichentabelle_des_textes() {
+    fokussiere_zeichentabelle();
+}
