@@ -133,7 +133,7 @@ TEST(PlotDialog, ChecksTheFormAndMovesARangeAsAWhole) {
 }
 
 TEST(PlotDialog, LeavesAnUntouchedChainAlone) {
-    for (const t_graphikkette& vorher : {t_graphikkette{}, {Bytes(202), Bytes(17)}, speichere_plot({})}) {
+    for (const t_graphikkette& vorher : {t_graphikkette{}, speichere_plot({}), {Bytes(202), Bytes(17)}}) {
         t_graphikkette kette = vorher;
         const Dialogbediener bediener([](Dialog& dialog) { dialog.druecke("OK"); });
         plot(kette);

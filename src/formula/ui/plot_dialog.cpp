@@ -34,9 +34,10 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
-    // Null for no plot.
-    void zeige(xt_parameter* parameter) {
+    // Null for no plot; a damaged one is shown as its note.
+    void zeige(xt_parameter* parameter, const t_graphikkette* beschaedigt = nullptr) {
         m_parameter = parameter;
+        m_beschaedigt = beschaedigt;
         leinwand_angepasst();
     }
 
@@ -48,10 +49,13 @@ private:
         gdi.mache_dc_fuer_zq_gdi_bekannt(dc());
         if (m_parameter)
             do_plot(gdi, *m_parameter, gdi._X_zoll(flaeche.breite()), gdi._Y_zoll(flaeche.hoehe()));
+        else if (m_beschaedigt)
+            zeichne_gespeicherten_plot(*m_beschaedigt, gdi, gdi._X_zoll(flaeche.breite()), gdi._Y_zoll(flaeche.hoehe()));
         dc().rechteck(flaeche, {c_schwarz.aufgehellt(70)});
     }
 
     xt_parameter* m_parameter = nullptr;
+    const t_graphikkette* m_beschaedigt = nullptr;
 };
 
 // Every change goes into the chain at once; an untouched chain keeps its bytes, even a damaged one.
@@ -91,14 +95,14 @@ private:
     }
 
     void uebernimm() {
-        zeige_plot();
         m_kette = m_leer ? t_graphikkette{} : speichere_plot(m_parameter);
+        zeige_plot();
     }
 
     void zeige_plot() {
         m_explizit->setEnabled(m_leer || !m_parameter.parameterform);
         m_parametrisch->setEnabled(m_leer || m_parameter.parameterform);
-        m_vorschau->zeige(m_leer ? nullptr : &m_parameter);
+        m_vorschau->zeige(m_leer ? nullptr : &m_parameter, m_kette.empty() ? nullptr : &m_kette);
     }
 
     t_graphikkette& m_kette;

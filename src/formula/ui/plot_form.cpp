@@ -123,6 +123,8 @@ private:
         anordnung->addWidget(von, 1);
         anordnung->addWidget(zwischen);
         anordnung->addWidget(bis, 1);
+        // The label's mnemonic leads here, and a widget that takes no focus would not pass it on.
+        reihe->setFocusPolicy(Qt::StrongFocus);
         reihe->setFocusProxy(von);
         inhalt().zeile(beschriftung, reihe);
     }
