@@ -66,6 +66,7 @@ public:
             m_parameter = *geladen;
             m_leer = false;
         }
+        m_beschaedigt = m_leer && !kette.empty();
         m_vorschau = inhalt().dazu(new Plotvorschau);
         m_explizit = knopf("&Explizite", [this] { frage_funktion(false); });
         m_parametrisch = knopf("&Parameter", [this] { frage_funktion(true); });
@@ -94,20 +95,23 @@ private:
         uebernimm();
     }
 
+    // After the preview, which may have raised a tick step that was finer than a pixel.
     void uebernimm() {
-        m_kette = m_leer ? t_graphikkette{} : speichere_plot(m_parameter);
+        m_beschaedigt = false;
         zeige_plot();
+        m_kette = m_leer ? t_graphikkette{} : speichere_plot(m_parameter);
     }
 
     void zeige_plot() {
         m_explizit->setEnabled(m_leer || !m_parameter.parameterform);
         m_parametrisch->setEnabled(m_leer || m_parameter.parameterform);
-        m_vorschau->zeige(m_leer ? nullptr : &m_parameter, m_kette.empty() ? nullptr : &m_kette);
+        m_vorschau->zeige(m_leer ? nullptr : &m_parameter, m_beschaedigt ? &m_kette : nullptr);
     }
 
     t_graphikkette& m_kette;
     xt_parameter m_parameter;
     bool m_leer = true;
+    bool m_beschaedigt = false;  // the chain holds no readable plot, and is kept until it is replaced
     Plotvorschau* m_vorschau;
     QPushButton* m_explizit;
     QPushButton* m_parametrisch;
