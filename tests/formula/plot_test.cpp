@@ -1,4 +1,5 @@
 #include <cmath>
+#include <sstream>
 
 #include "formula/calculator.h"
 #include "formula/plot/plot_drawing.h"
@@ -101,6 +102,64 @@ TEST(PlotDrawing, EqualScalingKeepsACircleRound) {
     EXPECT_NEAR(tinte.height(), 240, 3);
     EXPECT_NEAR(tinte.width(), 240, 3);
     EXPECT_EQ(kreis.y.schrittweite, 1);
+}
+
+// gnuplot's values of the same function, mapped to pixels as the layout of a plot says: the area begins 8100 units
+// from the left and 1350 from the top, ends 1350 from the right and 2700 from the bottom, and its ranges reach 5 % of
+// their length beyond the values and, in the explicit form, beyond the definition range.
+TEST(PlotDrawing, AgreesWithGnuplot) {
+    struct Fall {
+        xt_parameter parameter;
+        std::string gnuplot;  // prints the places, one "x y" a line
+    };
+    const Fall faelle[] = {
+        {explizit("x*sin(x)", {-10, 10}), "set samples 400; plot [-11:11] x*sin(x)"},
+        {{.parameterform = true, .x_von_t = "cos(3*t)", .y_von_t = "sin(2*t)", .funktionswerte = 400,
+          .definitionsbereich = {0, 6.3}},
+         "set parametric; set samples 400; plot [0:6.3] cos(3*t), sin(2*t)"},
+    };
+    constexpr int breite = 600, hoehe = 400;
+    constexpr double pixel = 10800.0 / 96;
+    for (const Fall& fall : faelle) {
+        xt_parameter parameter = fall.parameter;
+        parameter.ohne_gleichung = true;
+        Init_zq_mathe();
+        Leinwand leinwand(breite, hoehe);
+        TGdi gdi;
+        gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
+        do_plot(gdi, parameter, gdi._X_zoll(breite), gdi._Y_zoll(hoehe));
+        const Bild bild = leinwand.bild();
+
+        std::vector<PunktF> punkte;
+        std::istringstream tabelle(ausgabe_von("gnuplot -e 'set table; " + fall.gnuplot + "'"));
+        for (std::string zeile; std::getline(tabelle, zeile);) {
+            std::istringstream werte(zeile);
+            if (PunktF punkt; zeile[0] != '#' && werte >> punkt.x >> punkt.y)
+                punkte.push_back(punkt);
+        }
+        ASSERT_GT(punkte.size(), 300);
+        const auto bereich = [&](double PunktF::* achse) {
+            const auto [kleinster, groesster] = std::ranges::minmax(punkte, {}, achse);
+            const double rand = (groesster.*achse - kleinster.*achse) * 0.05;
+            return t_intervall{kleinster.*achse - rand, groesster.*achse + rand};
+        };
+        const t_intervall x = parameter.parameterform ? bereich(&PunktF::x) : t_intervall{-11, 11};
+        const t_intervall y = bereich(&PunktF::y);
+        const double links = 8100 / pixel, oben = 1350 / pixel;
+        const double flaeche_x = (gdi._X_zoll(breite) - 9450) / pixel, flaeche_y = (gdi._Y_zoll(hoehe) - 4050) / pixel;
+
+        int verfehlt = 0;
+        for (const PunktF punkt : punkte) {
+            const int px = static_cast<int>(links + (punkt.x - x.von) / x.laenge() * flaeche_x);
+            const int py = static_cast<int>(oben + (y.bis - punkt.y) / y.laenge() * flaeche_y);
+            bool getroffen = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    getroffen |= bild.pixel(px + dx, py + dy) != c_weiss;
+            verfehlt += !getroffen;
+        }
+        EXPECT_EQ(verfehlt, 0) << fall.gnuplot;
+    }
 }
 
 TEST(PlotDialog, ChecksTheFormAndMovesARangeAsAWhole) {
