@@ -114,7 +114,10 @@ TEST(PlotDrawing, AgreesWithGnuplot) {
     };
     const Fall faelle[] = {
         {explizit("x*sin(x)", {-10, 10}), "set samples 400; plot [-11:11] x*sin(x)"},
-        {{.parameterform = true, .x_von_t = "cos(3*t)", .y_von_t = "sin(2*t)", .funktionswerte = 400,
+        {{.parameterform = true,
+          .x_von_t = "cos(3*t)",
+          .y_von_t = "sin(2*t)",
+          .funktionswerte = 400,
           .definitionsbereich = {0, 6.3}},
          "set parametric; set samples 400; plot [0:6.3] cos(3*t), sin(2*t)"},
     };
@@ -138,7 +141,7 @@ TEST(PlotDrawing, AgreesWithGnuplot) {
                 punkte.push_back(punkt);
         }
         ASSERT_GT(punkte.size(), 300);
-        const auto bereich = [&](double PunktF::* achse) {
+        const auto bereich = [&](double PunktF::*achse) {
             const auto [kleinster, groesster] = std::ranges::minmax(punkte, {}, achse);
             const double rand = (groesster.*achse - kleinster.*achse) * 0.05;
             return t_intervall{kleinster.*achse - rand, groesster.*achse + rand};

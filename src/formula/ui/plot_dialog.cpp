@@ -50,7 +50,8 @@ private:
         if (m_parameter)
             do_plot(gdi, *m_parameter, gdi._X_zoll(flaeche.breite()), gdi._Y_zoll(flaeche.hoehe()));
         else if (m_beschaedigt)
-            zeichne_gespeicherten_plot(*m_beschaedigt, gdi, gdi._X_zoll(flaeche.breite()), gdi._Y_zoll(flaeche.hoehe()));
+            zeichne_gespeicherten_plot(*m_beschaedigt, gdi, gdi._X_zoll(flaeche.breite()),
+                                       gdi._Y_zoll(flaeche.hoehe()));
         dc().rechteck(flaeche, {c_schwarz.aufgehellt(70)});
     }
 
