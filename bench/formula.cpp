@@ -4,6 +4,7 @@
 #include "formula/formula.h"
 #include "formula/formula_drawing.h"
 #include "formula/formula_layout.h"
+#include "formula/plot/plot_drawing.h"
 #include "layout/gdi.h"
 #include "layout/pagination.h"
 #include "platform/canvas.h"
@@ -48,5 +49,21 @@ void Paginiere5000Formeln(benchmark::State& lauf) {
     }
 }
 BENCHMARK(Paginiere5000Formeln);
+
+// A plot of the size that the document gives it, on the screen: sampling once per pixel, axes and curve.
+void PlotZeichnen(benchmark::State& lauf) {
+    Init_zq_mathe();
+    xt_parameter parameter;
+    parameter.f_von_x = "x*sin(x)";
+    parameter.definitionsbereich = {-10, 10};
+    Leinwand leinwand(400, 200);
+    TGdi gdi;
+    gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
+    for (auto _ : lauf) {
+        leinwand.loesche();
+        do_plot(gdi, parameter, gdi._X_zoll(400), gdi._Y_zoll(200));
+    }
+}
+BENCHMARK(PlotZeichnen);
 
 }  // namespace
