@@ -59,7 +59,9 @@ void fuelle_papierliste(QComboBox* liste, const QList<QPageSize>& formate, const
 std::optional<t_druckoptionen> druckdialog(const Pfad& dokument, bool mit_auswahl, int seite) {
     QPrinter& drucker = g_PrinterObjekt().qt();
     schlage_datei_vor(g_PrinterObjekt(), dokument);
+    // Every print begins with one copy, not collated; the choices are the user's for this print only.
     drucker.setCopyCount(1);
+    drucker.setCollateCopies(false);
     drucker.setPrintRange(seite != 0 ? QPrinter::PageRange : QPrinter::AllPages);
     drucker.setFromTo(std::max(seite, 1), std::max(seite, 1));
 

@@ -5,10 +5,19 @@ from desktop import Journey, wait_until
 
 
 class Pages(Journey):
-    def printed_pages(self):
+    def printed_pages(self, copies=1, collated=False):
         desktop = self.desktop
         desktop.key("ctrl+d")
         desktop.wait_for_window("^Drucken")
+        if copies > 1:
+            x, y, width, height = desktop.window_geometry()
+            desktop.click(x + 67, y + height - 28)  # "Einstellungen >>"
+            desktop.settle()
+            x, y, width, height = desktop.window_geometry()
+            desktop.click(x + width - 80, y + height - 148, times=3)  # the number of copies
+            desktop.type(str(copies))
+            if collated:
+                desktop.click(x + 306, y + height - 120)
         desktop.key("Return")
         pdf = desktop.texts / "NEU_1.pdf"
         wait_until(lambda: pdf.exists() and b"%%EOF" in pdf.read_bytes(), "the printed file")
@@ -57,6 +66,16 @@ class Pages(Journey):
         self.assertEqual([page[:2] for page in pages],
                          [["Seite 1", "Zeile 1"], ["Seite 2", "Hier Zeile 62"], ["Seite 3", "Zeile 123"]])
         self.assertEqual(pages[2][-2:], ["Zeile 1301", "1 Anmerkung"])
+
+    def test_copies_come_one_page_after_the_other_or_collated(self):
+        desktop = self.desktop
+        desktop.start_morvek(title=r"NEU_1\.MVK")
+        desktop.type("Eins")
+        desktop.key("ctrl+Return")
+        desktop.type("Zwei")
+        self.assertEqual(self.printed_pages(copies=3), [["Eins"]] * 3 + [["Zwei"]] * 3)
+        (desktop.texts / "NEU_1.pdf").unlink()
+        self.assertEqual(self.printed_pages(copies=3, collated=True), [["Eins"], ["Zwei"]] * 3)
 
     def test_a_macro_runs_until_its_first_bad_line(self):
         desktop = self.desktop
