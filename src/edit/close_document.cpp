@@ -146,8 +146,11 @@ bool ex_datei_schliessen(t_show anzeige) {
         return true;
 
     ex_select_file(t_show::nur_formatieren, vater);
-    if (vater_war_gesperrt && g.fenster)
+    if (vater_war_gesperrt && g.fenster) {
         g.fenster->aktiviere();
+        // At its own size again before anything is said about the text handed back.
+        g.fenster->zeige_erstmals();
+    }
     if (rueckgabe)
         uebernimm_vom_unterdokument(std::move(*rueckgabe));
     return true;
