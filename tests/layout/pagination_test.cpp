@@ -11,6 +11,8 @@
 #include "edit/areas.h"
 #include "edit/dispatcher.h"
 #include "edit/table_editing.h"
+#include "layout/sub_texts.h"
+#include "platform/file_system.h"
 #include "support/environment.h"
 #include "support/test_pages.h"
 #include "support/test_window.h"
@@ -107,6 +109,20 @@ TEST(Pagination, NumbersAnyNumberOfFootnotesInAParagraph) {
         schreibe_fussnote("n");
     seitenanfaenge();
     EXPECT_THAT(dokumenttext(), testing::AllOf(testing::HasSubstr("S1#5#}"), testing::EndsWith("S1#44#}Text\n")));
+}
+
+TEST(Pagination, AFootnoteThatCannotBeOpenedCancelsTheRunAndThePrint) {
+    const Schreibfenster fenster("Text\n");
+    schreibe_fussnote("n");
+    struct Verweigert final : Nebentexte {
+        bool oeffne(t_dokumentenart, t_bereichs_layout&, const t_fussnoten_parameter&) override { return false; }
+        void schliesse() override {}
+    } verweigert;
+    const Voruebergehend<Nebentexte*> ohne_texte(g_nebentexte, &verweigert);
+    t_ext ext;
+    EXPECT_EQ(paginiere_text(ext, t_show::nur_formatieren, false), t_paginierung::abgebrochen);
+    EXPECT_FALSE(g.paginierung_gueltig);
+    EXPECT_FALSE(datei_existiert(drucke_pdf()));
 }
 
 TEST(Pagination, ARunAfterAnEditGivesWhatAFullRunGives) {
