@@ -152,6 +152,23 @@ TEST(Undo, RestoresBaseAndLocalLayouts) {
     EXPECT_EQ(absatz(2)->absatzlayout, normal_layout());
 }
 
+TEST(Areas, StartOnceInAParagraphAndNeverInATableCell) {
+    const Schreibfenster fenster("eins\nzwei\n");
+    ex(bereich_loeschen);
+    stelle_cursor(2);
+    ex(neuer_bereich);
+    ex(neuer_bereich);
+    EXPECT_EQ(g.bereichsanzahl, 2);
+    stelle_cursor(3);
+    lege_neue_zeile_an(2);
+    ASSERT_TRUE(g.cur_para->absatzlayout->ist_zelle());
+    ex(neuer_bereich);
+    EXPECT_EQ(g.bereichsanzahl, 2);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::keine_bereichsdefinition),
+                                                txt(Meldung::nur_ein_bereichstrenner),
+                                                txt(Meldung::kein_bereich_in_zelle)));
+}
+
 TEST(Undo, BringsADeletedAreaBackWithItsTexts) {
     const Schreibfenster fenster("eins\nzwei\n");
     t_bereichs_layout& bereich = beginne_bereich_bei(2);
