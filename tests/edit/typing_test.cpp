@@ -164,9 +164,9 @@ TEST(Areas, StartOnceInAParagraphAndNeverInATableCell) {
     ASSERT_TRUE(g.cur_para->absatzlayout->ist_zelle());
     ex(neuer_bereich);
     EXPECT_EQ(g.bereichsanzahl, 2);
-    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::keine_bereichsdefinition),
-                                                txt(Meldung::nur_ein_bereichstrenner),
-                                                txt(Meldung::kein_bereich_in_zelle)));
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre(txt(Meldung::keine_bereichsdefinition), txt(Meldung::nur_ein_bereichstrenner),
+                            txt(Meldung::kein_bereich_in_zelle)));
 }
 
 TEST(Undo, BringsADeletedAreaBackWithItsTexts) {
