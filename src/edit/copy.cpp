@@ -14,8 +14,7 @@
 #include "files/native_format.h"
 #include "files/snapshot.h"
 #include "files/writer.h"
-#include "formula/formula.h"
-#include "graphics/graphics.h"
+#include "layout/embedded.h"
 #include "layout/paragraph_graphic.h"
 #include "layout/table_lines.h"
 #include "platform/clipboard.h"
@@ -128,10 +127,12 @@ void fuelle_zwischenablage(const t_kopie& kopie) {
     const OffeneZwischenablage offen;
     lege_in_zwischenablage(t_ablageformat::block);
     if (Graphik_aktiviert()) {
-        schreibe_grafik_in_clipboard();
+        if (g_grafikanzeige)
+            g_grafikanzeige->lege_in_zwischenablage();
     } else if (kopie.einzelnes_zeichen && ist_formel(*kopie.einzelnes_zeichen)) {
         const Voruebergehend absatz(g.cur_para, kopie.einzelnes_zeichen->erster);
-        schreibe_formel_ins_clipboard(kopie.einzelnes_zeichen->von);
+        if (g_formelanzeige)
+            g_formelanzeige->lege_in_zwischenablage(kopie.einzelnes_zeichen->von);
     } else if (!kopie.text.empty()) {
         lege_in_zwischenablage(t_ablageformat::text, als_bytes(kopie.text));
     }

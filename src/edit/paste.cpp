@@ -15,8 +15,8 @@
 #include "files/insertion.h"
 #include "files/native_format.h"
 #include "files/plain_text.h"
-#include "graphics/graphics.h"
 #include "layout/block_marking.h"
+#include "layout/embedded.h"
 #include "layout/line_layout.h"
 #include "layout/redisplay.h"
 #include "layout/table_lines.h"
@@ -271,10 +271,9 @@ bool fuege_fremdes_ein(t_show show) {
     g_block_ueberschrieben = false;
     if (const std::optional<Bytes> text = lies_aus_zwischenablage(t_ablageformat::text); text && !text->empty())
         return fuege_inhalt_ein(dekodiere_klartext(*text, t_dateiformate::win_text), show);
-    if (zwischenablage_enthaelt(t_ablageformat::wmf))
-        return binde_anwendung_ein(t_kommando::ablage_metadatei);
-    if (zwischenablage_enthaelt(t_ablageformat::dib))
-        return binde_anwendung_ein(t_kommando::ablage_dib);
+    for (const t_ablageformat bild : {t_ablageformat::wmf, t_ablageformat::dib})
+        if (zwischenablage_enthaelt(bild))
+            return g_grafikanzeige && g_grafikanzeige->binde_aus_zwischenablage_ein(bild);
     gib_fehler_aus(Meldung::zwischenablage_leer);
     return false;
 }

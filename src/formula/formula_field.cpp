@@ -24,6 +24,8 @@ t_stack lies_formel(std::string_view tokens, int groesse) {
 }
 
 class Feldanzeige final : public Formelanzeige {
+    void lege_in_zwischenablage(int position) override { schreibe_formel_ins_clipboard(position); }
+
 public:
     Messung messe(std::string_view tokens, int groesse) override {
         t_stack formel = lies_formel(tokens, groesse);

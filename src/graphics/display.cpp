@@ -6,6 +6,7 @@
 #include "document/graphic_cache.h"
 #include "document/open_documents.h"
 #include "graphics/graphic_kinds.h"
+#include "graphics/graphics.h"
 #include "graphics/import/import.h"
 #include "layout/embedded.h"
 #include "layout/gdi.h"
@@ -76,6 +77,13 @@ class Anzeige final : public Grafikanzeige {
     void zeige_griffe() override {
         belege_g_maus_in_graphik_xy(F_ermittle_absatzverschiebung_zoll());
         Buttons_umschalten(true);
+    }
+
+    void lege_in_zwischenablage() override { schreibe_grafik_in_clipboard(); }
+
+    bool binde_aus_zwischenablage_ein(t_ablageformat format) override {
+        return binde_anwendung_ein(format == t_ablageformat::wmf ? t_kommando::ablage_metadatei
+                                                                 : t_kommando::ablage_dib);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "layout/formula_header.h"
+#include "platform/clipboard.h"
 #include "platform/image.h"
 #include "platform/integers.h"
 
@@ -22,6 +23,8 @@ public:
     virtual Messung messe(std::string_view tokens, int groesse) = 0;
     // Draws with the top left corner at (x, y), in the current colour of `gdi`, which is also GDI during the call.
     virtual void zeichne(TGdi& gdi, std::string_view tokens, int groesse, i32 x, i32 y) = 0;
+    // Adds the formula of the field at `position` of the cursor paragraph to the open clipboard, as a picture.
+    virtual void lege_in_zwischenablage(int /*position*/) {}
 };
 
 // Always about the graphic of the current document's cursor paragraph.
@@ -38,6 +41,11 @@ public:
     virtual void zeichne(TGdi& gdi, int breite, int hoehe) = 0;
     // The window was redrawn while the graphic is activated: show its handles again.
     virtual void zeige_griffe() = 0;
+    // Adds it to the open clipboard as a picture.
+    virtual void lege_in_zwischenablage() {}
+    // Makes the clipboard's picture of that format the graphic of a new paragraph at the cursor; false if nothing
+    // was embedded.
+    virtual bool binde_aus_zwischenablage_ein(t_ablageformat /*format*/) { return false; }
 };
 
 inline Formelanzeige* g_formelanzeige = nullptr;

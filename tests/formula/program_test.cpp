@@ -6,6 +6,7 @@
 #include "layout/paper.h"
 #include "layout/print_run.h"
 #include "platform/canvas_widget.h"
+#include "platform/clipboard.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 
@@ -37,6 +38,11 @@ TEST(FormulaInProgram, IsInsertedEditedAndShown) {
         EXPECT_TRUE(programm.zeigt_den_text());
     }
     EXPECT_THAT(gedruckter_text(), testing::ContainsRegex("a ?\\+ ?a ?\\+ ?b"));
+
+    // The formula alone goes to other programs as a picture, without text.
+    programm.taste("Ctrl+Home Right Ctrl+C");
+    EXPECT_TRUE(zwischenablage_enthaelt(t_ablageformat::svg));
+    EXPECT_FALSE(zwischenablage_enthaelt(t_ablageformat::text));
 }
 
 TEST(FormulaInProgram, F2AddsUpTheBlock) {
