@@ -110,8 +110,14 @@ QImage bild_aus_dib(const QByteArray& dib) {
     return QImage::fromData(kopf + dib, "BMP");
 }
 
-// A bitmap has no transparency, so the image is laid on white paper.
+// A bitmap has no transparency, so the image is laid on white paper. A bitmap of one bit a pixel counts as black and
+// white, so two other colours take more.
 std::optional<Bytes> dib_aus_bild(QImage bild) {
+    const QList<QRgb> schwarzweiss{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    const auto farben = bild.colorTable();
+    if (bild.depth() == 1 && farben != schwarzweiss &&
+        farben != QList<QRgb>(schwarzweiss.rbegin(), schwarzweiss.rend()))
+        bild = bild.convertToFormat(QImage::Format_Indexed8);
     if (bild.hasAlphaChannel()) {
         QImage papier(bild.size(), QImage::Format_RGB32);
         papier.fill(Qt::white);

@@ -51,6 +51,15 @@ TEST(Clipboard, ImagesTravelAsBitmapsOnWhite) {
 
     lege_in_zwischenablage(dib, bitmap);
     EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(0, 0), qRgb(255, 0, 0));
+
+    QImage zweifarbig(2, 1, QImage::Format_Mono);
+    zweifarbig.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    zweifarbig.setPixel(1, 0, 1);
+    QGuiApplication::clipboard()->setImage(zweifarbig);
+    const Bytes farbig = lies_aus_zwischenablage(dib).value();
+    EXPECT_GT(farbig[14], 1);  // bits a pixel
+    lege_in_zwischenablage(dib, farbig);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixel(1, 0), qRgb(0, 0, 255));
 }
 
 }  // namespace
