@@ -24,9 +24,9 @@ t_stack lies_formel(std::string_view tokens, int groesse) {
 }
 
 class Feldanzeige final : public Formelanzeige {
+public:
     void lege_in_zwischenablage(int position) override { schreibe_formel_ins_clipboard(position); }
 
-public:
     Messung messe(std::string_view tokens, int groesse) override {
         t_stack formel = lies_formel(tokens, groesse);
         const t_formel_entry masse = formel_layout(formel, groesse);
