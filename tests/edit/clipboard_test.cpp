@@ -133,6 +133,17 @@ TEST(Clipboard, PastedLinesNeverSplitATableLine) {
     EXPECT_EQ(spalten(), "-123-123--");
 }
 
+TEST(Clipboard, ACutThatCannotCopyDeletesNothing) {
+    const Tabellenfenster fenster;
+    const std::string vorher = dokumenttext();
+    lege_in_zwischenablage(t_ablageformat::text, als_bytes("alt"));
+    markiere(1, 2, 3, 1);
+    EXPECT_FALSE(ex_cut(c_ablage, c_zeigen));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::block_ueber_zellen_und_text)));
+    EXPECT_EQ(dokumenttext(), vorher);
+    EXPECT_EQ(text_der_ablage(), "alt");
+}
+
 TEST(Clipboard, ColumnBlockGoesIntoTheLinesBelow) {
     const Schreibfenster fenster("abcd\nx\nefgh\n");
     ziehe_block(1, 2, 3, 4, t_blockart::spaltenblock);
