@@ -104,6 +104,8 @@ bool xlies_text_ein(std::string& text, int laenge, std::string_view titel, t_mel
         dialog.inhalt().zeile(zu_qt(txt(beschriftung)), new Textfeld(kennwort ? oem_to_ansi(text) : text, laenge - 1));
     if (kennwort)
         feld->setEchoMode(QLineEdit::Password);
+    // The caption names the file here, and the title bar also holds the icon and three buttons.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(zu_qt(titel)) + 120);
     if (!dialog.ausfuehren())
         return false;
     text = kennwort ? ansi_to_oem(grosschreiben(feld->wert())) : feld->wert();
