@@ -46,6 +46,47 @@ class Documents(Journey):
         desktop.wait_for_window("MORVEK")
         self.assertIn(b"Das Fenster ist offen.\r", self.save_as("KORREKT"))
 
+    def test_a_password_protects_the_file_and_a_damaged_file_changes_nothing(self):
+        desktop = self.desktop
+        desktop.start_morvek()
+        desktop.type("Grüße aus dem Labor\n")
+        desktop.key("ctrl+s")
+        desktop.wait_for_window("Datei speichern")
+        desktop.type("GEHEIM\n")
+        desktop.wait_for_window("Dokumenteninformation")
+        desktop.settle()
+        self.open("alt+k", "Kennwort für \"GEHEIM.MVK\"")
+        desktop.type("Sesam\n")
+        desktop.wait_for_window("Wiederholen")
+        desktop.type("Sesam\n")
+        desktop.wait_for_window("Dokumenteninformation")
+        desktop.key("Return")
+        file = desktop.texts / "GEHEIM.MVK"
+        wait_until(file.exists, "the saved file")
+        desktop.wait_for_window("MORVEK")
+        stored = file.read_bytes()
+        for secret in (b"Labor", b"SESAM", b"Sesam"):
+            self.assertNotIn(secret, stored)
+        (desktop.texts / "KAPUTT.MVK").write_bytes(stored[:-3])
+
+        desktop.key("ctrl+q")
+        desktop.wait_for_window("^MORVEK IV$")
+        self.open("ctrl+l", "Datei laden")
+        desktop.type("GEHEIM.MVK\n")
+        desktop.wait_for_window("Kennwort für")
+        desktop.type("Sesam\n")
+        desktop.wait_for_window("GEHEIM.MVK\\]")
+
+        self.open("ctrl+l", "Datei laden")
+        desktop.type("KAPUTT.MVK\n")
+        desktop.wait_for_window("^Morvek$")
+        desktop.key("Return")
+        desktop.wait_for_window("GEHEIM.MVK\\]")
+        # Unchanged, so it closes without a question.
+        desktop.key("ctrl+q")
+        desktop.wait_for_window("^MORVEK IV$")
+        self.assertEqual(file.read_bytes(), stored)
+
 
 if __name__ == "__main__":
     unittest.main()
