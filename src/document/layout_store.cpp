@@ -113,11 +113,16 @@ t_absatz_layout* normal_layout() {
     return g.basislayouts.kopf();
 }
 
+// Behind "Normal" the chain is sorted by name, so a large one is searched by halves.
 t_absatz_layout* liefere_basislayout_nach_namen(std::string_view name) {
-    for (t_absatz_layout* layout : g.basislayouts)
-        if (layout->name == name)
-            return layout;
-    return nullptr;
+    const std::vector<t_absatz_layout*>& layouts = g.basislayouts.layouts;
+    if (layouts.empty())
+        return nullptr;
+    if (layouts.front()->name == name)
+        return layouts.front();
+    const auto platz = std::partition_point(layouts.begin() + 1, layouts.end(),
+                                            [name](const t_absatz_layout* layout) { return layout->name.view() < name; });
+    return platz != layouts.end() && (*platz)->name == name ? *platz : nullptr;
 }
 
 t_absatz_layout* lege_evtl_neues_layout_an(std::string_view name) {
