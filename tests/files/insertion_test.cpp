@@ -5,6 +5,7 @@
 #include "base/messages/files.h"
 #include "document/footnotes.h"
 #include "document/graphic_header.h"
+#include "edit/table_editing.h"
 #include "files/native_format.h"
 #include "files/plain_text.h"
 #include "files/snapshot.h"
@@ -101,6 +102,21 @@ TEST(Insertion, OverlongJoinsAreBroken) {
         EXPECT_EQ(g.block.anfang.absatz, absatz(g.block.anfang.absatznummer));
         EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::umbruch_wird_eingefuegt, 10240)));
     }
+}
+
+TEST(Insertion, ACellIsNeverBrokenToMakeRoom) {
+    const Testdokument dokument("oben");
+    lege_neue_zeile_an(2);
+    g.cur_para->ersetze(1, 0, std::string(10000, 'x'));
+    g.zeichen_pos = 5;
+    const std::string vorher = dokumenttext();
+    EXPECT_FALSE(fuege_text_ein(std::string(240, 'y')));
+    EXPECT_FALSE(fuege_text_ein("y\r\nz"));
+    EXPECT_TRUE(dokumenttext() == vorher);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::absatz_zu_lang, 10240),
+                                                txt(Meldung::absatzende_nur_vor_tabellenzeile)));
+    EXPECT_TRUE(fuege_text_ein(std::string(239, 'y')));
+    EXPECT_EQ(absatz(2)->textlaenge(), 10240);
 }
 
 TEST(SubDocumentText, SurvivesTheWayThroughItsBlockFile) {
