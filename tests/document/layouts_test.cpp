@@ -152,3 +152,15 @@ TEST(BaseLayouts, ForeignOnesAreMergedByName) {
         EXPECT_EQ(zitat->link_count, 1);
     }
 }
+
+TEST(BaseLayouts, AreFoundByTheirExactName) {
+    using namespace std::string_view_literals;
+    const Testdokument dokument;
+    for (const std::string_view name : {"Zitat"sv, "Anhang"sv, "Überschrift"_t, "Inhalt"sv, "A"sv, "anhang"sv})
+        lege_evtl_neues_layout_an(name);
+    for (const t_absatz_layout* layout : g.basislayouts)
+        EXPECT_EQ(liefere_basislayout_nach_namen(layout->name.view()), layout) << layout->name.view();
+    for (const char* fehlt : {"", "Anhan", "Anhangs", "Zz", "@"})
+        EXPECT_EQ(liefere_basislayout_nach_namen(fehlt), nullptr) << fehlt;
+    EXPECT_EQ(g.basislayouts.anzahl_in_kette(), 7);
+}
