@@ -120,8 +120,9 @@ t_absatz_layout* liefere_basislayout_nach_namen(std::string_view name) {
         return nullptr;
     if (layouts.front()->name == name)
         return layouts.front();
-    const auto platz = std::partition_point(layouts.begin() + 1, layouts.end(),
-                                            [name](const t_absatz_layout* layout) { return layout->name.view() < name; });
+    const auto platz = std::partition_point(layouts.begin() + 1, layouts.end(), [name](const t_absatz_layout* layout) {
+        return layout->name.view() < name;
+    });
     return platz != layouts.end() && (*platz)->name == name ? *platz : nullptr;
 }
 

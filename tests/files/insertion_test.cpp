@@ -113,8 +113,8 @@ TEST(Insertion, ACellIsNeverBrokenToMakeRoom) {
     EXPECT_FALSE(fuege_text_ein(std::string(240, 'y')));
     EXPECT_FALSE(fuege_text_ein("y\r\nz"));
     EXPECT_TRUE(dokumenttext() == vorher);
-    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::absatz_zu_lang, 10240),
-                                                txt(Meldung::absatzende_nur_vor_tabellenzeile)));
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre(txt(Meldung::absatz_zu_lang, 10240), txt(Meldung::absatzende_nur_vor_tabellenzeile)));
     EXPECT_TRUE(fuege_text_ein(std::string(239, 'y')));
     EXPECT_EQ(absatz(2)->textlaenge(), 10240);
 }
