@@ -40,7 +40,8 @@ void merke_umbruchzeile(const t_zeileninfo& zeile, i32 hoehe) {
         g_letzte_zeile_vor_seitentrenner = g.cur_zeile;
         return;
     }
-    if (g.cur_zeile > 1 || !zeile.neben_graphik)
+    // Only a table line reads it, after clearing it; elsewhere it would grow without end.
+    if (para_ist_nebeneinander(g.cur_para) && (g.cur_zeile > 1 || !zeile.neben_graphik))
         g_tabellen_freiraum_fuer_umbruch_zoll += hoehe;
     if (g_erste_zeile_nach_seitentrenner == g.cur_zeile)
         ++g_erste_zeile_nach_seitentrenner;
