@@ -92,8 +92,8 @@ TEST(Hpgl, FlatAndHugePlotsStayInsideTheTarget) {
 }
 
 TEST(Hpgl, AGnuplotLineRisesFromBottomLeftToTopRightOfTheTarget) {
-    const std::string plot = ausgabe_von(
-        "gnuplot -e 'set term hpgl; unset key; unset tics; unset border; set samples 20; plot [0:1] x'");
+    const std::string plot =
+        ausgabe_von("gnuplot -e 'set term hpgl; unset key; unset tics; unset border; set samples 20; plot [0:1] x'");
     t_grafikobjekte objekte;
     Importfortschritt unsichtbar;
     ASSERT_TRUE(hpgl_import(als_bytes(plot), 43200, 54000, objekte, unsichtbar));

@@ -147,7 +147,7 @@ TEST(Wmf, AForeignFileShowsItsShapesWhereAnotherPlayerPutsThem) {
     ASSERT_TRUE(spiele_wmf(leinwand.dc(), datei, leinwand.flaeche()));
     const Bild bild = leinwand.bild();
     const std::pair<Punkt, Farbe> proben[] = {
-        {{33, 22}, rot},     {{104, 26}, blau},    {{100, 59}, gelb},
+        {{33, 22}, rot},     {{104, 26}, blau},   {{100, 59}, gelb},
         {{33, 50}, c_weiss}, {{138, 3}, c_weiss}, {{3, 22}, Farbe{0, 0, 0}},
     };
     for (const auto& [punkt, farbe] : proben)
