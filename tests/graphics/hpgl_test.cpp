@@ -91,4 +91,21 @@ TEST(Hpgl, FlatAndHugePlotsStayInsideTheTarget) {
     }
 }
 
+TEST(Hpgl, AGnuplotLineRisesFromBottomLeftToTopRightOfTheTarget) {
+    const std::string plot =
+        ausgabe_von("gnuplot -e 'set term hpgl; unset key; unset tics; unset border; set samples 20; plot [0:1] x'");
+    t_grafikobjekte objekte;
+    Importfortschritt unsichtbar;
+    ASSERT_TRUE(hpgl_import(als_bytes(plot), 43200, 54000, objekte, unsichtbar));
+    ASSERT_EQ(objekte.size(), 20u);
+    for (const t_objektdatum& objekt : objekte | std::views::drop(1)) {
+        const t_ausdehnung ecken = std::get<t_linien_datum>(objekt.nutzlast).ecken;
+        EXPECT_GT(ecken.x2, ecken.x1);
+        EXPECT_LT(ecken.y2, ecken.y1);
+    }
+    const t_ausdehnung alle = ermittle_maximale_ausdehnung(objekte, ermittle_maximale_ausdehnung_grafikobjekt);
+    EXPECT_EQ(alle.x2, 300 + 54000 * 39 / 40);
+    EXPECT_NEAR(alle.y1, 300, 1);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/office_metafile.h"
 #include "support/environment.h"
 #include "support/test_canvas.h"
 
@@ -135,6 +136,22 @@ TEST(Wmf, ABitmapIsStretchedAndMirrored) {
     EXPECT_EQ((std::vector{gerade.pixel(5, 5), gerade.pixel(75, 35)}), (std::vector{rot, blau}));
     const Bild gespiegelt = gespielt({blit(80, -80)});
     EXPECT_EQ((std::vector{gespiegelt.pixel(5, 5), gespiegelt.pixel(75, 35)}), (std::vector{blau, rot}));
+}
+
+// A file that another program wrote, with colours where an independent player puts them.
+TEST(Wmf, AForeignFileShowsItsShapesWhereAnotherPlayerPutsThem) {
+    constexpr Farbe gelb{255, 255, 0};
+    const Bytes datei = hex(c_buero_metafile);
+    ASSERT_EQ(untersuche_wmf(datei).value().breite_himetric, 4994);
+    Leinwand leinwand(141, 66);
+    ASSERT_TRUE(spiele_wmf(leinwand.dc(), datei, leinwand.flaeche()));
+    const Bild bild = leinwand.bild();
+    const std::pair<Punkt, Farbe> proben[] = {
+        {{33, 22}, rot},     {{104, 26}, blau},   {{100, 59}, gelb},
+        {{33, 50}, c_weiss}, {{138, 3}, c_weiss}, {{3, 22}, Farbe{0, 0, 0}},
+    };
+    for (const auto& [punkt, farbe] : proben)
+        EXPECT_EQ(bild.pixel(punkt.x, punkt.y), farbe) << punkt.x << "," << punkt.y;
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ t_editormenue TGrafikEd::bearbeitungsmenue() {
         Do_kopieren();
         loeschen();
     };
-    const auto rasterwert = aenderung([&einstellungen] { dialog_Rasterwert(einstellungen.raster_zoll); });
+    const auto rasterwert = aenderung([] { dialog_Rasterwert(g_config.desktop.grafik.raster_zoll); });
     const auto alles = [this] {
         CmTool(t_werkzeug::aktivierung);
         zeichnung_.do_alles_aktivieren();
