@@ -8,17 +8,20 @@ from desktop import BUILD, PATIENCE, Journey, wait_until
 
 
 class Setup(Journey):
-    def confirm_box(self):
-        """Boxes have the same title as SETUP's own window, but are smaller."""
+    def confirm_box(self, answered=None):
+        """Boxes have the same title as SETUP's own window, but are smaller. Gives the box's window, so that the next
+        call can wait for another one than the box just answered."""
         desktop = self.desktop
 
         def box_is_active():
             facts = desktop.run("xdotool", "getactivewindow", "getwindowname", "getwindowgeometry", check=False,
                                 stderr=subprocess.DEVNULL)
-            return re.match(r"Installation Morvek IV\n.*Geometry: \d{3}x", facts, re.DOTALL)
+            box = re.match(r"Installation Morvek IV\nWindow (\d+)\n.*Geometry: \d{3}x", facts, re.DOTALL)
+            return box and box[1] != answered and box[1]
 
-        wait_until(box_is_active, "a box")
+        box = wait_until(box_is_active, "a box")
         desktop.key("Return")
+        return box
 
     def install(self, disks, target):
         setup = self.desktop.start(disks / "setup")
@@ -52,9 +55,7 @@ class Setup(Journey):
 
         program = (target / "morvek").stat()
         workstation = desktop.start(target / "setup")
-        self.confirm_box()
-        desktop.settle()
-        self.confirm_box()
+        self.confirm_box(self.confirm_box())
         self.assertEqual(workstation.wait(PATIENCE), 0)
         self.assertEqual((target / "morvek").stat().st_ino, program.st_ino)
 
