@@ -48,8 +48,9 @@ std::vector<t_markierter_text> markierte_texte(Attribut marke) {
                 continue;
             if (!std::exchange(im_lauf, true))
                 texte.push_back({eintrag.index, {}});
+            // The tab of an entry line parts text and page, so a tab inside the text stands as a blank.
             if (texte.back().text.size() < c_max_eintragslaenge)
-                texte.back().text += ist_tab ? Steuerzeichen::tab : eintrag.zeichen;
+                texte.back().text += ist_tab ? ' ' : eintrag.zeichen;
         }
     }
     return texte;

@@ -149,6 +149,12 @@ TEST(Contents, CoversChainedDocumentsAndIsReplacedByASecondRun) {
     EXPECT_EQ(g_number_of_files, 1);
 }
 
+TEST(Contents, TabInAMarkedRunKeepsTheLineInTwoColumns) {
+    const Schreibfenster fenster("{A1}1.\tErstens{a}\n");
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    EXPECT_EQ(zeile(1), "1. Erstens\t1\r");
+}
+
 TEST(Contents, CycleStopsItAndNoMarksGiveAMessage) {
     const Schreibfenster fenster("Text\n");
     EXPECT_TRUE(erstelle_inhaltsverzeichnis());
