@@ -218,7 +218,7 @@ TEST_F(ChemistryEditor, ASelectedRingGetsItsDoubleBonds) {
     klicke(6, 8);
     EXPECT_FALSE(editor->aktion(ringelektronen_aendern)->isEnabled());
     taste(Qt::Key_Escape);
-    klicke(4, 6);
+    QTest::mouseClick(&editor->flaeche(), Qt::LeftButton, {}, gitterpunkt(4, 6) + QPoint(4, 0));  // beside its edge
     const Dialogbediener bediener([](Dialog& dialog) {
         EXPECT_FALSE(dialog.zeigt("7"));
         for (const char* knopf : {"1", "3", "5", "OK"})

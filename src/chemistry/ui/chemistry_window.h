@@ -91,7 +91,7 @@ private:
     void EvMouseMove(const t_maus& maus) override;
     void EvLButtonUp(const t_maus& maus) override;
     void EvRButtonUp(const t_maus& maus) override;
-    std::optional<Zeichnung::Verweis> objekt_angeklickt(Punkt punkt);
+    std::optional<Zeichnung::Verweis> objekt_angeklickt(Punkt punkt, int weite = 2);
     std::optional<int> knopf_unter(Punkt punkt) const;
     void beginne_ziehen(Punkt punkt);
     void ziehe_neues_objekt(Punkt punkt);

@@ -176,9 +176,9 @@ void TChemieEd::EvRButtonUp(const t_maus& maus) {
     }
 }
 
-// A selected object can also be taken by the empty space within its frame.
-std::optional<TChemieEd::Zeichnung::Verweis> TChemieEd::objekt_angeklickt(Punkt punkt) {
-    Zeichenkontext kontext = klicktest(klickrechteck(punkt));
+// A selected object can also be taken by the empty space within its frame. `weite` is in pixels.
+std::optional<TChemieEd::Zeichnung::Verweis> TChemieEd::objekt_angeklickt(Punkt punkt, int weite) {
+    Zeichenkontext kontext = klicktest(klickrechteck(punkt, punkt).erweitert(weite));
     Chemiezeichner tester(kontext, m_raster);
     if (const auto objekt =
             m_zeichnung.suche_getroffenes([&](const t_chemie_nutzlast& inhalt) { return tester.trifft(inhalt); }))
@@ -196,8 +196,10 @@ std::optional<int> TChemieEd::knopf_unter(Punkt punkt) const {
 }
 
 void TChemieEd::klicke(const t_maus& maus) {
+    // Selecting forgives a hand a little more than grabbing does.
+    constexpr int c_auswahlweite = 5;
     m_einfuegepunkt = gerasterte_position(maus.punkt);
-    const auto objekt = objekt_angeklickt(maus.punkt);
+    const auto objekt = objekt_angeklickt(maus.punkt, c_auswahlweite);
     if (!objekt)
         m_zeichnung.deaktiviere_alle();
     else if (!maus.shift)
