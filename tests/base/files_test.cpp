@@ -81,6 +81,13 @@ TEST(FileKinds, AreToldByHeaderThenByUmlauts) {
         EXPECT_EQ(dateiformat(als_bytes(inhalt)), format) << inhalt.substr(0, 8);
 }
 
+TEST(FileKinds, BackupNameFoldsOnlyTheNameOnANetworkDrive) {
+    const Pfad datei("/srv/Müll/Übung ßæ.mvk");
+    EXPECT_EQ(backup_name(datei, false).utf8(), "/srv/Müll/Übung ßæ.BAK");
+    EXPECT_EQ(backup_name(datei, true).utf8(), "/srv/Müll/Ubung _a.BAK");
+    EXPECT_EQ(backup_name(Pfad("/srv/A.BAK"), true).utf8(), "/srv/A.BAK");
+}
+
 TEST(LockFile, NameFitsEightDotThree) {
     for (auto [datei, sperre] : {std::pair{"/a/BRIEF.MVK", "/a/###BRIEF.MV$"},
                                  {"ABCDEFGH.MVK", "#BCDEFGH.MV$"},
