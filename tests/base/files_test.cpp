@@ -5,14 +5,18 @@
 #include <sys/resource.h>
 
 #include <QProcess>
+#include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include "base/file_kinds.h"
 #include "base/guards.h"
 #include "base/locks.h"
+#include "base/retry.h"
 #include "support/environment.h"
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -46,6 +50,16 @@ TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
     EXPECT_EQ(dateiinhalt(datei), "alt");
     EXPECT_EQ(dateiinhalt(Pfad("a.BAK")), "uralt");
     EXPECT_EQ(liste_ordner(testordner()).size(), 2U);
+}
+
+TEST(Files, TheRetryPromptRepeatsAndNamesAPathOfAnyLength) {
+    const Pfad lang(std::string(300, 'x') + "/a.mvk");
+    int versuche = 0;
+    testboxen().antworten = {t_fehlerantwort::ja, t_fehlerantwort::ja};
+    pruefe_dateizugriff(lang, [&] { return std::array{ENOSPC, EFBIG, 0}.at(versuche++); });
+    EXPECT_EQ(versuche, 3);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr(lang.text()), HasSubstr(" (No space left on device)")),
+                                                HasSubstr(" (unknown error code: 27)")));
 }
 
 TEST(Files, RecordsAreReadWholeAndChangedInPlace) {
