@@ -34,9 +34,9 @@ std::vector<int> vereint(std::vector<int> a, const std::vector<int>& b, const st
 // The sets are fixed by command number, since macros and stored settings name commands by number.
 TEST(CommandSets, HoldTheirFixedMembers) {
     // 126, 127 and 132 belong here too, but name no command.
-    const std::vector<int> unabhaengig = {1,   2,   42,  59,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  90,
-                                          111, 115, 128, 131, 133, 134, 136, 140, 146, 147, 148, 149, 150, 151, 152,
-                                          153, 158};
+    const std::vector<int> unabhaengig = {1,   2,   42,  59,  62,  63,  64,  65,  66,  67,  68,
+                                          69,  70,  71,  90,  111, 115, 128, 131, 133, 134, 136,
+                                          140, 146, 147, 148, 149, 150, 151, 152, 153, 158};
     const std::vector<int> spalte =
         vereint(unabhaengig, {43, 47, 48, 52, 53, 54, 56, 100, 101, 105, 106, 108, 109, 141, 142});
     const std::pair<const zeichenmenge&, std::vector<int>> faelle[] = {
@@ -47,8 +47,8 @@ TEST(CommandSets, HoldTheirFixedMembers) {
         {g_array_erlaubte_graphik_kommandos, vereint(unabhaengig, {47, 48, 51, 76, 77, 141, 142, 154})},
         {g_array_verbotene_aktive_graphikkommandos, {111, 115}},
         {g_array_verbotene_graphikkommandos, {78, 79, 80, 81}},
-        {g_array_verbotene_kopftextkommandos, {44,  45,  60,  61,  65,  67,  68,  70,  71,  75,  96,  97, 98,
-                                               99,  103, 110, 113, 116, 117, 118, 119, 120, 123, 124, 159}},
+        {g_array_verbotene_kopftextkommandos, {44, 45,  60,  61,  65,  67,  68,  70,  71,  75,  96,  97, 98,
+                                               99, 103, 110, 113, 116, 117, 118, 119, 120, 123, 124, 159}},
         {g_array_kommandos_nur_auf_bloecke, {43, 52, 53, 54, 56, 58, 87, 88, 123}},
         {g_array_kommandos_nur_auf_graphiken, {76, 77, 154}},
         {g_array_kommandos_nur_auf_bloecke_oder_graphiken, {51}},
