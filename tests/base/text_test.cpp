@@ -72,6 +72,17 @@ TEST(Strings, StoredStringsAreCutAndLeakNothing) {
         EXPECT_THROW(ByteLeser(kaputt).text(name), Formatfehler);
 }
 
+TEST(Strings, CompareGivesTheByteDifferenceAndNumbersAreNeverCut) {
+    EXPECT_EQ(compare_data_pp("ABC", "ABCD"), -1);
+    EXPECT_EQ(compare_data_pp("ABCD", "ABC"), 1);
+    EXPECT_EQ(compare_data_pp("a", "c"), -2);
+    EXPECT_EQ(compare_data_pp("\xE4", "a"), 0xE4 - 'a');
+    EXPECT_EQ(compare_data_pp("", ""), 0);
+    EXPECT_EQ(F(-42, 5), "  -42");
+    EXPECT_EQ(F(12345, 3), "12345");
+    EXPECT_EQ(str_l(7, 3), "007");
+}
+
 TEST(Strings, ValAcceptsOnlyPlainDecimals) {
     const std::pair<const char*, std::optional<i32>> faelle[] = {
         {" 12", 12},        {"+7", 7},     {"-", 0},  {"1.5", 1}, {"-2147483648", INT32_MIN},
