@@ -51,7 +51,11 @@ bool ist_interner_name(const Pfad& datei) {
 }
 
 Pfad backup_name(const Pfad& datei) {
-    if (!ist_netzwerk(datei))
+    return backup_name(datei, ist_netzwerk(datei));
+}
+
+Pfad backup_name(const Pfad& datei, bool im_netzwerk) {
+    if (!im_netzwerk)
         return datei.mit_endung(".BAK");
     // Not every server takes umlauts.
     std::string name = datei.stamm().text();

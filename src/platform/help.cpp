@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -58,9 +59,9 @@ public:
     explicit Hilfefenster(QWidget* besitzer) : QDialog(besitzer) {
         setWindowTitle("Morvek-Hilfe");
         setAttribute(Qt::WA_DeleteOnClose);
-        resize(900, 620);
-        baue_auf();
+        resize(960, 620);
         fuelle_liste();
+        baue_auf();
         connect(m_suche, &QLineEdit::textChanged, this, [this] { fuelle_liste(); });
         connect(m_suche, &QLineEdit::returnPressed, this, [this] { m_liste->setCurrentRow(0); });
         connect(m_liste, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* eintrag) {
@@ -104,7 +105,12 @@ private:
         auto* teiler = new QSplitter;
         teiler->addWidget(links);
         teiler->addWidget(m_text);
-        teiler->setSizes({260, 640});
+        // Wide enough for the longest title, so that the list needs no scrolling sideways.
+        m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_liste->setTextElideMode(Qt::ElideRight);
+        const int listenbreite = m_liste->sizeHintForColumn(0) + m_liste->verticalScrollBar()->sizeHint().width() +
+                                 2 * m_liste->frameWidth() + 8;
+        teiler->setSizes({std::max(260, listenbreite), 640});
 
         auto* knoepfe = new QHBoxLayout;
         const auto knopf = [&](const QString& text, auto aktion) {

@@ -95,8 +95,13 @@ t_log_taste logische_taste(const QKeyEvent& ereignis) {
     if (umschalter & (Qt::AltModifier | Qt::MetaModifier))
         return keine;
     const int taste = ist_markieren_im_ziffernblock(ereignis) ? aufdruck(ereignis.key()) : ereignis.key();
-    return konvertiere_in_logische_taste(taste, umschalter.testFlag(Qt::ShiftModifier),
-                                         umschalter.testFlag(Qt::ControlModifier));
+    const bool shift = umschalter.testFlag(Qt::ShiftModifier);
+    const bool ctrl = umschalter.testFlag(Qt::ControlModifier);
+    // The keypad's divide key is no "#", and only its minus with Ctrl alone has a meaning.
+    if (umschalter.testFlag(Qt::KeypadModifier) &&
+        (taste == Qt::Key_Slash || (taste == Qt::Key_Minus && shift && ctrl)))
+        return keine;
+    return konvertiere_in_logische_taste(taste, shift, ctrl);
 }
 
 std::string getippter_text(const QKeyEvent& ereignis) {

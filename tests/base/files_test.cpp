@@ -5,14 +5,18 @@
 #include <sys/resource.h>
 
 #include <QProcess>
+#include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include "base/file_kinds.h"
 #include "base/guards.h"
 #include "base/locks.h"
+#include "base/retry.h"
 #include "support/environment.h"
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -48,6 +52,16 @@ TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
     EXPECT_EQ(liste_ordner(testordner()).size(), 2U);
 }
 
+TEST(Files, TheRetryPromptRepeatsAndNamesAPathOfAnyLength) {
+    const Pfad lang(std::string(300, 'x') + "/a.mvk");
+    int versuche = 0;
+    testboxen().antworten = {t_fehlerantwort::ja, t_fehlerantwort::ja};
+    pruefe_dateizugriff(lang, [&] { return std::array{ENOSPC, EFBIG, 0}.at(versuche++); });
+    EXPECT_EQ(versuche, 3);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr(lang.text()), HasSubstr(" (No space left on device)")),
+                                                HasSubstr(" (unknown error code: 27)")));
+}
+
 TEST(Files, RecordsAreReadWholeAndChangedInPlace) {
     const Pfad datei = testdatei("saetze", "aaabbbcc");
     file saetze;
@@ -79,6 +93,13 @@ TEST(FileKinds, AreToldByHeaderThenByUmlauts) {
                                                              {std::string(16384, 'x') + "\xFC", dos_text}};
     for (const auto& [inhalt, format] : faelle)
         EXPECT_EQ(dateiformat(als_bytes(inhalt)), format) << inhalt.substr(0, 8);
+}
+
+TEST(FileKinds, BackupNameFoldsOnlyTheNameOnANetworkDrive) {
+    const Pfad datei("/srv/Müll/Übung ßæ.mvk");
+    EXPECT_EQ(backup_name(datei, false).utf8(), "/srv/Müll/Übung ßæ.BAK");
+    EXPECT_EQ(backup_name(datei, true).utf8(), "/srv/Müll/Ubung _a.BAK");
+    EXPECT_EQ(backup_name(Pfad("/srv/A.BAK"), true).utf8(), "/srv/A.BAK");
 }
 
 TEST(LockFile, NameFitsEightDotThree) {

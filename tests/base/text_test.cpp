@@ -4,10 +4,13 @@
 #include <set>
 
 #include "base/bytes.h"
+#include "base/character_classes.h"
 #include "base/characters.h"
 #include "base/string_editing.h"
 #include "base/wildcard.h"
 #include "support/environment.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -67,6 +70,17 @@ TEST(Strings, StoredStringsAreCutAndLeakNothing) {
 
     for (const Bytes& kaputt : {hex("05 41 41 41 41"), hex("01 41 00")})
         EXPECT_THROW(ByteLeser(kaputt).text(name), Formatfehler);
+}
+
+TEST(Strings, CompareGivesTheByteDifferenceAndNumbersAreNeverCut) {
+    EXPECT_EQ(compare_data_pp("ABC", "ABCD"), -1);
+    EXPECT_EQ(compare_data_pp("ABCD", "ABC"), 1);
+    EXPECT_EQ(compare_data_pp("a", "c"), -2);
+    EXPECT_EQ(compare_data_pp("\xE4", "a"), 0xE4 - 'a');
+    EXPECT_EQ(compare_data_pp("", ""), 0);
+    EXPECT_EQ(F(-42, 5), "  -42");
+    EXPECT_EQ(F(12345, 3), "12345");
+    EXPECT_EQ(str_l(7, 3), "007");
 }
 
 TEST(Strings, ValAcceptsOnlyPlainDecimals) {
@@ -135,4 +149,40 @@ TEST(Wildcards, ContainmentKnowsOrderAndAbsence) {
                                        {"A*B", "b", true},
                                        {"A*", "xa", true}})
         EXPECT_EQ(text_ist_enthalten(muster, text), passt) << muster << " " << text;
+}
+
+namespace {
+
+std::string mitglieder(const zeichenmenge& menge) {
+    std::string zeichen;
+    for (int code = 0; code < 256; ++code)
+        if (menge[code])
+            zeichen += static_cast<char>(code);
+    return zeichen;
+}
+
+}  // namespace
+
+TEST(CharacterClasses, HoldTheirFixedMembers) {
+    const std::string buchstaben = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+    std::string wortzeichen = "\x01\x02\x05"
+                              "0123456789" +
+                              buchstaben + "\x8A\x8C\x9C\x9F";
+    for (int code = 192; code < 256; ++code)
+        if (!IN_(code, 215, 247, 248, 253))
+            wortzeichen += static_cast<char>(code);
+    const std::pair<const zeichenmenge&, std::string> faelle[] = {
+        {g_array_wortzeichen, wortzeichen},
+        {g_array_zeilen_terminatoren, "\x0A\x0C\x0D\x0E\x0F\x10\x11"},
+        {g_array_extensionszeichen, "\x09\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11 "},
+        {g_array_ascii_control, "\x00\x03\x04\x05\x06\x07\x08\x0B\x0C\x0D\x0E\x0F\x10\x11\x12\x13\x14\x16\x17\x18\x19"
+                                "\x1A\x1B\x1C\x1D\x1E\x1F"s},
+        {g_zeichen_show, "\x01\x02\x05\x09\x0A\x0B\x0C\x0E\x0F\x10\x11\x1C\x1D"},
+    };
+    int zeile = 0;
+    for (const auto& [menge, erwartet] : faelle)
+        EXPECT_EQ(mitglieder(menge), erwartet) << "row " << zeile++;
+
+    std::string gezeigt(g_map.begin(), g_map.begin() + 32);
+    EXPECT_EQ(gezeigt, "\x00- \x03\x04- \x07\x08    \xB6    \x12\x13\x14\x15\x16\x17\x18\x19\x1A\x1B  \x1E\xB6"s);
 }

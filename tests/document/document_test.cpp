@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "document/effective_layout.h"
 #include "document/markers.h"
+#include "document/measures.h"
 #include "document/page_geometry.h"
 #include "support/environment.h"
 #include "support/test_document.h"
@@ -134,4 +136,13 @@ TEST(PageGeometry, LandscapeMarginsAreTurnedAndTurnedBack) {
               std::tuple(60000, 50000, 1000, 2000));
     vertausche_raender_fuer_querdruck(false, quer, layout);
     EXPECT_EQ(layout, gespeichert);
+}
+
+TEST(Measures, ARangeErrorNamesTheLimitsInAllUnits) {
+    EXPECT_TRUE(teste_wertebereich_zahl_komplex(0, 1000, 1000));
+    EXPECT_TRUE(teste_wertebereich_zahl_komplex(500, 100, 500));
+    EXPECT_FALSE(teste_wertebereich_zahl_komplex(0, 1000, 1001));
+    EXPECT_THAT(testboxen().hole(),
+                testing::ElementsAre("Wertebereich nur zwischen\n\n0 pt ... 6,31 pt\n0 cm ... 0,22 cm"
+                                     "\n0 zoll ... 0,09 zoll\n0 ze ... 0,53 ze"));
 }

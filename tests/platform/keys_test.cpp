@@ -37,6 +37,11 @@ TEST(LogicalKeys, KeysHaveTheirFixedNumbers) {
         {Qt::Key_8, shift | Qt::KeypadModifier, 82},
         {Qt::Key_8, shift, 0},
         {Qt::Key_Insert, shift, 122},
+        {Qt::Key_Minus, ctrl | Qt::KeypadModifier, 116},
+        {Qt::Key_Minus, shift | ctrl | Qt::KeypadModifier, 0},
+        {Qt::Key_Plus, ctrl | Qt::KeypadModifier, 117},
+        {Qt::Key_Slash, ctrl, 128},
+        {Qt::Key_Slash, ctrl | Qt::KeypadModifier, 0},
     };
     for (const Fall& fall : faelle) {
         const QKeyEvent ereignis(QEvent::KeyPress, fall.taste, fall.umschalter);
