@@ -106,7 +106,13 @@ void ex_importiere_db() {
 
 std::optional<t_steuerdaten> lies_steuerdatei(const Pfad& datei) {
     const std::optional<std::string> text = lies_steuertext(datei);
-    std::optional<t_steuerdaten> daten = text ? analysiere_steuerdatei(*text) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    std::optional<t_steuerdaten> daten;
+    {
+        const Fortschrittsbox fortschritt(Meldung::steuerdatei_wird_analysiert, datei);
+        daten = analysiere_steuerdatei(*text);
+    }
     if (daten && daten->saetze.empty()) {
         gib_fehler_aus(Meldung::steuerdatei_ohne_eintraege, datei);
         return std::nullopt;
