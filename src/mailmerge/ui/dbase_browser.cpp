@@ -106,7 +106,8 @@ private:
             return fortschritt.Weiter();
         });
         inhalt().flaeche()->setEnabled(true);
-        fokus->setFocus();
+        if (fokus)
+            fokus->setFocus();
         return treffer;
     }
 
