@@ -5,8 +5,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     const Bytesicht bytes{daten, laenge};
     std::vector<t_kunde> kunden;
-    for (const t_kundenstamm& kunde : lies_alte_kundendatei(bytes).value_or(std::vector<t_kundenstamm>{}))
-        kunden.push_back({0, kunde});
+    if (const std::optional<t_alte_kundendatei> alte = lies_alte_kundendatei(bytes))
+        for (const t_kundenstamm& kunde : alte->kunden)
+            kunden.push_back({0, kunde});
     for (ByteLeser leser(bytes); leser.rest() >= c_kundensatzgroesse;)
         kunden.push_back({1, leser.lies<t_kundenstamm>()});
 

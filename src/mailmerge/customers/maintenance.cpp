@@ -51,7 +51,8 @@ int pruefe_dateien(const Pfad& ordner) {
     return fehlercode;
 }
 
-bool ersetze_datenbank(const Pfad& ordner, std::span<const t_kundenstamm> stammdaten) {
+// The progress counts to `gesamt`, the records of the old file.
+bool ersetze_datenbank(const Pfad& ordner, std::span<const t_kundenstamm> stammdaten, std::size_t gesamt) {
     if (stammdaten.size() > c_hoechstzahl_kunden) {
         gib_fehler_aus(Meldung::speichermedium_voll);
         return false;
@@ -62,8 +63,7 @@ bool ersetze_datenbank(const Pfad& ordner, std::span<const t_kundenstamm> stammd
     for (const t_kundenstamm& stamm : stammdaten) {
         kunden.emplace_back(static_cast<Satznummer>(kunden.size()), stamm).daten.belegt = true;
         daten.schreibe(kunden.back().daten);
-        fortschritt.setze_text(Meldung::kundenfortschritt,
-                               liefere_kundenstring(stamm, kunden.size(), stammdaten.size()));
+        fortschritt.setze_text(Meldung::kundenfortschritt, liefere_kundenstring(stamm, kunden.size(), gesamt));
     }
     for (Kundenindex& index : neue_kundenindizes()) {
         index.fuege_ein(kunden);
@@ -80,7 +80,7 @@ bool serv_reindiziere_k_db(const Pfad& ordner) {
     std::vector<t_kundenstamm> kunden;
     for (ByteLeser leser(daten); leser.rest() >= c_kundensatzgroesse;)
         kunden.push_back(leser.lies<t_kundenstamm>());
-    return ersetze_datenbank(ordner, kunden);
+    return ersetze_datenbank(ordner, kunden, kunden.size());
 }
 
 bool Serv_init_k_db(const Pfad& ordner) {
@@ -94,8 +94,8 @@ bool Konvertiere_datenbasis(const Pfad& ordner) {
     if (!datei_existiert(datei))
         return true;
     const Bytes daten = lies_datei(datei);
-    const std::optional<std::vector<t_kundenstamm>> kunden = lies_alte_kundendatei(daten);
-    if (!kunden)
+    const std::optional<t_alte_kundendatei> alte = lies_alte_kundendatei(daten);
+    if (!alte)
         return true;
     if (!frage_ja_nein(Meldung::datenbasis_konvertieren, ordner))
         return false;
@@ -103,7 +103,7 @@ bool Konvertiere_datenbasis(const Pfad& ordner) {
         gib_fehler_aus(Meldung::speichermedium_voll);
         return false;
     }
-    if (!ersetze_datenbank(ordner, *kunden))
+    if (!ersetze_datenbank(ordner, alte->kunden, alte->saetze))
         return false;
     for (const std::string_view alter_index : {"KND_STR.IDX", "KND_PF.IDX", "KND_TEL.IDX"})
         loesche_datei(datei_im_ordner(ordner, alter_index));

@@ -97,11 +97,12 @@ void uebertrage(Bytesicht satz, const t_altes_feld& feld, t_kundenstamm& kunde) 
 
 }  // namespace
 
-std::optional<std::vector<t_kundenstamm>> lies_alte_kundendatei(Bytesicht datei) {
+std::optional<t_alte_kundendatei> lies_alte_kundendatei(Bytesicht datei) {
     const t_altes_layout* const layout = erkenne_layout(datei);
     if (!layout)
         return std::nullopt;
-    std::vector<t_kundenstamm> kunden;
+    t_alte_kundendatei alte{datei.size() / layout->satzgroesse, {}};
+    std::vector<t_kundenstamm>& kunden = alte.kunden;
     for (ByteLeser leser(datei); !leser.am_ende();) {
         const Bytesicht satz = leser.nimm(layout->satzgroesse);
         if (satz[layout->belegt_offset] == 0)
@@ -110,5 +111,5 @@ std::optional<std::vector<t_kundenstamm>> lies_alte_kundendatei(Bytesicht datei)
         for (const t_altes_feld& feld : layout->felder)
             uebertrage(satz, feld, kunde);
     }
-    return kunden;
+    return alte;
 }

@@ -5,5 +5,10 @@
 
 #include <vector>
 
+struct t_alte_kundendatei {
+    std::size_t saetze;  // free ones included
+    std::vector<t_kundenstamm> kunden;
+};
+
 // The live customers of such a file; nothing if it is empty, in the current layout, or fits neither old one.
-std::optional<std::vector<t_kundenstamm>> lies_alte_kundendatei(Bytesicht datei);
+std::optional<t_alte_kundendatei> lies_alte_kundendatei(Bytesicht datei);
