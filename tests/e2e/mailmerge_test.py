@@ -47,7 +47,8 @@ class Mailmerge(Journey):
         self.insert_selector("Ort")
         self.open("alt+d f", "Seriendruck")
         desktop.type(f"{data}\n")
-        self.open("Return", "^Drucken")  # no second dialog: it asks only once
+        desktop.wait_for_window("^Drucken")
+        desktop.settle()
         desktop.key("Return")
         pdf = desktop.texts / "NEU_1.pdf"
         wait_until(lambda: pdf.exists() and b"%%EOF" in pdf.read_bytes(), "the printed letters")
