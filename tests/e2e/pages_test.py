@@ -33,7 +33,9 @@ class Pages(Journey):
         desktop = self.desktop
         desktop.start_morvek(title=r"NEU_1\.MVK")
         desktop.set_clipboard("".join(f"Zeile {n}\n" for n in range(1, 131)))
-        desktop.key("ctrl+v", "F8", "alt+y")
+        desktop.key("ctrl+v")
+        desktop.settle()  # the paste takes its text from the other program first
+        desktop.key("F8", "alt+y")
         desktop.type("Courier New")
         desktop.settle()
         desktop.key("Return", "ctrl+Home", "alt+o", "b")
