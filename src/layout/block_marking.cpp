@@ -114,6 +114,8 @@ void block_definieren(t_show anzeige, t_blockart art, i32 x_zoll) {
         markiere_zellentext(fest, x_zoll);
     else if (!ist_gleich(fest, cursor))
         setze_block(fest, cursor, art);
+    else if (alt.definiert())
+        g.block = {.anfang = fest};  // back at the anchor: nothing is marked any more
     else
         return;
 

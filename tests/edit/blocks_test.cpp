@@ -61,7 +61,7 @@ TEST(BlockMarking, TheMovingEndMayCrossTheAnchor) {
     stelle_cursor(1, 3);
     block_fundieren(0, c_still);
     for (const auto& [absatznummer, zeichen, markiert] :
-         {std::tuple{1, 3, ""}, {1, 4, "c"}, {1, 1, "ab"}, {1, 2, "b"}, {2, 1, "cd\n"}}) {
+         {std::tuple{1, 3, ""}, {1, 4, "c"}, {1, 3, ""}, {1, 1, "ab"}, {1, 2, "b"}, {2, 1, "cd\n"}}) {
         stelle_cursor(absatznummer, zeichen);
         block_definieren(c_still);
         EXPECT_EQ(markierter_text(), markiert);
