@@ -104,6 +104,11 @@ const std::map<t_menue_id, void (*)()> c_sonderfaelle = {
 };
 // clang-format on
 
+// The format keys and buttons apply their layout where it is allowed and are silent elsewhere.
+bool verweigert_still(t_menue_id id) {
+    return id >= linksbuendig && id <= unterstreichen;
+}
+
 }  // namespace
 
 bool Do_enable(t_menue_id id) {
@@ -114,7 +119,7 @@ bool Do_enable(t_menue_id id) {
 void Do_it_command(t_menue_id id) {
     const t_kommando kommando = menuepunkt(id).kommando;
     if (!Do_enable(id)) {
-        if (const std::optional<t_meldung> grund = verweigerungsgrund(kommando))
+        if (const std::optional<t_meldung> grund = verweigerungsgrund(kommando); grund && !verweigert_still(id))
             gib_fehler_aus(*grund);
     } else if (const auto sonderfall = c_sonderfaelle.find(id); sonderfall != c_sonderfaelle.end()) {
         sonderfall->second();

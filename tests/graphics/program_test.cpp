@@ -1,6 +1,7 @@
 // Graphics in the whole program: the mouse, the menus, the clipboard, files and paper.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "base/messages/commands.h"
 #include "document/document.h"
 #include "edit/commands/print.h"
 #include "graphics/import/import.h"
@@ -77,6 +78,18 @@ TEST(GraphicInProgram, SurvivesDeletingCuttingAndPasting) {
     }
     const Bild bild = Bild::aus_datei(lies_aus_zwischenablage(t_ablageformat::png).value());
     EXPECT_EQ(bild.pixel(100, 100), c_schwarz);
+}
+
+TEST(GraphicInProgram, FormattingKeysPassAnActivatedGraphicSilently) {
+    Programm programm;
+    fuege_graphik_ein(programm, speichere_grafik(c_quadrat));
+    programm.menue("Bearbeiten/Grafik markieren");
+    const t_absatz_layout vorher = layout();
+    programm.taste("Ctrl+F Ctrl+K Ctrl+U Alt+L Alt+Z Alt+R Alt+B");
+    EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
+    EXPECT_EQ(layout(), vorher);
+    programm.taste("Ctrl+S");
+    EXPECT_THAT(testboxen().hole(), testing::ElementsAre(txt(Meldung::nicht_auf_graphiken)));
 }
 
 TEST(GraphicInProgram, PrintsFacingAsOnTheScreenAndDrawingsAsVectors) {
