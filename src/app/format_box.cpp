@@ -39,6 +39,10 @@ TComboBox_ZQ::TComboBox_ZQ(const QString& name, int max_zeichen, int breite_in_z
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(breite_in_zeichen);
     lineEdit()->setMaxLength(max_zeichen);
+    // The boxes show layout, font and size in bold, in the field and in the list.
+    QFont fett = font();
+    fett.setBold(true);
+    setFont(fett);
     view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &TComboBox_ZQ::wende_an);
 }
