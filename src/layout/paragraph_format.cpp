@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "base/messages/layout.h"
@@ -47,13 +48,14 @@ void merke_umbruchzeile(const t_zeileninfo& zeile, i32 hoehe) {
         ++g_erste_zeile_nach_seitentrenner;
 }
 
-// The rest of such a paragraph is kept but not shown. The user hears of it once, not at every redraw.
+// The rest of such a paragraph is kept but not shown. The user hears of each once, not at every redraw, also when
+// several are too long.
 void pruefe_zeilenzahl(bool zu_viele) {
-    static const t_para* gemeldet = nullptr;
-    if (zu_viele && std::exchange(gemeldet, g.cur_para) != g.cur_para)
+    static std::set<const t_para*> gemeldet;
+    if (!zu_viele)
+        gemeldet.erase(g.cur_para);
+    else if (gemeldet.insert(g.cur_para).second)
         erledige_spaeter([] { gib_fehler_aus(Meldung::absatz_hat_zu_viele_zeilen, c_max_zeilen_pro_absatz); });
-    else if (!zu_viele && gemeldet == g.cur_para)
-        gemeldet = nullptr;
 }
 
 // Gives the record that a further line would start with.

@@ -134,8 +134,8 @@ TEST(LineLayout, FlowsAroundTheGraphicAlikeAtEveryZoom) {
 }
 
 TEST(LineLayout, TextBeyondLine2048IsKeptAndReportedOnce) {
-    const Courierdokument dokument(mal(2047, "{10}") + "\n" + mal(2050, "{10}"));
-    for (const int nummer : {1, 2, 2}) {
+    const Courierdokument dokument(mal(2047, "{10}") + "\n" + mal(2050, "{10}") + "\n" + mal(2050, "{10}"));
+    for (const int nummer : {1, 2, 2, 3, 2, 3}) {
         stelle_cursor(nummer);
         Give_last_char_of_para();
         baue_zeilenbasis_auf(t_show::nur_formatieren);
@@ -144,8 +144,8 @@ TEST(LineLayout, TextBeyondLine2048IsKeptAndReportedOnce) {
     }
     EXPECT_TRUE(testboxen().texte.empty());
     KooperateYield();
-    EXPECT_THAT(testboxen().hole(),
-                ElementsAre("Durch Ihren Formatierungsversuch enthält ein Absatz mehr als 2048 Zeilen"_t));
+    const std::string meldung("Durch Ihren Formatierungsversuch enthält ein Absatz mehr als 2048 Zeilen"_t);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(meldung, meldung));
 }
 
 }  // namespace
