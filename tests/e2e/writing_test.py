@@ -5,8 +5,8 @@ from desktop import BUILD, Journey, wait_until
 
 # Places in the maximised window, from its top left corner. The ruler shows 0 cm at 25 pixels, and 76 pixels a centimetre.
 RULER_TOP, RULER_BOTTOM = 121, 131
-SIZE_LIST = (535, 76)
-ITALIC = (603, 76)
+SIZE_LIST = (571, 76)
+ITALIC = (639, 76)
 
 
 def centimetre(value):
