@@ -152,7 +152,7 @@ t_blockgrenze absatzanfang() {
 }
 
 // If the answer is yes, the old paragraphs are the block and the cursor stands at their start.
-bool soll_bestehendes_ersetzt_werden(const t_verzeichnisart& art) {
+bool soll_bestehendes_ersetzt_werden(const t_verzeichnisart& art, bool fragen) {
     if (!suche_bestehendes(art))
         return false;
     const t_blockgrenze anfang = absatzanfang();
@@ -161,7 +161,7 @@ bool soll_bestehendes_ersetzt_werden(const t_verzeichnisart& art) {
     setze_normalblock(anfang, absatzanfang());
     gehe_zu_blockgrenze(anfang);
     format_and_show_all_visible_line_y_zoll(0);
-    if (frage_ja_nein(art.frage_ueberschreiben))
+    if (!fragen || frage_ja_nein(art.frage_ueberschreiben))
         return true;
     deaktiviere_evtl_block(c_still);
     return false;
@@ -174,14 +174,16 @@ void gehe_zur_einfuegestelle(const t_verzeichnisart& art) {
         erzeuge_neue_bereichs_definition(c_still, t_bereichs_art::benutzer);
 }
 
-bool fuege_verzeichnis_ein(const t_verzeichnisart& art, std::string_view zeilen) {
+// `neu` tells whether there was none to replace.
+bool fuege_verzeichnis_ein(const t_verzeichnisart& art, std::string_view zeilen, bool fragen, bool& neu) {
     const Pfad datei = arbeitsdatei(art.arbeitsdatei);
     if (!platz_vorhanden(datei, zeilen.size()))
         return false;
     schreibe_datei(datei, als_bytes(zeilen));
     const AmEnde aufraeumen([&] { loesche_datei(datei); });
 
-    const bool ersetzen = soll_bestehendes_ersetzt_werden(art);
+    const bool ersetzen = soll_bestehendes_ersetzt_werden(art, fragen);
+    neu = !ersetzen;
     const bool bereich_behalten = ersetzen && loesche_bereichs_definition(c_still, true);
     if (!ersetzen)
         gehe_zur_einfuegestelle(art);
@@ -215,7 +217,18 @@ bool erstelle_verzeichnis(const t_verzeichnisart& art) {
         return true;
     }
     const auto setze = art.ist_inhalt() ? setze_inhaltsverzeichnis : setze_stichwortverzeichnis;
-    return fuege_verzeichnis_ein(art, setze(sammlung.eintraege()));
+    bool neu = false;
+    if (!fuege_verzeichnis_ein(art, setze(sammlung.eintraege()), true, neu))
+        return false;
+    if (!art.ist_inhalt() || !neu)
+        return true;
+
+    // New contents start a page of their own in front of the text, so every page that they list has moved on.
+    Sammlung danach(art);
+    if (!danach.sammle_dokument() || (mit_kette && !danach.sammle_kette()))
+        return false;
+    return danach.eintraege() == sammlung.eintraege() ||
+           fuege_verzeichnis_ein(art, setze(danach.eintraege()), false, neu);
 }
 
 }  // namespace

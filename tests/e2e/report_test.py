@@ -132,7 +132,7 @@ class Report(Journey):
         desktop.key("ctrl+Home")
         self.open("alt+k i", self.title)
         self.look("contents")
-        # The contents moved the text a page on; made again, they give its new pages.
+        # Made again, they replace the old ones after a question.
         self.open("alt+k i", "^Morvek$")
         self.look("contents_again")
         self.open("Return", self.title)

@@ -140,8 +140,9 @@ TEST(Contents, CoversChainedDocumentsAndIsReplacedByASecondRun) {
     g.text_layout.folgedokument = "ZWEI.MVK";
     testboxen().antworten.assign(3, t_fehlerantwort::ja);
 
+    // The contents take a page in front of the text, and list the pages that it has then.
     ASSERT_TRUE(erstelle_inhaltsverzeichnis());
-    EXPECT_EQ(zeile(1) + zeile(2) + zeile(3), "Erstens\t1\rDrittens\t3\rErstens\r");
+    EXPECT_EQ(zeile(1) + zeile(2) + zeile(3), "Erstens\t2\rDrittens\t4\rErstens\r");
     ASSERT_TRUE(erstelle_inhaltsverzeichnis());
     EXPECT_EQ(zeile(1) + zeile(2), "Erstens\t2\rDrittens\t4\r");
     EXPECT_EQ(g.absatzanzahl, 4);
@@ -152,7 +153,7 @@ TEST(Contents, CoversChainedDocumentsAndIsReplacedByASecondRun) {
 TEST(Contents, TabInAMarkedRunKeepsTheLineInTwoColumns) {
     const Schreibfenster fenster("{A1}1.\tErstens{a}\n");
     ASSERT_TRUE(erstelle_inhaltsverzeichnis());
-    EXPECT_EQ(zeile(1), "1. Erstens\t1\r");
+    EXPECT_EQ(zeile(1), "1. Erstens\t2\r");
 }
 
 TEST(Contents, CycleStopsItAndNoMarksGiveAMessage) {
