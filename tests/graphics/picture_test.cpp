@@ -121,6 +121,8 @@ TEST(GifReader, PlacesASmallImageAndStopsAtBadData) {
         {"2c 0100 0100 0200 0200 00  02 03 8ca814 00 3b", "3333 3123 3213 "},  // 4 1 2 4 2 1 5
         {"2c 0000 0000 0200 0200 00  02 03 8ca81c 00 3b", "1233 2133 3333 "},
         {"2c 0000 0000 0200 0200 00  02 02 8c78 00 3b", "1233 3333 3333 "},  // 4 1 2 4 7
+        // As large as the screen but moved, so the screen's left column and top row stay background.
+        {"2c 0100 0100 0400 0300 00  02 05 8c7c171b05 00 3b", "3333 3121 3212 "},
         {"2c 0000 0000 0400 0300 00  0a 01 00", "0000 0000 0000 "},
     };
     for (const auto& [bild, pixel] : faelle)

@@ -217,7 +217,9 @@ t_bmp_header load_gif_pic(Bytesicht datei, Importfortschritt& fortschritt) {
     verlange(teil.trenner == c_bildtrenner, "extension in front of the image");
     verlange(!(teil.merkmale & c_hat_farbtabelle), "local colour table");
     verlange(teil.breite > 0 && teil.hoehe > 0, "empty image");
-    if (teil.breite < schirm.breite || teil.hoehe < schirm.hoehe)
+    const bool deckt_schirm =
+        teil.links == 0 && teil.oben == 0 && teil.breite >= schirm.breite && teil.hoehe >= schirm.hoehe;
+    if (!deckt_schirm)
         fuelle_hintergrund(bild, schirm.hintergrund);
 
     fortschritt.zeigen("GIF-Import", teil.hoehe);
