@@ -140,6 +140,11 @@ TEST(PcxReader, RunsCrossLinesAndPaddingIsCutOff) {
     const t_bmp_header bild = load_pcx(datei, unsichtbar);
     EXPECT_EQ(farbnummern(bild), "d00f 00ff 0000 ");
     EXPECT_EQ(bild.palette[6], (Farbe{171, 87, 0}));
+
+    // Of a row that the file ends in, the complete planes count.
+    const Bytes ende = hex("c4 40  c2 40");
+    datei.insert(datei.end(), ende.begin(), ende.end());
+    EXPECT_EQ(farbnummern(load_pcx(datei, unsichtbar)), "d00f 00ff 0101 ");
 }
 
 TEST(RunLengths, PackAsDocumentsHoldThem) {

@@ -50,16 +50,16 @@ class Laufleser {
 public:
     explicit Laufleser(ByteLeser& leser) : leser_(leser) {}
 
-    // False at the end of the file.
-    bool fuelle(std::span<u8> zeile) {
-        for (u8& byte : zeile) {
+    // How many bytes there were before the end of the file.
+    std::size_t fuelle(std::span<u8> zeile) {
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
             while (rest_ == 0)
                 if (!naechster_lauf())
-                    return false;
-            byte = wert_;
+                    return i;
+            zeile[i] = wert_;
             --rest_;
         }
-        return true;
+        return zeile.size();
     }
 
 private:
@@ -89,15 +89,15 @@ Bytesicht palette_der_datei(Bytesicht datei, const t_pcx_kopf& kopf) {
     return datei.last(c_palettenlaenge);
 }
 
-// `zeile` holds the lines of all planes; their padding is cut off.
+// `zeile` holds the lines of one or more planes; their padding is cut off.
 void speichere_zeile(t_bmp_header& bild, int y, Bytesicht zeile, const t_pcx_kopf& kopf) {
     if (kopf.bits == 8) {
         std::ranges::copy(zeile.first(bild.breite - 1), bild.zeile(y).begin());
         return;
     }
     std::vector<Bytesicht> ebenen;
-    for (std::size_t k = 0; k < kopf.ebenen; ++k)
-        ebenen.push_back(zeile.subspan(k * kopf.zeilenlaenge, kopf.zeilenlaenge));
+    for (; !zeile.empty(); zeile = zeile.subspan(kopf.zeilenlaenge))
+        ebenen.push_back(zeile.first(kopf.zeilenlaenge));
     setze_zeile_aus_ebenen(bild, y, ebenen);
 }
 
@@ -126,13 +126,20 @@ t_bmp_header load_pcx(Bytesicht datei, Importfortschritt& fortschritt) {
     fortschritt.zeigen("PCX-Import", bild.hoehe);
     Laufleser laeufe(leser);
     Bytes zeile(kopf.ebenen * kopf.zeilenlaenge);
-    int zeilen = 0;
-    for (; zeilen < bild.hoehe && laeufe.fuelle(zeile); ++zeilen) {
-        speichere_zeile(bild, zeilen, zeile, kopf);
-        fortschritt.setze_wert(zeilen);
+    // Of the row in which the file ends, the planes that are complete count.
+    std::vector<int> ebenen_je_zeile;
+    for (int y = 0; y < bild.hoehe; ++y) {
+        const int ebenen = static_cast<int>(laeufe.fuelle(zeile) / kopf.zeilenlaenge);
+        if (ebenen == 0)
+            break;
+        speichere_zeile(bild, y, Bytesicht(zeile).first(ebenen * kopf.zeilenlaenge), kopf);
+        ebenen_je_zeile.push_back(ebenen);
+        fortschritt.setze_wert(y + 1);
+        if (ebenen < kopf.ebenen)
+            break;
     }
     ordne_schwarzweiss(bild);
-    for (int y = 0; y < zeilen; ++y)
-        bild.setze_pixel(breite, y, static_cast<u8>(bild.farben - 1));
+    for (int y = 0; y < std::ssize(ebenen_je_zeile); ++y)
+        bild.setze_pixel(breite, y, static_cast<u8>((1 << (kopf.bits * ebenen_je_zeile[y])) - 1));
     return bild;
 }

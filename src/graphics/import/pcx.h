@@ -14,5 +14,6 @@ struct t_pcx_art {
 std::optional<t_pcx_art> ist_pcx_datei(Bytesicht datei);
 
 // The picture is one column wider than the image; that column has the highest colour number.
-// Rows that the file lacks stay 0. Throws Formatfehler for a bad header.
+// Rows that the file lacks stay 0; a row that it ends in has the bits of its complete planes. Throws Formatfehler
+// for a bad header.
 t_bmp_header load_pcx(Bytesicht datei, Importfortschritt& fortschritt);
