@@ -84,11 +84,12 @@ void Zeichenkontext::linienzug(std::span<const t_reellpunkt> punkte, Farbe farbe
         return;
     }
     // Curves are not snapped to pixels, which would make them ragged.
-    const double massstab = static_cast<double>(gdi_.zoom) / gdi_.x_divisor;
+    const double massstab_x = static_cast<double>(gdi_.zoom) / gdi_.x_divisor;
+    const double massstab_y = static_cast<double>(gdi_.zoom) / gdi_.y_divisor;
     std::vector<PunktF> pixel;
     for (const t_reellpunkt punkt : punkte) {
         const t_x_y_datum relativ = punkt.gerundet() - offset_zoll_;
-        pixel.push_back({relativ.x * massstab, relativ.y * massstab});
+        pixel.push_back({relativ.x * massstab_x, relativ.y * massstab_y});
     }
     dc().linienzug(pixel, stift(farbe));
 }

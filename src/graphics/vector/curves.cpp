@@ -66,6 +66,7 @@ std::vector<t_reellpunkt> bezier(std::span<const t_x_y_datum> punkte, bool gesch
         stuetzen.push_back(stuetzen.front());
     // The last point counts twice; the shape of stored curves depends on it.
     stuetzen.push_back(stuetzen.back());
+    // Steps are counted, not summed up, so that the last one is exactly 1 and the curve ends on its last point.
     std::vector<t_reellpunkt> kurve;
     for (int schritt = 0; schritt <= c_bezierschritte; ++schritt)
         kurve.push_back(de_casteljau(stuetzen, static_cast<double>(schritt) / c_bezierschritte));
