@@ -6,5 +6,6 @@
 // A 12-byte header and the runs.
 Bytes packe_lauflaengen(Bytesicht daten);
 
-// Throws Formatfehler unless the runs give the length that the header names.
+// Throws Formatfehler when the runs end before the length that the header names; what they give beyond it is
+// dropped.
 Bytes entpacke_lauflaengen(Bytesicht block);
