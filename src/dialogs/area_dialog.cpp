@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int c_hilfe_bereichslayout = 1010;
+
 constexpr int c_groesste_startnummer = 9999;
 constexpr i32 c_mindestspaltenbreite_zoll = 2700;
 
@@ -74,7 +76,7 @@ bool lies_spalten(Zahlfeld* anzahl, Massfeld* abstand, t_bereichs_layout& bereic
 
 bool fuehre_bereichsdialog_durch(t_bereichs_layout& bereich, const t_text_layout& text) {
     t_bereichs_layout b = bereich;
-    Formular dialog("Bereichslayout", 1010);
+    Formular dialog("Bereichslayout", c_hilfe_bereichslayout);
     auto [links, mitte, rechts] = dialog.inhalt().spalten<3>();
 
     Feldraster seitengruppe = links.gruppe("Seitennumerierung");

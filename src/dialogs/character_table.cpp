@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int c_hilfe_zeichentabelle = 1015;
+
 constexpr QSize c_vorschau(130, 130);
 constexpr double c_vorschauschrift = 96;  // pixels
 
@@ -48,7 +50,7 @@ std::vector<i32> angebotene_schriften(t_zeichentabelle_anwendung anwendung) {
 class TZeichentabelleWindow : public Formular {
 public:
     TZeichentabelleWindow(t_zeichentabelle_ziel ziel, i32 schrift, t_zeichentabelle_anwendung anwendung)
-        : Formular("Zeichentabelle", 1015), m_ziel(std::move(ziel)), m_schrift(schrift) {
+        : Formular("Zeichentabelle", c_hilfe_zeichentabelle), m_ziel(std::move(ziel)), m_schrift(schrift) {
         auto [links, rechts] = inhalt().spalten<2>();
         links.spalten<2>().front().zeile("&Schrift", m_schriften->mit_eingabe(32));
         links.darunter("&Tabelle", m_raster);

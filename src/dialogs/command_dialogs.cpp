@@ -16,6 +16,11 @@
 
 namespace {
 
+namespace Hilfe {
+constexpr int formelinterpreter = 1011;
+constexpr int serienbrieffeld = 1028;
+}  // namespace Hilfe
+
 struct t_sonderzeichen {
     const char* beschriftung;
     const char* tasten;
@@ -99,7 +104,7 @@ bool oeffne_syteminfofenster() {
 }
 
 bool oeffne_serienbrief_selektor_fenster(std::string& feldname) {
-    Formular dialog("Serienbrief-Feld", 1028);
+    Formular dialog("Serienbrief-Feld", Hilfe::serienbrieffeld);
     auto* combo = dialog.inhalt().zeile("&Selektorname:", (new TKalumCombo)->mit_eingabe(31));
     using namespace Meldung;
     for (const t_meldung name :
@@ -119,7 +124,7 @@ bool oeffne_serienbrief_selektor_fenster(std::string& feldname) {
 }
 
 void Zq_calc(const std::function<std::string(std::string_view)>& berechne) {
-    Formular dialog("Formelinterpreter", 1011);
+    Formular dialog("Formelinterpreter", Hilfe::formelinterpreter);
     auto* formel = dialog.inhalt().darunter("&Formel:", new Textfeld);
     formel->setze_breite(56);
     dialog.ok_knopf()->setText("&Rechnen");

@@ -11,6 +11,11 @@
 
 namespace {
 
+namespace Hilfe {
+constexpr int grafikausmasse = 1025;
+constexpr int skalieren = 1076;
+}  // namespace Hilfe
+
 constexpr i32 c_kleinste_seite = c_ein_zoll / 10;
 constexpr i32 c_groesste_seite = 11 * c_ein_zoll;
 constexpr i32 c_groesste_vertikalverschiebung = 6 * c_ein_zoll;
@@ -41,7 +46,7 @@ struct Grafikmass {
 };
 
 bool erfrage_skalierung(t_bildmasse& bild) {
-    Formular dialog("Skalieren", 1076);
+    Formular dialog("Skalieren", Hilfe::skalieren);
     auto* aufloesung = dialog.inhalt().zeile("&Erstellungsauflösung (dpi)",
                                              new Zahlfeld(bild.aufloesung, Bereichsmeldung::tragen_sie_ein));
     auto* prozent = dialog.inhalt().zeile("&Größe (%)", new Zahlfeld(bild.prozent, Bereichsmeldung::tragen_sie_ein));
@@ -60,7 +65,8 @@ i64 skalierte_laenge(i32 pixel, const t_bildmasse& bild) {
 
 class TGrafikausmasse : public Formular {
 public:
-    TGrafikausmasse(i32 h, i32 b, i32 x, i32 y, t_bildmasse* bild) : Formular("Grafikausmaße", 1025), m_bild(bild) {
+    TGrafikausmasse(i32 h, i32 b, i32 x, i32 y, t_bildmasse* bild)
+        : Formular("Grafikausmaße", Hilfe::grafikausmasse), m_bild(bild) {
         hilfe_knopf()->setText("H&ilfe");
         auto [felder, knoepfe] = inhalt().spalten<2>();
         breite = {felder.zeile("&Breite", new Massfeld(b)), c_kleinste_seite, c_groesste_seite, b};

@@ -10,6 +10,13 @@
 
 namespace {
 
+namespace Hilfe {
+constexpr int gehe_zu = 1014;
+constexpr int querverweis = 1024;
+constexpr int statistik = 1030;
+constexpr int fussnote_erzeugen = 1031;
+}  // namespace Hilfe
+
 struct t_verweiszeile {
     std::string text;
     u16 nummer;
@@ -49,7 +56,7 @@ bool eingabe_spaltenanzahl(u16& spalten) {
 }
 
 bool fussnote_dialog(std::string& zeichen) {
-    Formular dialog("Fußnote erzeugen", 1031);
+    Formular dialog("Fußnote erzeugen", Hilfe::fussnote_erzeugen);
     auto* feld = dialog.inhalt().zeile("&Zeichen:", new Textfeld({}, 8));
     auto* automatisch = dialog.inhalt().kaestchen("&Automatisch numerieren", true);
     verbinde_mit_automatik(feld, automatisch);
@@ -62,7 +69,7 @@ bool fussnote_dialog(std::string& zeichen) {
 
 bool querverweisdialog(u16& nummer, bool& springen) {
     const std::vector<t_verweiszeile> verweise = sortierte_verweise();
-    Formular dialog("Querverweis", 1024);
+    Formular dialog("Querverweis", Hilfe::querverweis);
     auto* liste = dialog.inhalt().darunter("&Querverweis", new TKalumList(10, 48));
     for (const t_verweiszeile& verweis : verweise) {
         const int zeile = liste->AddString(verweis.text);
@@ -84,7 +91,7 @@ bool querverweisdialog(u16& nummer, bool& springen) {
 
 bool marker_dialog(u16& nummer) {
     constexpr std::size_t textlaenge = 32;
-    Formular dialog("Gehe zu Positionen", 1014);
+    Formular dialog("Gehe zu Positionen", Hilfe::gehe_zu);
     auto* liste = dialog.inhalt().darunter("&Position", new TKalumList(c_max_marker, textlaenge));
     for (const t_marker& marker : g_marker_table)
         liste->AddString(give_text_of_marker(marker, textlaenge));
@@ -128,7 +135,7 @@ bool TTextinput::ausfuehren(std::string& text) const {
 }
 
 void statistik_fenster(i64 textzeichen, i64 fuellzeichen, i64 woerter, i64 saetze, i64 absaetze) {
-    Formular dialog("Statistik", 1030);
+    Formular dialog("Statistik", Hilfe::statistik);
     const std::pair<const char*, i64> zeilen[] = {{"Textzeichen:", textzeichen},
                                                   {"Füllzeichen:", fuellzeichen},
                                                   {"Zeichen:", textzeichen + fuellzeichen},

@@ -8,6 +8,14 @@
 
 namespace {
 
+namespace Hilfe {
+constexpr int ansicht = 1007;
+constexpr int floskeln = 1067;
+constexpr int dateioptionen = 1082;
+constexpr int systemoptionen = 1083;
+constexpr int pfade = 1113;
+}  // namespace Hilfe
+
 // Check boxes that each stand for a flag.
 class Schalterliste {
 public:
@@ -51,7 +59,7 @@ bool uebernimm_pfad(QLineEdit* feld, Pfad& ziel, Zugriff zugriff) {
 }  // namespace
 
 void konfigurationsfenster_datei(t_config& konfiguration) {
-    Formular dialog("Dateioptionen", 1082);
+    Formular dialog("Dateioptionen", Hilfe::dateioptionen);
     Schalterliste schalter;
     schalter.dazu(dialog.inhalt(), {{"&Dokumentenverwaltung", konfiguration.dokumentinfo_erfragen},
                                     {"&Sicherungsdatei anlegen (.BAK)", konfiguration.backup},
@@ -68,7 +76,7 @@ void konfigurationsfenster_datei(t_config& konfiguration) {
 }
 
 void konfigurationsfenster_darstellung(t_ansicht& ansicht) {
-    Formular dialog("Ansicht", 1007);
+    Formular dialog("Ansicht", Hilfe::ansicht);
     dialog.hilfe_knopf()->setText("H&ilfe");
     Schalterliste schalter;
     auto [oben_links, oben_rechts] = dialog.inhalt().gruppen<2>({"Textobjekte", "Textzeichen"});
@@ -97,7 +105,7 @@ void konfigurationsfenster_darstellung(t_ansicht& ansicht) {
 
 void konfigurationsfenster_optionen(t_config& konfiguration) {
     t_desktop& desktop = konfiguration.desktop;
-    Formular dialog("Systemoptionen", 1083);
+    Formular dialog("Systemoptionen", Hilfe::systemoptionen);
     auto [masse, dezimal, leisten] = dialog.inhalt().gruppen<3>({"Maßeinheit", "Dezimalzeichen", "Leisten"});
 
     auto* einheit = new Optionsgruppe(&dialog);
@@ -128,7 +136,7 @@ void konfigurationsfenster_optionen(t_config& konfiguration) {
 
 void floskel_definition(std::span<t_floskeleintrag> floskeln) {
     constexpr int textlaenge = 34;
-    Formular dialog("Floskeldefinition", 1067);
+    Formular dialog("Floskeldefinition", Hilfe::floskeln);
     QGridLayout* const raster = dialog.inhalt().raster();
     raster->addWidget(new QLabel("Kürzel"), 0, 0);
     raster->addWidget(new QLabel("Floskel"), 0, 1);
@@ -153,7 +161,7 @@ void floskel_definition(std::span<t_floskeleintrag> floskeln) {
 }
 
 void konfigurationsfenster_pfade() {
-    Formular dialog("Pfade", 1113);
+    Formular dialog("Pfade", Hilfe::pfade);
     auto* texte = dialog.inhalt().zeile("&Neue Dokumente:", new QLineEdit(zu_qt(g_config.pfad_texte)));
     auto* temp = dialog.inhalt().zeile("&Temporärdateien:", new QLineEdit(zu_qt(g_config.pfad_temp)));
     auto* adressen = dialog.inhalt().zeile("&Adressenverwaltung:", new QLineEdit(zu_qt(g_config.pfad_datenbank)));

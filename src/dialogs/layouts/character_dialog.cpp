@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int c_hilfe_zeichenlayout = 1000;
+
 constexpr i32 c_kleinste_schrift = 3;
 constexpr i32 c_groesste_schrift = 720;
 constexpr i32 c_groesster_versatz = 127 * c_ein_punkt;
@@ -82,7 +84,8 @@ void uebernimm_stil(t_zeichen_layout& layout, Attribut attribut, Stil stil, cons
 
 class TZeichenlayoutDlg : public Formular {
 public:
-    explicit TZeichenlayoutDlg(t_zeichen_layout& layout) : Formular("Zeichenlayout", 1000), m_layout(layout) {
+    explicit TZeichenlayoutDlg(t_zeichen_layout& layout)
+        : Formular("Zeichenlayout", c_hilfe_zeichenlayout), m_layout(layout) {
         auto [links, rechts] = inhalt().spalten<2>();
         baue_schriftwahl(links);
         auto [abstand, position] = links.gruppen<2>({"Abstand", "Position"});

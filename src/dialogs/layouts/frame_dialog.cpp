@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int c_hilfe_absatzeinfassung = 1074;
+
 using t_rahmenteil = std::pair<const char*, u8>;
 
 constexpr t_rahmenteil c_rahmenarten[] = {{"Ke&in", Rahmen::keiner},
@@ -18,7 +20,7 @@ constexpr t_rahmenteil c_linien[] = {
 // A frame is either one of the kinds or a set of single lines.
 class TRahmen : public Formular {
 public:
-    explicit TRahmen(t_absatz_layout& layout) : Formular("Absatzeinfassung", 1074) {
+    explicit TRahmen(t_absatz_layout& layout) : Formular("Absatzeinfassung", c_hilfe_absatzeinfassung) {
         auto [rahmen, linien, raster] = inhalt().gruppen<3>({"Rahmen", "Linie", "Raster"});
         for (const auto& [beschriftung, art] : c_rahmenarten)
             rahmen.dazu(m_art->option(beschriftung, art));

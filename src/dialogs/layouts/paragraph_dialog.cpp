@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int c_hilfe_absatzlayout = 1001;
+
 constexpr i32 c_groesster_absatzabstand = 6 * c_ein_zoll;
 constexpr i32 c_groesster_zeilenabstand = 3 * c_ein_zoll;
 
@@ -52,7 +54,9 @@ void richte_felder_aus(std::initializer_list<Feldraster> gruppen) {
 class TAbsatzlayout : public Formular {
 public:
     explicit TAbsatzlayout(t_absatz_layout& layout)
-        : Formular("Absatzlayout: " + zu_qt(liefere_kompletten_namen(layout)), 1001), m_ziel(layout), m_layout(layout) {
+        : Formular("Absatzlayout: " + zu_qt(liefere_kompletten_namen(layout)), c_hilfe_absatzlayout),
+          m_ziel(layout),
+          m_layout(layout) {
         hilfe_knopf()->setText("Hilfe");
         auto [links, rechts] = inhalt().spalten<2>();
         const Feldraster einzug = links.gruppe("Einzug");

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int c_hilfe_absatzlayout_auswaehlen = 1003;
+
 constexpr int c_hilfe_stile = 1002;
 
 t_absatz_layout* stil_am_cursor() {
@@ -160,7 +162,7 @@ void ex_erzeuge_absatzlayout(t_absatzlayout_kette& kette) {
 }
 
 t_absatz_layout* auswahl_absatzlayout(t_absatzlayout_kette& kette) {
-    Formular dialog("Auswahl Absatzlayout", 1003);
+    Formular dialog("Auswahl Absatzlayout", c_hilfe_absatzlayout_auswaehlen);
     Stilliste liste(dialog.inhalt(), "Vorhandene La&youts", kette);
     liste.fuelle(stil_am_cursor());
     liste.namen->bei_doppelklick([&] { dialog.accept(); });

@@ -9,11 +9,14 @@
 
 namespace {
 
+constexpr int c_hilfe_tabulator = 1075;
+
 constexpr const char* c_tabsymbole[] = {"tab_left", "tab_right", "tab_center", "tab_decimal", "tab_bar"};
 
 class TTabulator : public Formular {
 public:
-    explicit TTabulator(Tabbearbeitung& bearbeitung) : Formular("Tabulator", 1075), m_bearbeitung(bearbeitung) {
+    explicit TTabulator(Tabbearbeitung& bearbeitung)
+        : Formular("Tabulator", c_hilfe_tabulator), m_bearbeitung(bearbeitung) {
         hilfe_knopf()->setText("H&ilfe");  // "Löschen" has the H
         auto [links, mitte, rechts] = inhalt().spalten<3>();
         links.darunter("&Position", m_position)->setMaxLength(19);
