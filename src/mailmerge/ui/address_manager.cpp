@@ -7,6 +7,11 @@
 
 namespace {
 
+namespace Hilfe {
+constexpr int adressenverwaltung = 1026;
+constexpr int suchkriterium = 1027;
+}  // namespace Hilfe
+
 struct t_suchkriterium {
     std::string text = "*";  // in the DOS code page
     t_suchvektor_kunde vektor = t_suchvektor_kunde::name;
@@ -14,7 +19,7 @@ struct t_suchkriterium {
 
 bool erfrage_suchkriterium(t_suchkriterium& kriterium) {
     using enum t_suchvektor_kunde;
-    Formular dialog("Suchkriterium eingeben", 1027);
+    Formular dialog("Suchkriterium eingeben", Hilfe::suchkriterium);
     const auto* text = dialog.inhalt().zeile("&Text", new TOEMEdit(kriterium.text, 30));
     Feldraster rahmen = dialog.inhalt().gruppe("Suchen nach");
     auto* wahl = new Optionsgruppe(&dialog);
@@ -30,7 +35,7 @@ bool erfrage_suchkriterium(t_suchkriterium& kriterium) {
 
 class TAdressenverwaltung : public Formular {
 public:
-    TAdressenverwaltung() : Formular("Adressenverwaltung", 1026) {
+    TAdressenverwaltung() : Formular("Adressenverwaltung", Hilfe::adressenverwaltung) {
         auto [links, rechts] = inhalt().spalten<2>();
         baue_felder(links);
         baue_navigation(links);

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int c_hilfe_dbase_import = 1088;
+
 constexpr std::string_view c_jeder_satz = "*";
 
 TTextinput suchfrage(int hilfe) {
@@ -44,7 +46,9 @@ protected:
 class Tdbase : public Formular {
 public:
     Tdbase(DbaseTabelle& tabelle, const Pfad& datei, i64 erster_satz)
-        : Formular("dBase Import: " + zu_qt(datei), 1088), m_tabelle(tabelle), m_dateigroesse(dateigroesse(datei)) {
+        : Formular("dBase Import: " + zu_qt(datei), c_hilfe_dbase_import),
+          m_tabelle(tabelle),
+          m_dateigroesse(dateigroesse(datei)) {
         auto [links, rechts] = inhalt().spalten<2>();
         links.dazu(m_liste)->SetTabsStops({14});
         m_liste->setAccessibleName("Datensatz");

@@ -5,10 +5,12 @@
 
 namespace {
 
+constexpr int c_hilfe_felder_auswaehlen = 1090;
+
 class TDlgMover : public Formular {
 public:
     TDlgMover(std::span<const std::string> alle, std::span<const std::string> gewaehlte)
-        : Formular("Auswahlfenster", 1090) {
+        : Formular("Auswahlfenster", c_hilfe_felder_auswaehlen) {
         auto [links, mitte, rechts] = inhalt().spalten<3>();
         m_quelle = baue_liste(links, "Alle Fel&der", alle);
         m_quelle->sortItems();
