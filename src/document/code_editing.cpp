@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <ranges>
+#include <utility>
 
 bool g_zombies_raus_erlaubt = false;
 

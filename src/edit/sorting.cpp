@@ -12,6 +12,8 @@
 #include "layout/line_layout.h"
 #include "layout/redisplay.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::size_t c_max_zahlenlaenge = 35;

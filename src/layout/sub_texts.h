@@ -2,6 +2,7 @@
 // document of its own. The editing layer implements that, and start-up installs it.
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "document/document.h"

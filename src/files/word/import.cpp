@@ -8,6 +8,8 @@
 #include "files/plain_text.h"
 #include "files/word/properties.h"
 
+#include <utility>
+
 namespace {
 
 // Leaves room below the paragraph limit for the longest field and its codes.
