@@ -4,9 +4,19 @@
 #include "dialogs/controls/form.h"
 #include "document/document.h"
 
+namespace {
+
+namespace Hilfe {
+constexpr int dokumenteninformation = 1037;
+constexpr int dokumenteninformation_neuer_name = 1039;
+}  // namespace Hilfe
+
+}  // namespace
+
 bool oeffne_dateidoku(t_dateidokument& info, Pfad& name, std::string_view letzte_aenderung, bool neuer_name,
                       const std::function<void()>& kennworteingabe) {
-    Formular dialog("Dokumenteninformation", neuer_name ? 1039 : 1037);
+    Formular dialog("Dokumenteninformation",
+                    neuer_name ? Hilfe::dokumenteninformation_neuer_name : Hilfe::dokumenteninformation);
     Feldraster inhalt = dialog.inhalt();
     auto* namensfeld = inhalt.zeile("&Dateiname:", new QLineEdit(zu_qt(name)));
     namensfeld->setEnabled(neuer_name);

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int c_hilfe_zeilenumbruch = 1115;
+
 struct t_dateiart {
     t_ls_modus art;
     t_meldung titel;
@@ -86,7 +88,7 @@ bool erfrage_zeilenbreite(t_dateidaten& daten) {
     if (daten.format != t_dateiformate::win_text_mit_umbruch && daten.format != t_dateiformate::dos_text_mit_umbruch)
         return true;
     u16 breite = 80;
-    if (!num_dialog(breite, 10, 255, Meldung::zeilenumbruch_nach, 1115))
+    if (!num_dialog(breite, 10, 255, Meldung::zeilenumbruch_nach, c_hilfe_zeilenumbruch))
         return false;
     daten.zeilenbreite = breite;
     return true;

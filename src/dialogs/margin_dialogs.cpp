@@ -17,6 +17,11 @@
 
 namespace {
 
+namespace Hilfe {
+constexpr int bereichsraender = 1032;
+constexpr int textlayout = 1033;
+}  // namespace Hilfe
+
 constexpr i32 c_rand = c_mindestfreiraum_rand_zoll;
 constexpr i32 c_mindesthoehe = c_ein_zoll / 2;
 constexpr i32 c_mindestbreite = c_ein_zoll;
@@ -118,7 +123,7 @@ bool zeichne_seitenlayout(t_text_layout& layout) {
     const i32 hoehe = papierhoehe_zoll();
     t_text_layout t = wie_gezeigt(layout, bereich);
 
-    Randformular dialog("Textlayout", 1033, {breite, hoehe, t});
+    Randformular dialog("Textlayout", Hilfe::textlayout, {breite, hoehe, t});
     Feldraster raender = dialog.felder().gruppe("Ränder");
     dialog.feld(raender, "&Textanfang:", t.oberer_rand);
     dialog.feld(raender, "Text&ende:", t.unterer_rand);
@@ -157,7 +162,7 @@ bool zeichne_bereichsraender(t_bereichs_layout& bereich, const t_text_layout& te
     const t_text_layout t = wie_gezeigt(text, b);
     const t_seitenskizze seite{papierbreite_zoll(b), papierhoehe_zoll(b), t, &b};
 
-    Randformular dialog("Bereich / Ränder", 1032, seite);
+    Randformular dialog("Bereich / Ränder", Hilfe::bereichsraender, seite);
     Feldraster felder = dialog.felder().gruppe("Ränder");
     dialog.feld(felder, "&Kopftextanfang:", b.kopftext_anfang);
     dialog.feld(felder, "K&opftexthöhe:", b.kopftext_hoehe);

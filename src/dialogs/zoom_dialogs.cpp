@@ -6,6 +6,12 @@
 
 namespace {
 
+namespace Hilfe {
+constexpr int formelgroesse = 4003;
+constexpr int vergroesserung = 7001;
+constexpr int vergroesserungsstufe = 7003;
+}  // namespace Hilfe
+
 struct t_zahlenwahl {
     const char* titel;
     const char* beschriftung;
@@ -45,18 +51,22 @@ public:
 }  // namespace
 
 bool oeffne_zoomfenster(i16& prozent) {
-    return Zahlenwahl({"Vergrößerungsstufe", "&Zoom %", 7003, 50, 400, {50, 100, 150, 200, 300, 400}}, prozent)
+    return Zahlenwahl(
+               {"Vergrößerungsstufe", "&Zoom %", Hilfe::vergroesserungsstufe, 50, 400, {50, 100, 150, 200, 300, 400}},
+               prozent)
         .erfrage(prozent);
 }
 
 bool oeffne_sizefenster(u16& groesse) {
-    return Zahlenwahl({"Formelgröße", "&Größe (Pt):", 4003, 6, 72, {8, 10, 12, 14, 18, 24, 36, 48, 72}}, groesse)
+    return Zahlenwahl({"Formelgröße", "&Größe (Pt):", Hilfe::formelgroesse, 6, 72, {8, 10, 12, 14, 18, 24, 36, 48, 72}},
+                      groesse)
         .erfrage(groesse);
 }
 
 bool oeffne_zoomfenster_Mvk(t_zoomdaten& zoom, int seitenbreitenzoom) {
-    Zahlenwahl dialog({"Vergrößerung", "&Zoom (%):", 7001, 10, 400, {50, 75, 100, 125, 150, 200, 300, 400}},
-                      zoom.prozent);
+    Zahlenwahl dialog(
+        {"Vergrößerung", "&Zoom (%):", Hilfe::vergroesserung, 10, 400, {50, 75, 100, 125, 150, 200, 300, 400}},
+        zoom.prozent);
     Kaestchen* const seitenbreite = dialog.inhalt().kaestchen(
         "&Seitenbreite", zoom.seitenbreite && std::abs(seitenbreitenzoom - zoom.prozent) <= 1);
     seitenbreite->bei_klick([&] {
