@@ -18,7 +18,11 @@
 
 namespace {
 
-constexpr int c_hilfe_dbase_import = 1088;
+namespace Hilfe {
+constexpr int dbase_import = 1088;
+constexpr int suchen = 1089;
+constexpr int exportieren = 1104;
+}  // namespace Hilfe
 
 constexpr std::string_view c_jeder_satz = "*";
 
@@ -46,7 +50,7 @@ protected:
 class Tdbase : public Formular {
 public:
     Tdbase(DbaseTabelle& tabelle, const Pfad& datei, i64 erster_satz)
-        : Formular("dBase Import: " + zu_qt(datei), c_hilfe_dbase_import),
+        : Formular("dBase Import: " + zu_qt(datei), Hilfe::dbase_import),
           m_tabelle(tabelle),
           m_dateigroesse(dateigroesse(datei)) {
         auto [links, rechts] = inhalt().spalten<2>();
@@ -123,7 +127,7 @@ private:
     }
 
     void suche_neu() {
-        TTextinput frage = suchfrage(1089);
+        TTextinput frage = suchfrage(Hilfe::suchen);
         frage.optionstext = "&Rückwärts"_t;
         frage.option = &m_rueckwaerts;
         std::string text = m_suchtext;
@@ -160,7 +164,7 @@ private:
     void exportiere_gruppe() {
         Exportdatei datei;
         std::string muster(c_jeder_satz);
-        if (!datei.bereite_vor(m_dateigroesse) || !suchfrage(1104).ausfuehren(muster) || muster.empty())
+        if (!datei.bereite_vor(m_dateigroesse) || !suchfrage(Hilfe::exportieren).ausfuehren(muster) || muster.empty())
             return;
         std::optional<i64> satz = 0;
         datei.schreibe_gruppe(kopfzeile(), [&] {
