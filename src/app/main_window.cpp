@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QScreen>
+#include <utility>
 
 #include "app/document_area.h"
 #include "app/document_frame.h"
