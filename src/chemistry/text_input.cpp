@@ -4,6 +4,8 @@
 #include "base/font_numbers.h"
 #include "chemistry/text.h"
 
+#include <utility>
+
 namespace {
 
 constexpr zeichenmenge c_ziffern = zeichenmenge::bereich('0', '9');

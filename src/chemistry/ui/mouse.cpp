@@ -9,6 +9,8 @@
 #include "document/config.h"
 #include "layout/handles.h"
 
+#include <utility>
+
 namespace {
 
 // A hand that shakes less than this has clicked, not dragged.
