@@ -9,6 +9,8 @@
 #include "platform/file_system.h"
 #include "platform/qt_text.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int c_hilfe_zeilenumbruch = 1115;

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShortcut>
+#include <utility>
 
 #include "dialogs/controls/form.h"
 #include "layout/pagination.h"
