@@ -5,6 +5,8 @@
 #include "base/messages/document.h"
 #include "document/codes.h"
 
+#include <utility>
+
 namespace {
 
 bool beginnt_bereich(const t_para* p) {

@@ -7,6 +7,7 @@
 #include "document/page_geometry.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "document/markers.h"
 #include "platform/file_system.h"
 
+#include <utility>
+
 t_dokument g;
 std::array<t_file_table_eintrag, c_max_dokumente + 1> g_file_table;
 int g_cur_file = 0;

@@ -8,6 +8,8 @@
 #include "document/markers.h"
 #include "platform/clock.h"
 
+#include <utility>
+
 void (*g_verschiebe_zeilenanfaenge)(int pos, int versatz) = nullptr;
 
 namespace {
