@@ -1,6 +1,7 @@
 #include "edit/table_widths.h"
 
 #include <span>
+#include <utility>
 
 #include "base/messages.h"
 #include "document/document.h"
