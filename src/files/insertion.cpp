@@ -12,6 +12,8 @@
 #include "layout/redisplay.h"
 #include "layout/table_lines.h"
 
+#include <utility>
+
 namespace {
 
 std::string_view ohne_absatzende(const t_para* p) {
