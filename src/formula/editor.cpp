@@ -8,6 +8,8 @@
 #include "formula/formula_drawing.h"
 #include "formula/formula_layout.h"
 
+#include <utility>
+
 namespace {
 
 t_token token_fuer_taste(char zeichen, i32 font, bool autokursiv) {

@@ -1,6 +1,7 @@
 #include "formula/plot/plot_drawing.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/arithmetic.h"
 #include "base/font_numbers.h"
