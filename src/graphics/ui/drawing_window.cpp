@@ -1,6 +1,7 @@
 #include "graphics/ui/drawing_window.h"
 
 #include <QCursor>
+#include <utility>
 
 #include "document/config.h"
 #include "layout/handles.h"

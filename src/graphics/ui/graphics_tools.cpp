@@ -10,6 +10,8 @@
 #include "platform/canvas.h"
 #include "platform/qt_text.h"
 
+#include <utility>
+
 namespace {
 
 // A hand that trembles by less than this many pixels has clicked, not dragged.

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <utility>
 
 #include "platform/qt_text.h"
 

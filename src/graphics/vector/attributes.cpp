@@ -1,5 +1,7 @@
 #include "graphics/vector/attributes.h"
 
+#include <utility>
+
 namespace {
 
 template <class Objekt, class Typ>
