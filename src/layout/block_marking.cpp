@@ -6,6 +6,8 @@
 #include "layout/graphic_frame.h"
 #include "layout/redisplay.h"
 
+#include <utility>
+
 namespace {
 
 // Redraws the paragraphs from one border to the other, and the rest of their table lines.
