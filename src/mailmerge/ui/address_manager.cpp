@@ -5,6 +5,8 @@
 #include "mailmerge/export.h"
 #include "mailmerge/mailmerge.h"
 
+#include <utility>
+
 namespace {
 
 namespace Hilfe {
