@@ -1,6 +1,7 @@
 #include "proofing/index_entries.h"
 
 #include <tuple>
+#include <utility>
 
 #include "base/character_classes.h"
 #include "base/guards.h"
