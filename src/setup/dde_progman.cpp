@@ -1,6 +1,7 @@
 #include "setup/dde_progman.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/characters.h"
 #include "base/files.h"
