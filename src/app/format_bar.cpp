@@ -96,7 +96,7 @@ constexpr Box c_boxen[] = {
 
 }  // namespace
 
-Formatleiste::Formatleiste(const Aktionen& aktionen, std::function<void()> fokus_zum_text)
+Formatleiste::Formatleiste(const Aktionen& aktionen, const std::function<void()>& fokus_zum_text)
     : QToolBar("Formatleiste"), aktionen_(aktionen) {
     addAction(aktionen[tabulatorart]);
     addSeparator();

@@ -12,7 +12,7 @@ class TComboBox_ZQ;
 
 class Formatleiste : public QToolBar {
 public:
-    Formatleiste(const Aktionen& aktionen, std::function<void()> fokus_zum_text);
+    Formatleiste(const Aktionen& aktionen, const std::function<void()>& fokus_zum_text);
 
     void Zeige_aktuellen_zustand_in_control_zeile();
     void naechste_tabart();
