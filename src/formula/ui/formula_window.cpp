@@ -13,6 +13,8 @@
 #include "platform/help.h"
 #include "platform/icons.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int c_hilfe_formeleditor = 4000;
@@ -105,7 +107,7 @@ public:
 private:
     // An editing operation as a command.
     std::function<void()> mit_anzeige(std::function<void()> operation) {
-        return [this, operation] {
+        return [this, operation = std::move(operation)] {
             operation();
             zeige_cursor();
         };
