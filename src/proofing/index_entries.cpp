@@ -97,7 +97,7 @@ void sammle_aus_absatz(Attribut marke, t_verzeichniseintraege& eintraege) {
 std::string setze_inhaltsverzeichnis(const t_verzeichniseintraege& eintraege) {
     std::string zeilen;
     for (const auto& [text, seite] : eintraege)
-        zeilen += text + '\t' + seite + "\r\n";
+        zeilen.append(text).append(1, '\t').append(seite).append("\r\n");
     return zeilen;
 }
 

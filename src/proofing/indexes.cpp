@@ -112,7 +112,7 @@ private:
             const CursorMerker cursor;
             trage_startwerte_fuer_ext_ein(m_ext, true);
         }
-        const std::optional<Pfad> naechstes = sammle_dokument() ? std::optional(folgedokument()) : std::nullopt;
+        std::optional<Pfad> naechstes = sammle_dokument() ? std::optional(folgedokument()) : std::nullopt;
         if (slot) {
             Set_all_changed_paginierung_ungueltig();  // its page numbers held for the chain only
             beende_lauf();
