@@ -11,6 +11,8 @@ enum class t_masseinheit : u8 { cm, pt, zoll, ze, intern };
 inline constexpr i32 c_ein_zoll = 10800;
 inline constexpr i32 c_ein_punkt = 150;
 inline constexpr i32 c_eine_zeile = 1800;
+// Hundredths of a millimetre, in which metafiles and pictures state their size.
+inline constexpr i32 c_himetric_pro_zoll = 2540;
 
 inline constexpr i32 c_a4_breite_zoll = 89291;
 inline constexpr i32 c_a4_hoehe_zoll = 126283;

@@ -1,6 +1,7 @@
 // The program's printer, and the paper size that page geometry takes from it.
 #pragma once
 
+#include "base/units.h"
 #include "platform/integers.h"
 #include "platform/printer.h"
 
@@ -10,5 +11,5 @@ Drucker& g_PrinterObjekt();
 bool ermittle_seitengroesse(const Papierformat& papier);
 
 constexpr i32 himetric_to_zoll(i32 himetric) {
-    return static_cast<i32>(i64{himetric} * 10800 / 2540);
+    return static_cast<i32>(i64{himetric} * c_ein_zoll / c_himetric_pro_zoll);
 }
