@@ -1,6 +1,7 @@
 #include "graphics/graphics.h"
 
 #include "base/arithmetic.h"
+#include "base/units.h"
 #include "dialogs/graphic_size_dialog.h"
 #include "document/document.h"
 #include "document/effective_layout.h"
@@ -70,9 +71,10 @@ std::optional<t_ablageformat> ablageformat_fuer(t_kommando kommando) {
 t_x_y_datum rahmen_fuer_bild(const t_systemgrafik_header& kopf) {
     const double breite = std::abs(static_cast<double>(kopf.bildbreite));
     const double hoehe = std::abs(static_cast<double>(kopf.bildhoehe));
-    const double massstab = kopf.bildbreite < 0
-                                ? std::min(10800.0 / 2540, c_groesste_graphikseite_zoll / std::max(breite, hoehe))
-                                : std::min(c_standardhoehe_zoll / hoehe, c_groesste_bitmapbreite_zoll / breite);
+    const double massstab =
+        kopf.bildbreite < 0
+            ? std::min(double{c_ein_zoll} / c_himetric_pro_zoll, c_groesste_graphikseite_zoll / std::max(breite, hoehe))
+            : std::min(c_standardhoehe_zoll / hoehe, c_groesste_bitmapbreite_zoll / breite);
     const auto seite = [&](double laenge) { return std::max(runde(laenge * massstab), c_kleinste_graphikseite_zoll); };
     return {seite(breite), seite(hoehe)};
 }

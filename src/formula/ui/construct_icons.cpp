@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "base/characters.h"
+#include "base/units.h"
 #include "formula/formula_drawing.h"
 #include "formula/formula_layout.h"
 #include "formula/measures.h"
@@ -61,7 +62,7 @@ QIcon formelsymbol(t_stack formel) {
     bild.fill(Qt::transparent);
     {
         QPainter maler(&bild);
-        TDC dc(maler, Geraet::vektorbild, 2540);
+        TDC dc(maler, Geraet::vektorbild, c_himetric_pro_zoll);
         zeichne_symbol(dc, formel, bild.width());
     }
     return bild;
