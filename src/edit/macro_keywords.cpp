@@ -19,6 +19,8 @@
 #include "layout/font_table.h"
 #include "platform/file_system.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int c_groesste_zahl = 32767;
@@ -45,14 +47,14 @@ std::string_view liefere_makroargument(std::string_view zeile) {
 // The forms of a keyword
 
 t_schluesselwort einfach(std::string_view wort, std::function<void()> aktion) {
-    return {wort, false, [=](std::string_view) {
+    return {wort, false, [aktion = std::move(aktion)](std::string_view) {
                 aktion();
                 return true;
             }};
 }
 
 t_schluesselwort mit_zahl(std::string_view wort, int von, int bis, std::function<void(int)> aktion, int schritt = 1) {
-    return {wort, true, [=](std::string_view zeile) {
+    return {wort, true, [=, aktion = std::move(aktion)](std::string_view zeile) {
                 const std::optional<int> zahl = liefere_makrozahl(zeile);
                 if (!zahl || *zahl < von || *zahl > bis || *zahl % schritt != 0)
                     return false;
@@ -63,11 +65,11 @@ t_schluesselwort mit_zahl(std::string_view wort, int von, int bis, std::function
 
 // The argument is in points; the action gets internal units.
 t_schluesselwort mit_mass(std::string_view wort, int von, int bis, std::function<void(i32)> aktion) {
-    return mit_zahl(wort, von, bis, [=](int punkte) { aktion(punkte * c_ein_punkt); });
+    return mit_zahl(wort, von, bis, [aktion = std::move(aktion)](int punkte) { aktion(punkte * c_ein_punkt); });
 }
 
 t_schluesselwort mit_namen(std::string_view wort, std::function<bool(std::string_view)> aktion) {
-    return {wort, true, [=](std::string_view zeile) {
+    return {wort, true, [aktion = std::move(aktion)](std::string_view zeile) {
                 const std::string_view name = liefere_makroargument(zeile);
                 return !name.empty() && aktion(name);
             }};
