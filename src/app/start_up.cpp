@@ -89,7 +89,7 @@ void End_init_morvek() {
 }
 
 Pfad vervollstaendige_dateinamen(const Pfad& name) {
-    const Pfad voll = name.absolut();
+    Pfad voll = name.absolut();
     if (!voll.endung().empty())
         return voll;
     const Pfad gross = voll.mit_endung(".MVK");

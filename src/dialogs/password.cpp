@@ -17,11 +17,10 @@ std::optional<std::string> erfrage_kennwort(std::string_view titel) {
 
 std::optional<std::string> erfrage_neues_kennwort() {
     for (;;) {
-        const std::optional<std::string> erste =
-            erfrage_kennwort(txt(Meldung::kennwort_angeben, g.dateiname.dateiname()));
+        std::optional<std::string> erste = erfrage_kennwort(txt(Meldung::kennwort_angeben, g.dateiname.dateiname()));
         if (!erste || erste->empty())
             return erste;
-        const std::optional<std::string> zweite = erfrage_kennwort(txt(Meldung::kennwort_wiederholen));
+        std::optional<std::string> zweite = erfrage_kennwort(txt(Meldung::kennwort_wiederholen));
         if (!zweite || zweite == erste)
             return zweite;
         gib_fehler_aus(Meldung::kennwort_nicht_bestaetigt);

@@ -38,7 +38,7 @@ QStringList familien_des_systems() {
 }
 
 QString systemname(std::string_view familie) {
-    const QString name = zu_qt(familie);
+    QString name = zu_qt(familie);
     const auto* vertretung = std::ranges::find(c_vertretungen, familie, &Vertretung::name);
     if (vertretung == std::end(c_vertretungen))
         return name;
