@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QRandomGenerator>
+#include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <utility>
