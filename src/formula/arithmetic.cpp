@@ -12,6 +12,8 @@ constexpr double c_grenze = 1e9;
 constexpr double c_fast_null = 1e-9;
 constexpr double c_fast_eins = 0.999999999;
 const double c_ln_grenze = std::log(c_grenze);
+// Below this exponent, e to its power counts as 0.
+constexpr double c_kleinster_exponent = -88;
 
 bool fast_null(double x) {
     return std::abs(x) <= c_fast_null;
@@ -109,7 +111,7 @@ t_rechenwert berechne(t_operation operation, double a, double b, t_rechenmodus m
     case sqrt:
         return falls(a >= 0, std::sqrt(a), Fehler::sqrt);
     case exp:
-        return a < -88 ? 0 : std::exp(a);
+        return a < c_kleinster_exponent ? 0 : std::exp(a);
     case ln:
         return falls(a > 0, std::log(a), Fehler::logarithmus);
     case log:
