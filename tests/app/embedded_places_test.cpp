@@ -6,15 +6,13 @@
 #include "app/recent_files.h"
 #include "document/config.h"
 #include "document/cursor.h"
-#include "edit/commands/print.h"
 #include "edit/dispatcher.h"
 #include "graphics/ui/editor_window.h"
-#include "layout/paper.h"
-#include "layout/print_run.h"
 #include "platform/canvas_widget.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/program.h"
+#include "support/test_pages.h"
 
 namespace {
 
@@ -31,11 +29,10 @@ void fuege_formel_ein(Programm& programm, const char* formel) {
 }
 
 std::string gedruckter_text() {
-    g_PrinterObjekt().setze_datei(testordner() / "druck.pdf");
-    EXPECT_TRUE(drucken_init(t_druckoptionen{}, false));
-    drucke_dokument();
-    drucken_endinit();
-    return ausgabe_von("pdftotext -raw druck.pdf -");
+    std::string text;
+    for (const std::string& seite : pdf_seiten(drucke_pdf()))
+        text += seite + "\n";
+    return text;
 }
 
 void speichere_und_lade(Programm& programm, const QString& name) {
