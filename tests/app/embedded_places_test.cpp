@@ -7,7 +7,10 @@
 #include "document/config.h"
 #include "document/cursor.h"
 #include "edit/dispatcher.h"
+#include "graphics/model/container.h"
 #include "graphics/ui/editor_window.h"
+#include "graphics/vector/storage.h"
+#include "layout/paragraph_graphic.h"
 #include "platform/canvas_widget.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
@@ -106,3 +109,25 @@ TEST(EmbeddedPlaces, AMarkedBlockWithAFormulaIsCopiedWhole) {
 }
 
 }  // namespace
+
+TEST(EmbeddedPlaces, ADrawingInATableCellIsCopiedSavedAndLoadedWhole) {
+    const t_grafikobjekte quadrat{{t_rechteck_datum{{0, 0, 10800, 10800}}}};
+    Programm programm;
+    {
+        const Dialogbediener bediener([](Dialog& dialog) { dialog.druecke("OK"); });
+        programm.menue("Tabelle/Neue Zeile");
+    }
+    ASSERT_TRUE(erzeuge_graphik_mit_g_eff(
+        {.unten = 10800, .rechts = 10800, .kette = erzeuge_graphikkette(speichere_grafik(quadrat, 10800, 10800))}));
+    programm.taste("Right Left F8 Ctrl+C Ctrl+End Ctrl+V");
+    EXPECT_TRUE(programm.zeigt_den_text());
+    speichere_und_lade(programm, "ZEICHNEN");
+    EXPECT_TRUE(programm.zeigt_den_text());
+    int zeichnungen = 0;
+    for (const t_para* p = g.erster_absatz; p; p = p->naechster)
+        if (p->absatzlayout->hat_graphik) {
+            ++zeichnungen;
+            EXPECT_EQ(lade_grafik(kopiere_graphikkette(p->absatzlayout->graphik.kette)).objekte, quadrat);
+        }
+    EXPECT_EQ(zeichnungen, 2);
+}
