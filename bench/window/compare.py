@@ -1,4 +1,5 @@
 """Measures MORVEK's real window beside other word processors, on the same German text, and prints a table."""
+import os
 import pathlib
 import shutil
 import statistics
@@ -67,8 +68,8 @@ def print_with_morvek(desktop, text):
 
 
 def measure(command, text, to_pdf):
-    """The first run of each kind only warms the caches and makes the user's profile."""
-    starts, pdfs = [], []
+    """Medians of RUNS runs each; the first run of each kind only warms the caches and makes the user's profile."""
+    starts, keys, memories, pdfs = [], [], [], []
     with Desktop(SAL_USE_VCLPLUGIN="gen") as desktop:  # Writer at its quickest and leanest
         text = pathlib.Path(shutil.copy(text, desktop.home))
         for run in range(RUNS + 1):
@@ -84,40 +85,54 @@ def measure(command, text, to_pdf):
             begin = time.monotonic()
             process = desktop.start(*command, text, **QUIET)
             starts.append(float(desktop.run(PROBE, "text")) - begin)
-            if run < RUNS:
-                stop(desktop, process)
-        time.sleep(10)  # some go on laying out in the background
-        desktop.key("Escape")
-        key = float(desktop.run(PROBE, "keys", KEYS))
-        memory = resident_megabytes(process)
-        stop(desktop, process)
-    return statistics.median(starts[1:]), key, memory, statistics.median(pdfs[1:])
+            if run:
+                time.sleep(10)  # some go on laying out in the background
+                desktop.key("Escape")
+                keys.append(float(desktop.run(PROBE, "keys", KEYS)))
+                memories.append(resident_megabytes(process))
+            stop(desktop, process)
+    return tuple(map(statistics.median, (starts[1:], keys, memories, pdfs[1:])))
 
 
 def measure_bare_canvas():
+    keys, memories = [], []
     with Desktop() as desktop:
-        process = desktop.start_morvek(program=BUILD / "bench/bare_canvas", title="bare")
-        return None, float(desktop.run(PROBE, "keys", KEYS)), resident_megabytes(process), None
+        for run in range(RUNS):
+            process = desktop.start_morvek(program=BUILD / "bench/bare_canvas", title="bare")
+            keys.append(float(desktop.run(PROBE, "keys", KEYS)))
+            memories.append(resident_megabytes(process))
+            stop(desktop, process)
+    return None, statistics.median(keys), statistics.median(memories), None
+
+
+def machine():
+    model = next((line.split(":", 1)[1].strip() for line in pathlib.Path("/proc/cpuinfo").read_text().splitlines()
+                  if line.startswith("model name")), "unknown processor")
+    return f"{os.cpu_count()} cores of {model}, load average {os.getloadavg()[1]:.1f}"
 
 
 def main():
+    before = machine()
     with tempfile.TemporaryDirectory() as folder:
         ours, theirs = pathlib.Path(folder, "cp1252.txt"), pathlib.Path(folder, "utf8.txt")
         text = german_text()
         ours.write_bytes(text.encode("cp1252"))
         theirs.write_bytes(text.encode("utf-8-sig"))
-        columns = {"MORVEK": measure([BUILD / "bin/morvek"], ours, print_with_morvek), "bare Qt": measure_bare_canvas()}
+        columns = {}
         if shutil.which("lowriter"):
             columns["Writer"] = measure(["lowriter", "--nologo", "--norestore"], theirs,
                                         converter("lowriter", "--headless", "--convert-to", "pdf"))
         if shutil.which("abiword"):
             columns["AbiWord"] = measure(["abiword"], theirs, converter("abiword", "--to=pdf"))
+        columns["bare Qt"] = measure_bare_canvas()
+        columns["MORVEK"] = measure([BUILD / "bin/morvek"], ours, print_with_morvek)
     rows = [("start to text on screen", "{:.2f} s"), ("key to pixels, median", "{:.2f} ms"),
             ("resident memory", "{:.0f} MB"), ("load, paginate, print to PDF", "{:.1f} s")]
     print("| | " + " | ".join(columns) + " |\n|---" + "|---" * len(columns) + "|")
     for index, (name, unit) in enumerate(rows):
         cells = ["" if values[index] is None else unit.format(values[index]) for values in columns.values()]
         print(f"| {name} | " + " | ".join(cells) + " |")
+    print(f"\nMedians of {RUNS} runs each. Before: {before}; after: {machine()}.")
 
 
 if __name__ == "__main__":
