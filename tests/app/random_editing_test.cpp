@@ -1,17 +1,25 @@
-// Commands in random order, as an impatient user gives them. After each, the document must be sound and the
-// window must show it.
+// Commands, keys and clicks in random order, as an impatient user gives them. After each, the document must be sound
+// and the window must show it; at the end, the saved file must hold what is in memory, and closing must free it all.
+// For a longer hunt, MORVEK_MONKEY_SEEDS and MORVEK_MONKEY_STEPS set the seeds and the steps for each; gtest's
+// shards spread the seeds over processes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 
+#include "base/files.h"
 #include "document/codes.h"
 #include "document/table_line.h"
+#include "edit/commands/save.h"
 #include "edit/dispatcher.h"
 #include "edit/table_editing.h"
+#include "files/native_format.h"
 #include "files/stored_layouts.h"
 #include "files/writer.h"
+#include "support/dialog_operator.h"
 #include "support/environment.h"
+#include "support/loaded_document.h"
 #include "support/program.h"
 #include "support/test_document.h"
 
@@ -33,17 +41,32 @@ constexpr K c_kommandos[] = {
 };
 // clang-format on
 
+const QStringList c_tasten = QString("Left Right Up Down Home End PgUp PgDown Ctrl+Home Ctrl+End Shift+Left Shift+Down "
+                                     "Return Backspace Del Tab Ctrl+X Ctrl+C Ctrl+V Ctrl+R Ctrl+W F5 F6 Shift+F6")
+                                 .split(' ');
+
+int aus_umgebung(const char* name, int sonst) {
+    const char* wert = std::getenv(name);
+    return wert ? std::atoi(wert) : sonst;
+}
+
+Pfad leere_datei() {
+    const Bytes leer = [] {
+        const Testdokument dokument;
+        return dokument_als_bytes();
+    }();
+    return testdatei("AFFE.MVK", leer);
+}
+
 void fuehre_aus(K kommando, unsigned zufall) {
     g_ex.text = zufall % 2 ? "Ein Wort. " : "x";
     g_ex.system_tbs = t_system_tbs::seite;
     g_ex.zeichenlayout = {
         .gueltig = zufall % 2 ? Attribut::fett : Attribut::groesse, .groesse = 13, .stil = Stil::fett};
-    if (kommando == K::tabelle_neue_zeile) {
-        lege_neue_zeile_an(2);  // without its dialog
-        Aktionen_nach_kommando();
-    } else {
-        ex(kommando);
-    }
+    std::optional<Dialogbediener> spaltenzahl;
+    if (kommando == K::tabelle_neue_zeile)
+        spaltenzahl.emplace([](Dialog& dialog) { dialog.druecke("OK"); });  // two columns
+    ex(kommando);
 }
 
 void pruefe_absaetze() {
@@ -71,10 +94,34 @@ void pruefe_stelle(const t_para* p, i32 nummer, int pos) {
 
 void pruefe_dokument() {
     pruefe_absaetze();
-    pruefe_stelle(g.cur_para, g.cur_absatznummer, g.zeichen_pos);
-    if (Block_definiert())
-        for (const t_blockgrenze& grenze : {g.block.anfang, g.block.ende})
-            pruefe_stelle(grenze.absatz, grenze.absatznummer, grenze.pos);
+    ASSERT_NO_FATAL_FAILURE(pruefe_stelle(g.cur_para, g.cur_absatznummer, g.zeichen_pos)) << "the cursor";
+    if (!Block_definiert())
+        return;
+    for (const t_blockgrenze& grenze : {g.block.anfang, g.block.ende})
+        ASSERT_NO_FATAL_FAILURE(pruefe_stelle(grenze.absatz, grenze.absatznummer, grenze.pos)) << "the block";
+}
+
+// The saved file, loaded again, must be what memory holds; freeing it must bring its memory count back to zero.
+void pruefe_gespeichert(const Pfad& datei) {
+    g.geaendert = true;  // else an unchanged document asks first
+    g.block = {};        // else a block over cells and text is refused
+    ASSERT_EQ(ex_sichern(), t_sicherung::gesichert) << testing::PrintToString(testboxen().hole());
+    // Use counts and the running numbers of areas are stored but counted anew when a document is loaded.
+    const auto gelesen = [](Bytesicht datei) {
+        t_gespeichertes_dokument dokument = dekodiere_dokument(datei).value();
+        for (t_gespeicherter_absatz& absatz : dokument.absaetze)
+            if (absatz.bereich)
+                absatz.bereich->nummer = 0;
+        return kodiere_dokument(dokument);
+    };
+    const Bytes im_speicher = gelesen(dokument_als_bytes());
+    const int slot = g_cur_file;
+    {
+        const GeladenesDokument geladen(lies_datei(datei));
+        ASSERT_TRUE(geladen);
+        ASSERT_TRUE(gelesen(dokument_als_bytes()) == im_speicher);
+    }
+    setze_g(slot);
 }
 
 class RandomEditing : public testing::TestWithParam<int> {};
@@ -83,19 +130,36 @@ class RandomEditing : public testing::TestWithParam<int> {};
 
 TEST_P(RandomEditing, KeepsTheDocumentSoundAndTheWindowTrue) {
     std::minstd_rand zufall(GetParam());
-    Programm programm;
+    const Pfad datei = leere_datei();
+    Programm programm(datei);
     std::string verlauf;
-    for (int schritt = 0; schritt < 200; ++schritt) {
-        const K kommando = c_kommandos[zufall() % std::size(c_kommandos)];
-        if (!ktest(kommando))
-            continue;
-        verlauf += " " + str1(static_cast<int>(kommando));
-        SCOPED_TRACE("commands" + verlauf + ", the last on\n" + dokumenttext());
-        fuehre_aus(kommando, zufall() >> 8);
-        ASSERT_NO_FATAL_FAILURE(pruefe_dokument());
-        ASSERT_TRUE(programm.zeigt_den_text());
+    for (int schritt = 0, ende = aus_umgebung("MORVEK_MONKEY_STEPS", 200); schritt < ende;) {
+        const unsigned wahl = zufall() % 10;
+        if (wahl == 0) {
+            const QString taste = c_tasten[zufall() % c_tasten.size()];
+            verlauf += " " + taste.toStdString();
+            programm.taste(taste);
+        } else if (wahl == 1) {
+            const QPoint punkt(zufall() % 900, zufall() % 600);
+            verlauf += " click";
+            programm.klicke(punkt, zufall() % 4 ? Qt::NoModifier : Qt::ShiftModifier);
+        } else {
+            const K kommando = c_kommandos[zufall() % std::size(c_kommandos)];
+            if (!ktest(kommando))
+                continue;
+            verlauf += " " + str1(static_cast<int>(kommando));
+            fuehre_aus(kommando, zufall() >> 8);
+        }
+        if (verlauf.size() > 4000)
+            verlauf.erase(0, verlauf.size() - 2000);  // the latest steps are enough to retrace a long run
+        ++schritt;                                    // a command that is not allowed now is no step
+        const auto schritte = [&] { return "steps" + verlauf + ", the last on\n" + dokumenttext(); };
+        ASSERT_NO_FATAL_FAILURE(pruefe_dokument()) << schritte();
+        ASSERT_TRUE(programm.zeigt_den_text()) << schritte();
     }
     EXPECT_TRUE(lies_basislayouts(dokument_als_bytes()));
+    ASSERT_NO_FATAL_FAILURE(pruefe_gespeichert(datei));
+    ASSERT_TRUE(programm.beende());  // a document whose memory count is not back at zero is fatal here
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1, 25));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1, 1 + aus_umgebung("MORVEK_MONKEY_SEEDS", 24)));
