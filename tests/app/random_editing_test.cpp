@@ -71,8 +71,12 @@ public:
 private:
     void bediene() {
         auto* editor = dynamic_cast<EditorFenster*>(QApplication::activeModalWidget());
-        if (!editor || editor == bedient_)
+        if (!editor)
             return;
+        if (editor == bedient_) {
+            editor->close();  // it stayed open after a question
+            return;
+        }
         bedient_ = editor;
         static const QList<Qt::Key> tasten = {
             Qt::Key_F1,        Qt::Key_F2,          Qt::Key_F3,     Qt::Key_F4,   Qt::Key_F5,   Qt::Key_F6,
