@@ -2,8 +2,21 @@
 #include "base/files.h"
 #include "document/config.h"
 #include "platform/places.h"
+#include "seeds.h"
 #include "support/environment.h"
 #include "support/program.h"
+
+// The configuration that the program writes, with its defaults and with documents open.
+std::vector<std::string> saat() {
+    starte_qt_ohne_bildschirm();
+    const Testumgebung umgebung;
+    schreibe_konfiguration();
+    std::vector<std::string> dateien{dateiinhalt(pfad_private() / "MORVEK.CFG")};
+    g_config.offene_dokumente = {testordner() / "BRIEF.MVK", testordner() / "NEU_1.MVK"};
+    schreibe_konfiguration();
+    dateien.push_back(dateiinhalt(pfad_private() / "MORVEK.CFG"));
+    return dateien;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     starte_qt_ohne_bildschirm();

@@ -1,7 +1,13 @@
 // Any bytes as WB.DAT, as FAST.WB and as a user dictionary.
 #include "proofing/user_dictionary.h"
 #include "proofing/word_tree.h"
+#include "seeds.h"
 #include "support/environment.h"
+#include "support/native_files.h"
+
+std::vector<std::string> saat() {
+    return {kleines_woerterbuch(), "\4HAUS\5GEBEN\7FENSTER", "HAUS\r\nVER|HAU|SEN\r\nSIL|BEN|TREN|NUNG\r\n"};
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     starte_qt_ohne_bildschirm();

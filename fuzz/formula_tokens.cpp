@@ -4,7 +4,17 @@
 #include "layout/embedded.h"
 #include "layout/gdi.h"
 #include "platform/canvas.h"
+#include "seeds.h"
 #include "support/environment.h"
+
+std::vector<std::string> saat() {
+    using namespace std::string_literals;
+    std::vector<std::string> formeln;
+    for (const char* tokens : {"!.@/Ta@!.@.Y+@/Tb@", "frc@!^@/Tx@.T2@sr@/Ty@", "sum@/Ti@.T1@/Tn@!_@/Ta@/Ti@",
+                               "!.@frc@Nil@Nil@frc@Nil@Nil@", "box@->@/Tx@", "LEC@TD@Nil@"})
+        formeln.push_back("\x0C"s + tokens);
+    return formeln;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     starte_qt_ohne_bildschirm();

@@ -16,66 +16,10 @@
 
 namespace {
 
-struct Version {
-    std::string_view name;
-    std::size_t header;
-    bool kurze_zeichenlayouts;
-};
-
-constexpr Version c_version_3{"V 3.0000", 166, true};
-
-Satz altes_layout(const Version& version, int basiert_auf) {
-    Satz satz(256);
-    satz.wort(26, basiert_auf).lang(28, 0xDEADBEEF).byte(229, 1);
-    if (version.kurze_zeichenlayouts)
-        return satz.byte(232, 1).byte(233, 11).byte(234, 1).byte(251, 2);
-    return satz.lang(232, substituiere_alte_fontnummer(1)).wort(236, 10).byte(238, 1).byte(255, 2);
-}
-
-// The left margin is 10000; the older versions count it into the positions of tabs and graphics.
-std::string alte_datei(const Version& version, std::string_view kennwort = {},
-                       const std::string& absatztext = absatzbytes("Gr{129}{225}e {$V:}{13}")) {
-    const int rand = version.kurze_zeichenlayouts ? 10000 : 0;
-    const auto verschluesselt = [&](std::string_view text) {
-        Bytes bytes(text.begin(), text.end());
-        if (!kennwort.empty())
-            crypt_para(bytes, ermittle_kryptsumme(kennwort));
-        return std::string(als_text(bytes));
-    };
-    Satz header = header_satz(2, 0, 0, version.name);
-    if (!kennwort.empty())
-        header.text(84, crypt_string(kennwort));
-
-    std::string datei(std::string_view(header).substr(0, version.header));
-    datei += Satz(502)
-                 .text(80, "N\x8E"
-                           "CHSTE.MVK")
-                 .lang(164, 10000)
-                 .lang(184, 5315)
-                 .text(192, "B\x84r")
-                 .text(352, "Zoo")
-                 .roh(418, bereichs_satz().byte(74, version.kurze_zeichenlayouts).wort(49, 6).lang(61, 0x1234));
-    datei += "K\x94pf\r\n";
-    datei += altes_layout(version, 77).text(0, "Normal").wort(38, 1).wort(40, 1);
-    datei += altes_layout(version, 1)
-                 .text(0, "Gr\x94\xE1"
-                          "er")
-                 .wort(38, 2)
-                 .wort(40, 2)
-                 .wort(62, 1024 | 2048)
-                 .byte(129, 4)
-                 .wort(130, 1)
-                 .lang(132, 2000 + rand);
-    datei += absatz_satz(kopf_fuer_basislayout(2), verschluesselt(absatztext));
-    datei += absatz_satz(Satz(8).wort(3, 1), verschluesselt("\r"));
-    datei += altes_layout(version, 1).byte(81, 1).lang(86, 900).lang(90, rand).lang(94, 5000 + rand);
-    datei += version.kurze_zeichenlayouts ? Satz(2).wort(0, 202) : Satz(4).lang(0, 202);
-    return datei + verschluesselt(Satz(202).byte(126, 5));
-}
+constexpr AlteVersion c_version_3 = c_alte_versionen[2];
 
 TEST(OlderVersions, LoadConvertedAndSaveAsCurrent) {
-    for (const Version& version :
-         {Version{"V 1.0041", 82, true}, {"V 1.0042", 84, true}, c_version_3, {"V 4.0004", 174, false}}) {
+    for (const AlteVersion& version : c_alte_versionen) {
         SCOPED_TRACE(version.name);
         const GeladenesDokument dokument(alte_datei(version));
         ASSERT_TRUE(dokument);

@@ -21,22 +21,6 @@ std::string mit_minus(const std::optional<std::string>& wort) {
     return text;
 }
 
-// ZUM, ZU-TAT and ZU-TA-TEN in all forms of an entry header. The two-letter table leads past "ZU", so that those two
-// are found only through the prefix table.
-std::string kleines_woerterbuch() {
-    Satz tabellen(10678);
-    tabellen.roh(256, std::string(10416, '\xFF'));
-    for (char c = 'A'; c <= 'Z'; ++c)
-        tabellen.byte(c, c - 'A' + 1);
-    const auto spalte = [](char c) { return 4 * (c - 'A'); };
-    tabellen.lang(256 + 31 * spalte('Z') + spalte('U'), 15).lang(4100 + 2 * 31 * 4 + spalte('T'), 0);
-
-    std::string silben = "\2ZU\2TA\3TAT";
-    silben += '\x7F' + std::string(127, 'X') + "\3TEN\3ZUM";  // at 138 and 142
-    return tabellen.wort(10674, static_cast<int>(silben.size())) + silben +
-           als_text(hex("00 0F 01  F8 00 02  00 05 C0 8A 00  00 04 00 03  FD 80 8E"));
-}
-
 TEST(WordTree, WalksAHandMadeFile) {
     const Wortbaum baum = Wortbaum::aus_abbild(kleines_woerterbuch()).value();
     const std::pair<const char*, const char*> faelle[] = {

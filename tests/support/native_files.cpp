@@ -2,6 +2,8 @@
 
 #include "base/font_numbers.h"
 #include "base/strings.h"
+#include "files/scrambling.h"
+#include "support/environment.h"
 #include "support/test_document.h"
 
 Satz& Satz::roh(std::size_t offset, std::string_view bytes) {
@@ -108,4 +110,70 @@ std::string musterdatei() {
     datei += lokaler_satz(3, 1, 1).byte(81, 1).lang(86, 5400).lang(94, 10800).lang(98, 1);
     datei += Satz(4).lang(0, 202) + Satz(202).lang(13, 77).byte(126, 5) + Satz(4).lang(0, 3) + "xyz";
     return datei + absatz_satz(kopf_fuer_basislayout(1), "Ende\r") + absatz_satz(kopf_fuer_basislayout(1), "\r");
+}
+
+namespace {
+
+Satz altes_layout(const AlteVersion& version, int basiert_auf) {
+    Satz satz(256);
+    satz.wort(26, basiert_auf).lang(28, 0xDEADBEEF).byte(229, 1);
+    if (version.kurze_zeichenlayouts)
+        return satz.byte(232, 1).byte(233, 11).byte(234, 1).byte(251, 2);
+    return satz.lang(232, substituiere_alte_fontnummer(1)).wort(236, 10).byte(238, 1).byte(255, 2);
+}
+
+}  // namespace
+
+std::string alte_datei(const AlteVersion& version, std::string_view kennwort, std::string_view absatztext) {
+    const std::string absatz = absatztext.empty() ? absatzbytes("Gr{129}{225}e {$V:}{13}") : std::string(absatztext);
+    const int rand = version.kurze_zeichenlayouts ? 10000 : 0;
+    const auto verschluesselt = [&](std::string_view text) {
+        Bytes bytes(text.begin(), text.end());
+        if (!kennwort.empty())
+            crypt_para(bytes, ermittle_kryptsumme(kennwort));
+        return std::string(als_text(bytes));
+    };
+    Satz header = header_satz(2, 0, 0, version.name);
+    if (!kennwort.empty())
+        header.text(84, crypt_string(kennwort));
+
+    std::string datei(std::string_view(header).substr(0, version.header));
+    datei += Satz(502)
+                 .text(80, "N\x8E"
+                           "CHSTE.MVK")
+                 .lang(164, 10000)
+                 .lang(184, 5315)
+                 .text(192, "B\x84r")
+                 .text(352, "Zoo")
+                 .roh(418, bereichs_satz().byte(74, version.kurze_zeichenlayouts).wort(49, 6).lang(61, 0x1234));
+    datei += "K\x94pf\r\n";
+    datei += altes_layout(version, 77).text(0, "Normal").wort(38, 1).wort(40, 1);
+    datei += altes_layout(version, 1)
+                 .text(0, "Gr\x94\xE1"
+                          "er")
+                 .wort(38, 2)
+                 .wort(40, 2)
+                 .wort(62, 1024 | 2048)
+                 .byte(129, 4)
+                 .wort(130, 1)
+                 .lang(132, 2000 + rand);
+    datei += absatz_satz(kopf_fuer_basislayout(2), verschluesselt(absatz));
+    datei += absatz_satz(Satz(8).wort(3, 1), verschluesselt("\r"));
+    datei += altes_layout(version, 1).byte(81, 1).lang(86, 900).lang(90, rand).lang(94, 5000 + rand);
+    datei += version.kurze_zeichenlayouts ? Satz(2).wort(0, 202) : Satz(4).lang(0, 202);
+    return datei + verschluesselt(Satz(202).byte(126, 5));
+}
+
+std::string kleines_woerterbuch() {
+    Satz tabellen(10678);
+    tabellen.roh(256, std::string(10416, '\xFF'));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        tabellen.byte(c, c - 'A' + 1);
+    const auto spalte = [](char c) { return 4 * (c - 'A'); };
+    tabellen.lang(256 + 31 * spalte('Z') + spalte('U'), 15).lang(4100 + 2 * 31 * 4 + spalte('T'), 0);
+
+    std::string silben = "\2ZU\2TA\3TAT";
+    silben += '\x7F' + std::string(127, 'X') + "\3TEN\3ZUM";  // at 138 and 142
+    return tabellen.wort(10674, static_cast<int>(silben.size())) + silben +
+           als_text(hex("00 0F 01  F8 00 02  00 05 C0 8A 00  00 04 00 03  FD 80 8E"));
 }

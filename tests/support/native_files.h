@@ -1,6 +1,7 @@
 // Native files put together byte by byte from the offsets of the format, without the program's own writer.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -41,3 +42,21 @@ std::string blockdatei(std::string_view text);
 // Two styles, a shared and a local layout, an area with a header, a footnote, a graphic and a reference.
 std::string musterdatei();
 inline constexpr std::string_view c_musterfussnote = "0102199710203040";
+
+// A hyphenation dictionary of ZUM, ZU-TAT and ZU-TA-TEN in all forms of an entry header. The two-letter table leads
+// past "ZU", so that those two are found only through the prefix table.
+std::string kleines_woerterbuch();
+
+// The four older versions, told apart by their name, the length of their header and the size of character layouts.
+struct AlteVersion {
+    std::string_view name;
+    std::size_t header;
+    bool kurze_zeichenlayouts;
+};
+
+inline constexpr std::array<AlteVersion, 4> c_alte_versionen{
+    {{"V 1.0041", 82, true}, {"V 1.0042", 84, true}, {"V 3.0000", 166, true}, {"V 4.0004", 174, false}}};
+
+// A file of that version with a style, a header text, a graphic and a paragraph, by default "Grüße" and a field. The
+// left margin is 10000; the older versions count it into the positions of tabs and graphics.
+std::string alte_datei(const AlteVersion& version, std::string_view kennwort = {}, std::string_view absatztext = {});
