@@ -22,6 +22,7 @@
 namespace {
 
 void beginne_absatz() {
+    g_tabellen_freiraum_fuer_umbruch_zoll = 0;
     g_verschiebe_zeilenanfaenge = verschiebe_zeilenanfaenge;
     wirf_ggf_G_font_raus();
     ermittle_effektives_absatzlayout(true);
@@ -208,7 +209,6 @@ i32 F_ermittle_absatzverschiebung_zoll() {
     {
         const CursorMerker cursor;
         Liefere_ersten_dieser_zeile();
-        g_tabellen_freiraum_fuer_umbruch_zoll = 0;
         baue_zeilenbasis_auf(t_show::nur_formatieren);
         verschiebung = g_tabellen_freiraum_fuer_umbruch_zoll;
     }

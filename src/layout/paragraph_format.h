@@ -10,7 +10,7 @@
 // The first line behind the break lines that open the paragraph, and the last line that is no break line.
 inline int g_erste_zeile_nach_seitentrenner = 1;
 inline int g_letzte_zeile_vor_seitentrenner = 1;
-// Formatting adds the height of the paragraph's break lines; callers clear it.
+// The height of the break lines of the paragraph that was formatted last.
 inline i32 g_tabellen_freiraum_fuer_umbruch_zoll = 0;
 
 // Formats and draws the current paragraph by itself, even a table cell. On the screen, what lies below it is scrolled

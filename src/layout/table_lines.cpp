@@ -135,7 +135,6 @@ std::optional<int> vorhergehende_zeile_ist_tabelle() {
 
 void begrenze_tabellenzellenhoehe() {
     Korrigiere_evtl_einzuege_fuer_tabelle();
-    const i32 freiraum = g_tabellen_freiraum_fuer_umbruch_zoll;
     baue_zeilenbasis_auf(t_show::nur_formatieren);
     if (g_para_info.hoehe_ungerundet <= c_hoechste_zelle_zoll || g_para_info.zeilen <= 1)
         return;
@@ -152,13 +151,11 @@ void begrenze_tabellenzellenhoehe() {
     g_eff.abstand_vor_zoll = g_eff.abstand_nach_zoll = 0;
     g_eff.zeilenabstand_zoll = abstand;
     schreibe_effektives_absatzlayout(t_layout_anwendung::komponenten, true);
-    g_tabellen_freiraum_fuer_umbruch_zoll = freiraum;
     baue_zeilenbasis_auf(t_show::nur_formatieren);
 }
 
 t_tabellenzeilenmass formatiere_tabellenzeile(t_show anzeige) {
     Liefere_ersten_dieser_zeile();
-    g_tabellen_freiraum_fuer_umbruch_zoll = 0;
     Give_last_char_of_para();
     begrenze_tabellenzellenhoehe();
     t_tabellenzeilenmass mass{g_tabellen_freiraum_fuer_umbruch_zoll, g_para_info.hoehe};

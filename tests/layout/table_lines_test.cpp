@@ -15,6 +15,14 @@ TEST(TableLines, AreAsHighAsTheirHighestCellBelowTheBreaksOfTheFirst) {
     EXPECT_EQ(Ermittle_dokumentenhoehe_zoll_ohne_last_para(), 3 * 1702);
 }
 
+TEST(TableLines, BreaksCountOnceHoweverOftenTheirParagraphIsLaidOut) {
+    const Courierdokument dokument("{12}{12}a\nende");
+    g.gdi->scale_to_twips();
+    for (int i = 0; i < 3; ++i)
+        format_and_show_para(t_show::nur_formatieren);
+    EXPECT_EQ(g_tabellen_freiraum_fuer_umbruch_zoll, 2 * 1702);
+}
+
 TEST(TableLines, OnlyACellThatIsTooHighOnPaperIsSqueezedAndReportedOnce) {
     const Courierdokument dokument(mal(68, "{10}") + "\n{E30}" + mal(39, "{10}") + "\n\nende");
     mache_tabellenzeile(1, 2);
