@@ -1,5 +1,6 @@
 // Native files of all versions, plain text, and Word and Write documents. What loads is printed, which lays out and
 // draws every page with its headers, footnotes and embedded objects, and is then used as a user would.
+#include "edit/sub_documents.h"
 #include "seeds.h"
 #include "support/environment.h"
 #include "support/loaded_document.h"
@@ -30,6 +31,8 @@ std::vector<std::string> saat() {
 extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t groesse) {
     starte_qt_ohne_bildschirm();
     static const Testumgebung umgebung;
+    // Headers and footnotes are laid out in documents of their own, as in the program.
+    Init_nebentexte();
     {
         const GeladenesDokument dokument({daten, groesse});
         if (!dokument)
