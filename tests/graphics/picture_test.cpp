@@ -92,6 +92,7 @@ TEST(PictureImport, RefusesWhatItCannotReadWithOneMessage) {
         return dateiinhalt(erzeuge_datei(wandler, 40, 30, mit_farben(farben)));
     };
     const std::string gif = mit("pamtogif", 2);
+    const std::string bmp = mit("ppmtobmp", 16);
     const std::pair<std::string, t_meldung> faelle[] = {
         {mit("ppmtopcx -24bit", 900), Meldung::zu_viele_farben},
         {mit("ppmtopcx -packed", 16), Meldung::keine_grafikdatei},
@@ -103,6 +104,8 @@ TEST(PictureImport, RefusesWhatItCannotReadWithOneMessage) {
         {std::string(gif).replace(19, 1, "!"), Meldung::keine_grafikdatei},
         {std::string(gif).replace(28, 1, "\x80"), Meldung::keine_grafikdatei},
         {"BM" + std::string(60, 'x'), Meldung::keine_grafikdatei},
+        {bmp.substr(0, bmp.size() - 1), Meldung::keine_grafikdatei},
+        {std::string(bmp).replace(18, 4, "\x03\0\xFC\0", 4), Meldung::keine_grafikdatei},
         {"Dies ist ein Brief und keine Grafik.", Meldung::keine_grafikdatei},
         {"1,2,3,4,5", Meldung::keine_grafikdatei},
         {"", Meldung::keine_grafikdatei},

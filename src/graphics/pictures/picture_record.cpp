@@ -19,6 +19,34 @@ std::array<Farbe, 256> angezeigte_palette(const t_bmp_header& bild) {
     return bild.bits_pro_pixel() == 1 ? std::array<Farbe, 256>{c_schwarz, c_weiss} : bild.palette;
 }
 
+// Whether an uncompressed picture file holds all the rows that its header promises. The platform's reader would make
+// up the missing ones, so that a few damaged bytes could stand for a picture of millions of pixels.
+bool hat_alle_zeilen(Bytesicht datei) {
+    constexpr u32 ungepackt = 0, bitfelder = 3;
+    ByteLeser leser(datei);
+    leser.gehe_zu(10);
+    const u32 pixel_ab = leser.lies<u32>();
+    i64 breite = 0, hoehe = 0;
+    u16 bits = 0;
+    u32 packung = ungepackt;
+    if (leser.lies<u32>() == c_os2_infokopf) {
+        breite = leser.lies<u16>();
+        hoehe = leser.lies<u16>();
+        leser.lies<u16>();  // planes
+        bits = leser.lies<u16>();
+    } else {
+        breite = leser.lies<i32>();
+        hoehe = leser.lies<i32>();
+        leser.lies<u16>();
+        bits = leser.lies<u16>();
+        packung = leser.lies<u32>();
+    }
+    if (packung != ungepackt && packung != bitfelder)
+        return true;
+    const i64 zeilenlaenge = (std::abs(breite) * bits + 31) / 32 * 4;
+    return pixel_ab <= datei.size() && zeilenlaenge * std::abs(hoehe) <= static_cast<i64>(datei.size() - pixel_ab);
+}
+
 i32 farbanzahl_der_dib(Bytesicht dib) {
     ByteLeser leser(dib);
     leser.gehe_zu(leser.lies<u32>() == c_os2_infokopf ? 10 : 14);
@@ -122,6 +150,7 @@ t_bmp_header conv_dib_to_bmp(Bytesicht dib) {
 
 t_bmp_header lies_bmp_datei(Bytesicht datei) {
     verlange(datei.size() > c_bmp_dateikopf);
+    verlange(hat_alle_zeilen(datei), "rows missing");
     return aus_bild(Bild::aus_datei(datei), farbanzahl_der_dib(datei.subspan(c_bmp_dateikopf)));
 }
 
