@@ -42,7 +42,7 @@ void merke_umbruchzeile(const t_zeileninfo& zeile, i32 hoehe) {
         g_letzte_zeile_vor_seitentrenner = g.cur_zeile;
         return;
     }
-    // Only a table line reads it, after clearing it; elsewhere it would grow without end.
+    // Only a table line reads it.
     if (para_ist_nebeneinander(g.cur_para) && (g.cur_zeile > 1 || !zeile.neben_graphik))
         g_tabellen_freiraum_fuer_umbruch_zoll += hoehe;
     if (g_erste_zeile_nach_seitentrenner == g.cur_zeile)

@@ -16,10 +16,11 @@ TEST(TableLines, AreAsHighAsTheirHighestCellBelowTheBreaksOfTheFirst) {
 }
 
 TEST(TableLines, BreaksCountOnceHoweverOftenTheirParagraphIsLaidOut) {
-    const Courierdokument dokument("{12}{12}a\nende");
+    const Courierdokument dokument("{12}{12}a\nb\n\nende");
+    mache_tabellenzeile(1, 2);
     g.gdi->scale_to_twips();
     for (int i = 0; i < 3; ++i)
-        format_and_show_para(t_show::nur_formatieren);
+        baue_zeilenbasis_auf(t_show::nur_formatieren);
     EXPECT_EQ(g_tabellen_freiraum_fuer_umbruch_zoll, 2 * 1702);
 }
 
