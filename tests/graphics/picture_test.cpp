@@ -115,6 +115,10 @@ TEST(PictureImport, RefusesWhatItCannotReadWithOneMessage) {
         EXPECT_FALSE(importiere_grafikdatei(datei, unsichtbar));
         EXPECT_EQ(testboxen().hole(), std::vector{txt(meldung, datei)});
     }
+    // The same bitmap from the clipboard.
+    EXPECT_NO_THROW(conv_dib_to_bmp(als_bytes(bmp).subspan(14)));
+    EXPECT_THROW(conv_dib_to_bmp(als_bytes(std::string(bmp).replace(18, 4, "\x03\0\xFC\0", 4)).subspan(14)),
+                 Formatfehler);
 }
 
 TEST(GifReader, PlacesASmallImageAndStopsAtBadData) {

@@ -19,17 +19,17 @@ std::array<Farbe, 256> angezeigte_palette(const t_bmp_header& bild) {
     return bild.bits_pro_pixel() == 1 ? std::array<Farbe, 256>{c_schwarz, c_weiss} : bild.palette;
 }
 
-// Whether an uncompressed picture file holds all the rows that its header promises. The platform's reader would make
-// up the missing ones, so that a few damaged bytes could stand for a picture of millions of pixels.
-bool hat_alle_zeilen(Bytesicht datei) {
+// Whether an uncompressed bitmap holds all the rows that its header promises, if they begin at `pixel_ab` or, where
+// that is 0, behind the header. The platform's reader would make up the missing ones, so that a few damaged bytes
+// could stand for a picture of millions of pixels.
+bool hat_alle_zeilen(Bytesicht dib, std::size_t pixel_ab) {
     constexpr u32 ungepackt = 0, bitfelder = 3;
-    ByteLeser leser(datei);
-    leser.gehe_zu(10);
-    const u32 pixel_ab = leser.lies<u32>();
+    ByteLeser leser(dib);
+    const u32 kopfgroesse = leser.lies<u32>();
     i64 breite = 0, hoehe = 0;
     u16 bits = 0;
     u32 packung = ungepackt;
-    if (leser.lies<u32>() == c_os2_infokopf) {
+    if (kopfgroesse == c_os2_infokopf) {
         breite = leser.lies<u16>();
         hoehe = leser.lies<u16>();
         leser.lies<u16>();  // planes
@@ -43,8 +43,10 @@ bool hat_alle_zeilen(Bytesicht datei) {
     }
     if (packung != ungepackt && packung != bitfelder)
         return true;
+    if (pixel_ab == 0)
+        pixel_ab = kopfgroesse;
     const i64 zeilenlaenge = (std::abs(breite) * bits + 31) / 32 * 4;
-    return pixel_ab <= datei.size() && zeilenlaenge * std::abs(hoehe) <= static_cast<i64>(datei.size() - pixel_ab);
+    return pixel_ab <= dib.size() && zeilenlaenge * std::abs(hoehe) <= static_cast<i64>(dib.size() - pixel_ab);
 }
 
 i32 farbanzahl_der_dib(Bytesicht dib) {
@@ -145,13 +147,18 @@ void ordne_schwarzweiss(t_bmp_header& bild) {
 }
 
 t_bmp_header conv_dib_to_bmp(Bytesicht dib) {
+    verlange(hat_alle_zeilen(dib, 0), "rows missing");
     return aus_bild(Bild::aus_dib(dib), farbanzahl_der_dib(dib));
 }
 
 t_bmp_header lies_bmp_datei(Bytesicht datei) {
     verlange(datei.size() > c_bmp_dateikopf);
-    verlange(hat_alle_zeilen(datei), "rows missing");
-    return aus_bild(Bild::aus_datei(datei), farbanzahl_der_dib(datei.subspan(c_bmp_dateikopf)));
+    ByteLeser kopf(datei);
+    kopf.gehe_zu(10);
+    const u32 pixel_ab = kopf.lies<u32>();
+    const Bytesicht dib = datei.subspan(c_bmp_dateikopf);
+    verlange(hat_alle_zeilen(dib, pixel_ab > c_bmp_dateikopf ? pixel_ab - c_bmp_dateikopf : 0), "rows missing");
+    return aus_bild(Bild::aus_datei(datei), farbanzahl_der_dib(dib));
 }
 
 Bytes conv_bmp_to_dib(const t_bmp_header& bild) {
