@@ -2,7 +2,7 @@
 #include "seeds.h"
 #include "setup/expansion.h"
 
-// "Hallo Du" as literals, then "Hallo" again from the start of the window.
+// "Hallo Du" and a blank as literals, then "Hallo" again from where the window starts.
 std::vector<std::string> saat() {
     using namespace std::string_literals;
     return {"SZDD\x88\xF0\x27\x33"
