@@ -9,15 +9,18 @@ from desktop import BUILD, PATIENCE, Journey, wait_until
 
 class Setup(Journey):
     def confirm_box(self, answered=None):
-        """Boxes have the same title as SETUP's own window, but are smaller. Gives the box's window, so that the next
-        call can wait for another one than the box just answered."""
+        """Boxes have the same title as SETUP's own window, but are smaller. Gives the box's window and size, so that
+        the next call can wait for another box than the one just answered."""
         desktop = self.desktop
 
         def box_is_active():
             facts = desktop.run("xdotool", "getactivewindow", "getwindowname", "getwindowgeometry", check=False,
                                 stderr=subprocess.DEVNULL)
-            box = re.match(r"Installation Morvek IV\nWindow (\d+)\n.*Geometry: \d{3}x", facts, re.DOTALL)
-            return box and box[1] != answered and box[1]
+            # SETUP's own window is shown at 640 x 480 before it fills the screen. The window of an answered box may
+            # be reused for the next one, so its size tells them apart too.
+            box = re.match(r"Installation Morvek IV\nWindow (\d+)\n.*Geometry: ((\d+)x(\d+))", facts, re.DOTALL)
+            found = box and int(box[3]) < 640 and int(box[4]) < 300 and box.group(1, 2)
+            return found and found != answered and found
 
         box = wait_until(box_is_active, "a box")
         desktop.key("Return")
