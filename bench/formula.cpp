@@ -61,7 +61,7 @@ void PlotZeichnen(benchmark::State& lauf) {
     gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
     for (auto _ : lauf) {
         leinwand.loesche();
-        do_plot(gdi, parameter, gdi._X_zoll(400), gdi._Y_zoll(200));
+        do_plot(gdi, parameter, gdi.X_zoll(400), gdi.Y_zoll(200));
     }
 }
 BENCHMARK(PlotZeichnen);

@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     Leinwand leinwand(200, 150);
     TGdi gdi;
     gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
-    zeichne_gespeicherten_plot(kette, gdi, gdi._X_zoll(leinwand.breite()), gdi._Y_zoll(leinwand.hoehe()));
+    zeichne_gespeicherten_plot(kette, gdi, gdi.X_zoll(leinwand.breite()), gdi.Y_zoll(leinwand.hoehe()));
     return 0;
 }

@@ -47,7 +47,7 @@ int TRuler::pixel(std::int32_t wert_zoll) const {
 }
 
 std::int32_t TRuler::wert_zoll(int pixel) const {
-    return ursprung_zoll_ + (richtung_ == Qt::Horizontal ? gdi_._X_zoll(pixel) : gdi_._Y_zoll(pixel));
+    return ursprung_zoll_ + (richtung_ == Qt::Horizontal ? gdi_.X_zoll(pixel) : gdi_.Y_zoll(pixel));
 }
 
 void TRuler::paintEvent(QPaintEvent*) {

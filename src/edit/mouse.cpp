@@ -87,7 +87,7 @@ t_klickort gehe_zum_zeichen_bei(i32 x, bool ganzes_zeichen) {
         ++eintrag;
     g.zeichen_pos = g_zeile[eintrag].index;
     g.merk_x_uebernehmen = true;
-    const bool links_davon = x + g.gdi->_X_zoll(c_randabstand_pixel) < g_zeile[1].x;
+    const bool links_davon = x + g.gdi->X_zoll(c_randabstand_pixel) < g_zeile[1].x;
     return {eintrag == anzahl ? x : g_zeile[eintrag].x, links_davon && !Graphik_aktiviert() && !in_spaeterer_zelle()};
 }
 
@@ -115,8 +115,8 @@ void verankere_notfalls() {
 }  // namespace
 
 t_klickort do_position_klicken(Punkt punkt, t_klickart art) {
-    const Klick klick{g.gdi->_X_zoll(punkt.x) + g.x_base_zoll, g.gdi->_Y_zoll(punkt.y),
-                      g.gdi->_X_zoll(c_toleranz_pixel)};
+    const Klick klick{g.gdi->X_zoll(punkt.x) + g.x_base_zoll, g.gdi->Y_zoll(punkt.y),
+                      g.gdi->X_zoll(c_toleranz_pixel)};
     g_neu_positioniert = true;
 
     const t_para* vorher = g.cur_para;

@@ -51,7 +51,7 @@ Bild zeichne_bitmap(const t_graphikkette& kette, const t_bildformat& format) {
     Leinwand leinwand(format.breite, format.hoehe, format.pixeldichte);
     TGdi gdi(format.zoom);
     gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
-    baue_grafik_auf(kette, gdi, gdi._X_zoll(format.breite), gdi._Y_zoll(format.hoehe));
+    baue_grafik_auf(kette, gdi, gdi.X_zoll(format.breite), gdi.Y_zoll(format.hoehe));
     return leinwand.bild();
 }
 
@@ -71,7 +71,7 @@ class Anzeige final : public Grafikanzeige {
     }
 
     void zeichne(TGdi& gdi, int breite, int hoehe) override {
-        baue_grafik_auf(lies_aktuelle_graphik(), gdi, gdi._X_zoll(breite), gdi._Y_zoll(hoehe));
+        baue_grafik_auf(lies_aktuelle_graphik(), gdi, gdi.X_zoll(breite), gdi.Y_zoll(hoehe));
     }
 
     void zeige_griffe() override {

@@ -22,7 +22,7 @@ struct t_bildausschnitt {
     }
     Rechteck bildpos(const t_ausdehnung& ecken) const;
     t_x_y_datum absolute_pos_zoll(Punkt pixel) const {
-        return t_x_y_datum{gdi._X_zoll(pixel.x), gdi._Y_zoll(pixel.y)} + offset_zoll;
+        return t_x_y_datum{gdi.X_zoll(pixel.x), gdi.Y_zoll(pixel.y)} + offset_zoll;
     }
 };
 

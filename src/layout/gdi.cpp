@@ -91,11 +91,11 @@ int TGdi::geraet_y(i64 y) const {
     return umgerechnet(y, zoom, y_divisor);
 }
 
-i32 TGdi::_X_zoll(int x) const {
+i32 TGdi::X_zoll(int x) const {
     return umgerechnet(x, x_divisor, zoom);
 }
 
-i32 TGdi::_Y_zoll(int y) const {
+i32 TGdi::Y_zoll(int y) const {
     return umgerechnet(y, y_divisor, zoom);
 }
 

@@ -68,8 +68,8 @@ public:
     Rechteck geraet(i32 x1, i32 y1, i32 x2, i32 y2) const {
         return {geraet_x(x1), geraet_y(y1), geraet_x(x2), geraet_y(y2)};
     }
-    i32 _X_zoll(int x) const;
-    i32 _Y_zoll(int y) const;
+    i32 X_zoll(int x) const;
+    i32 Y_zoll(int y) const;
     // On the screen, raised to whole pixels.
     i32 screenquant_y(i32 y) const;
 

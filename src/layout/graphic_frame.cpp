@@ -96,9 +96,9 @@ void move_box(int dx, int dy) {
     t_maus_in_graphik& rahmen = g.graphik_maus;
     const i32 bezug = textanfang_y();
     const i32 links =
-        std::clamp(rahmen.links + g.gdi->_X_zoll(dx), 0, linker_rand_zoll() + c_groesste_graphikseite_zoll);
+        std::clamp(rahmen.links + g.gdi->X_zoll(dx), 0, linker_rand_zoll() + c_groesste_graphikseite_zoll);
     const i32 oben =
-        std::clamp(rahmen.oben + g.gdi->_Y_zoll(dy), bezug - c_weitester_hub_zoll, bezug + c_weitester_hub_zoll);
+        std::clamp(rahmen.oben + g.gdi->Y_zoll(dy), bezug - c_weitester_hub_zoll, bezug + c_weitester_hub_zoll);
     rahmen = {.links = links,
               .rechts = links + rahmen.rechts - rahmen.links,
               .oben = oben,
@@ -109,8 +109,8 @@ void move_box(int dx, int dy) {
 void stretch_box(Punkt punkt, int griffnummer) {
     t_maus_in_graphik& rahmen = g.graphik_maus;
     const auto griff = static_cast<t_griff>(griffnummer);
-    const i32 x = g.gdi->_X_zoll(punkt.x) + g.x_base_zoll;
-    const i32 y = g.gdi->_Y_zoll(punkt.y);
+    const i32 x = g.gdi->X_zoll(punkt.x) + g.x_base_zoll;
+    const i32 y = g.gdi->Y_zoll(punkt.y);
     // Taken from the graphic and not from the frame, so that rounding cannot add up during the drag.
     const t_graphik& graphik = g.cur_para->absatzlayout->graphik;
     const double verhaeltnis =

@@ -206,7 +206,7 @@ void zeichne_graphik(const t_zeilenbild& zeile, t_show anzeige) {
     const i32 absatz_oben = zeile.text_oben() - zeile.info.y;
     const i32 links = linker_rand_zoll() + layout.graphik.links + g_mehrspalten_verschiebung_zoll;
     const i32 im_absatz = layout.abstand_vor_zoll + layout.graphik.oben;
-    const i32 oben = absatz_oben + (gdi.auf_bildschirm() ? gdi._Y_zoll(gdi.geraet_y(im_absatz)) : im_absatz);
+    const i32 oben = absatz_oben + (gdi.auf_bildschirm() ? gdi.Y_zoll(gdi.geraet_y(im_absatz)) : im_absatz);
     if (anzeige != t_show::drucker)
         scheibe_zeichnen_aus_bitmap(zeile, graphikrahmen(gdi, links, oben));
     else if (oben >= zeile.oben && oben < zeile.unten())

@@ -99,7 +99,7 @@ void format_and_show_all_visible(t_richtung richtung, i32 von, i32 bis) {
 }
 
 void format_and_show_all_visible_line_y_zoll(i32 y) {
-    g.absatz_y_zoll = g.fenster_oben_zoll + g.gdi->_Y_zoll(c_luft_ueber_zeile_pixel) - g.gdi->screenquant_y(y);
+    g.absatz_y_zoll = g.fenster_oben_zoll + g.gdi->Y_zoll(c_luft_ueber_zeile_pixel) - g.gdi->screenquant_y(y);
     format_and_show_all_visible();
     get_current_state_and_define_cursor(t_show::bildschirm);
 }

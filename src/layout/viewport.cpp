@@ -73,9 +73,9 @@ void EvSize_setze_raender(bool zentrieren) {
     if (!g.fenster)
         return;
     const Leinwand& leinwand = g.fenster->leinwand();
-    g.fenster_breite_zoll = g.gdi->_X_zoll(leinwand.breite());
+    g.fenster_breite_zoll = g.gdi->X_zoll(leinwand.breite());
     g.fenster_oben_zoll = 0;
-    g.fenster_unten_zoll = g.gdi->_Y_zoll(leinwand.hoehe());
+    g.fenster_unten_zoll = g.gdi->Y_zoll(leinwand.hoehe());
     g.fenster_mitte_zoll = g.fenster_unten_zoll / 2;
     if (zentrieren)
         Set_x_base_zoom_depending();
@@ -111,7 +111,7 @@ void passe_zoom_und_raender_an() {
 
 void Set_x_base_zoom_depending() {
     const i32 freier_rand = (g.fenster_breite_zoll - Textspiegel_zoll()) / 2;
-    ex_change_x_base(linker_rand_zoll() - std::max(freier_rand, g.gdi->_X_zoll(c_rand_pixel)), t_show::nur_formatieren);
+    ex_change_x_base(linker_rand_zoll() - std::max(freier_rand, g.gdi->X_zoll(c_rand_pixel)), t_show::nur_formatieren);
 }
 
 void ex_change_x_base(i32 base_zoll, t_show anzeige) {

@@ -84,11 +84,6 @@ public:
         markiere(kontext);
     }
 
-    void beginne_suche() {
-        m_suche->setFocus();
-        m_suche->selectAll();
-    }
-
 private:
     void baue_auf() {
         m_suche->setPlaceholderText("Suchen");
@@ -163,7 +158,7 @@ private:
 QPointer<Hilfefenster> l_fenster;
 
 // A modal window blocks all but its own children, so the viewer belongs to whoever asks.
-Hilfefenster& oeffne_fenster(int kontext) {
+void oeffne_fenster(int kontext) {
     QWidget* besitzer = aktives_fenster();
     if (l_fenster && (l_fenster->parentWidget() != besitzer || !l_fenster->isVisible()))
         schliesse_hilfe();
@@ -173,7 +168,6 @@ Hilfefenster& oeffne_fenster(int kontext) {
     l_fenster->show();
     l_fenster->raise();
     l_fenster->activateWindow();
-    return *l_fenster;
 }
 
 }  // namespace
@@ -184,10 +178,6 @@ void zeige_hilfe(int kontext) {
 
 void zeige_hilfe_inhalt() {
     oeffne_fenster(c_hilfe_inhalt);
-}
-
-void zeige_hilfe_suche() {
-    oeffne_fenster(c_hilfe_inhalt).beginne_suche();
 }
 
 void schliesse_hilfe() {

@@ -4,8 +4,6 @@
 // Opens the topic with that context number, or the contents if there is no such topic.
 void zeige_hilfe(int kontext);
 void zeige_hilfe_inhalt();
-// The list of all topics, with the focus in its search field.
-void zeige_hilfe_suche();
 void schliesse_hilfe();
 
 bool hat_hilfethema(int kontext);

@@ -91,7 +91,7 @@ TEST(PlotDrawing, EqualScalingKeepsACircleRound) {
     Leinwand leinwand(600, 300);
     TGdi gdi;
     gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
-    do_plot(gdi, kreis, gdi._X_zoll(600), gdi._Y_zoll(300));
+    do_plot(gdi, kreis, gdi.X_zoll(600), gdi.Y_zoll(300));
 
     const Bild bild = leinwand.bild();
     QRect tinte;
@@ -130,7 +130,7 @@ TEST(PlotDrawing, AgreesWithGnuplot) {
         Leinwand leinwand(breite, hoehe);
         TGdi gdi;
         gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
-        do_plot(gdi, parameter, gdi._X_zoll(breite), gdi._Y_zoll(hoehe));
+        do_plot(gdi, parameter, gdi.X_zoll(breite), gdi.Y_zoll(hoehe));
         const Bild bild = leinwand.bild();
 
         std::vector<PunktF> punkte;
@@ -149,7 +149,7 @@ TEST(PlotDrawing, AgreesWithGnuplot) {
         const t_intervall x = parameter.parameterform ? bereich(&PunktF::x) : t_intervall{-11, 11};
         const t_intervall y = bereich(&PunktF::y);
         const double links = 8100 / pixel, oben = 1350 / pixel;
-        const double flaeche_x = (gdi._X_zoll(breite) - 9450) / pixel, flaeche_y = (gdi._Y_zoll(hoehe) - 4050) / pixel;
+        const double flaeche_x = (gdi.X_zoll(breite) - 9450) / pixel, flaeche_y = (gdi.Y_zoll(hoehe) - 4050) / pixel;
 
         int verfehlt = 0;
         for (const PunktF punkt : punkte) {

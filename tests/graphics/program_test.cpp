@@ -47,8 +47,8 @@ TEST(GraphicInProgram, IsMovedAndSizedByMouseAndDialogWithUndo) {
 
     programm.ziehe(programm.textfeld(), rahmenpunkt(0, 0.3), rahmenpunkt(0, 0.3) + QPoint(20, -10));
     const t_absatz_layout angehoben = layout();
-    EXPECT_EQ(angehoben.graphik.links, g.gdi->_X_zoll(20));
-    EXPECT_EQ(angehoben.graphik_freiraum_oben_zoll, g.gdi->_Y_zoll(10));
+    EXPECT_EQ(angehoben.graphik.links, g.gdi->X_zoll(20));
+    EXPECT_EQ(angehoben.graphik_freiraum_oben_zoll, g.gdi->Y_zoll(10));
     EXPECT_TRUE(programm.zeigt_den_text());
 
     {

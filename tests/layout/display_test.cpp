@@ -36,7 +36,7 @@ TEST(Redisplay, TypingLeavesTheWindowAsAFullRedrawWould) {
         layout.abstand_nach_zoll = 500;
     });
     Testleinwand fenster(560, 110, 75);
-    g.absatz_y_zoll = g.gdi->_Y_zoll(5);
+    g.absatz_y_zoll = g.gdi->Y_zoll(5);
     format_and_show_all_visible();
 
     std::mt19937 zufall(4);
@@ -76,12 +76,12 @@ TEST(Redisplay, ThePictureIsTheSameFromWhicheverParagraphItIsBuilt) {
     mache_tabellenzeile(2, 2);
     Testleinwand fenster(800, 120);
     stelle_cursor(1);
-    g.absatz_y_zoll = g.gdi->_Y_zoll(-7);
+    g.absatz_y_zoll = g.gdi->Y_zoll(-7);
     const Bild von_oben = neu_gezeichnet(fenster);
     EXPECT_EQ(von_oben.pixel(799, 119), c_weiss);
     for (const auto& [nummer, zeile] : {std::pair{2, 1}, {3, 1}, {4, 1}, {5, 4}}) {
         stelle_cursor(nummer);
-        g.absatz_y_zoll = g.gdi->_Y_zoll(zeile * c_zeilenhoehe - 7);
+        g.absatz_y_zoll = g.gdi->Y_zoll(zeile * c_zeilenhoehe - 7);
         EXPECT_EQ(unterschied(von_oben, neu_gezeichnet(fenster)), Rechteck{}) << nummer;
         EXPECT_EQ(g.cur_absatznummer, nummer);
     }
@@ -92,7 +92,7 @@ TEST(LineDisplay, InvertsTheBlockUpToTheWindowsEdgeWhereItGoesOn) {
     Testleinwand fenster(400, 40);
     const Bild vorher = neu_gezeichnet(fenster);
     markiere(1, 3, 2, 2);
-    g.absatz_y_zoll = g.gdi->_Y_zoll(c_zeilenhoehe);
+    g.absatz_y_zoll = g.gdi->Y_zoll(c_zeilenhoehe);
     const Bild markiert = neu_gezeichnet(fenster);
     EXPECT_EQ(tinte(markiert, {0, 0, 400, 1}), (Rechteck{(c_links + 2 * c_zeichen) / 113, 0, 400, 1}));
     EXPECT_EQ(tinte(markiert, {0, 31, 400, 40}), (Rechteck{0, 31, (c_links + c_zeichen) / 113, 32}));

@@ -82,7 +82,7 @@ void TChemieEd::beginne_neue_zeile() {
     if (m_eingabe.leer())
         return;
     t_x_y_datum darunter = m_eingabe.klickpunkt() + t_x_y_datum{0, m_eingabe.schreibmarke(m_raster).hoehe()};
-    darunter.y = std::min(darunter.y, sichtbarer_bereich().y2 - gdi()._Y_zoll(unterer_rand_pixel));
+    darunter.y = std::min(darunter.y, sichtbarer_bereich().y2 - gdi().Y_zoll(unterer_rand_pixel));
     textobjekt_einfuegen();
     fuehre_laeufer_zu(gerastert(darunter));
 }

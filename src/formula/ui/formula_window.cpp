@@ -305,8 +305,8 @@ private:
     }
 
     std::optional<int> element_unter(const t_maus& maus) const {
-        const i32 x = gdi()._X_zoll(maus.punkt.x - m_ursprung.x);
-        const i32 y = gdi()._Y_zoll(maus.punkt.y - m_ursprung.y);
+        const i32 x = gdi().X_zoll(maus.punkt.x - m_ursprung.x);
+        const i32 y = gdi().Y_zoll(maus.punkt.y - m_ursprung.y);
         if (x < 0 || x > m_editor.masse().breite || y < 0 || y > m_editor.masse().hoehe)
             return std::nullopt;
         return liefere_innersten_stack_eintrag(m_editor.formel(), x, y);
@@ -405,8 +405,8 @@ private:
         if (m_editor.block())
             invertiere_block(*m_editor.block());
         setze_caret();
-        setze_lineal(Qt::Horizontal, gdi()._X_zoll(-m_ursprung.x));
-        setze_lineal(Qt::Vertical, gdi()._Y_zoll(-m_ursprung.y));
+        setze_lineal(Qt::Horizontal, gdi().X_zoll(-m_ursprung.x));
+        setze_lineal(Qt::Vertical, gdi().Y_zoll(-m_ursprung.y));
     }
 
     FormelEditor& m_editor;

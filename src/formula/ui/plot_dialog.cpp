@@ -48,10 +48,10 @@ private:
         TGdi gdi;
         gdi.mache_dc_fuer_zq_gdi_bekannt(dc());
         if (m_parameter)
-            do_plot(gdi, *m_parameter, gdi._X_zoll(flaeche.breite()), gdi._Y_zoll(flaeche.hoehe()));
+            do_plot(gdi, *m_parameter, gdi.X_zoll(flaeche.breite()), gdi.Y_zoll(flaeche.hoehe()));
         else if (m_beschaedigt)
-            zeichne_gespeicherten_plot(*m_beschaedigt, gdi, gdi._X_zoll(flaeche.breite()),
-                                       gdi._Y_zoll(flaeche.hoehe()));
+            zeichne_gespeicherten_plot(*m_beschaedigt, gdi, gdi.X_zoll(flaeche.breite()),
+                                       gdi.Y_zoll(flaeche.hoehe()));
         dc().rechteck(flaeche, {c_schwarz.aufgehellt(70)});
     }
 

@@ -124,8 +124,8 @@ private:
         TGdi gdi;
         gdi.mache_dc_fuer_zq_gdi_bekannt(dc);
         gdi.definiere_font(wahl.fontnummer, wahl.groesse, wahl.stil);
-        gdi.textout_zoll((gdi._X_zoll(flaeche.breite()) - gdi.textwidth_zoll(text)) / 2,
-                         (gdi._Y_zoll(flaeche.hoehe()) - gdi.textheight_zoll()) / 2 + gdi.versal_basis_zoll(), text);
+        gdi.textout_zoll((gdi.X_zoll(flaeche.breite()) - gdi.textwidth_zoll(text)) / 2,
+                         (gdi.Y_zoll(flaeche.hoehe()) - gdi.textheight_zoll()) / 2 + gdi.versal_basis_zoll(), text);
     }
 
     t_textschrift vorgabe_;
