@@ -29,6 +29,3 @@ bool ist_interner_name(const Pfad& datei);
 // The name with ".BAK" in place of the extension. On a network drive the name, not the folder, loses its umlauts.
 Pfad backup_name(const Pfad& datei);
 Pfad backup_name(const Pfad& datei, bool im_netzwerk);
-
-// Keeps the present contents of the file under its backup name. The file itself stays until it is replaced.
-void erstelle_backup(const Pfad& datei);

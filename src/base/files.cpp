@@ -99,10 +99,6 @@ bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt) {
     return ersetze(datei, inhalt, Sicherung::ohne) == 0;
 }
 
-void erstelle_backup(const Pfad& datei) {
-    pruefe_dateizugriff(datei, [&] { return sichere_als_backup(datei); });
-}
-
 std::vector<std::string> teile_in_zeilen(std::string_view text) {
     std::vector<std::string> zeilen;
     while (!text.empty()) {

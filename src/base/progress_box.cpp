@@ -14,16 +14,11 @@ void Fortschrittsbox::setze_text(t_meldung meldung, const Meldungsparameter& par
     weiter();
 }
 
-void Fortschrittsbox::setze_count_wert(i64 wert) {
-    m_zaehler = wert;
-    weiter();
-}
-
 void Fortschrittsbox::weiter() {
     if (!m_takt.faellig())
         return;
     if (!m_fenster)
         m_fenster = boxen().neues_fortschrittsfenster();
     if (m_fenster)
-        m_fenster->zeige(m_text, m_zaehler ? str1(*m_zaehler) : "");
+        m_fenster->zeige(m_text);
 }

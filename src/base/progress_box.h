@@ -11,13 +11,11 @@ public:
     explicit Fortschrittsbox(t_meldung meldung, const Meldungsparameter& parameter = {});
 
     void setze_text(t_meldung meldung, const Meldungsparameter& parameter = {});
-    void setze_count_wert(i64 wert);
     void weiter();
 
 private:
     Sanduhr m_sanduhr;
     Takt m_takt;
     std::string m_text;
-    std::optional<i64> m_zaehler;
     std::unique_ptr<Fortschrittsfenster> m_fenster;
 };

@@ -115,8 +115,7 @@ void verankere_notfalls() {
 }  // namespace
 
 t_klickort do_position_klicken(Punkt punkt, t_klickart art) {
-    const Klick klick{g.gdi->X_zoll(punkt.x) + g.x_base_zoll, g.gdi->Y_zoll(punkt.y),
-                      g.gdi->X_zoll(c_toleranz_pixel)};
+    const Klick klick{g.gdi->X_zoll(punkt.x) + g.x_base_zoll, g.gdi->Y_zoll(punkt.y), g.gdi->X_zoll(c_toleranz_pixel)};
     g_neu_positioniert = true;
 
     const t_para* vorher = g.cur_para;

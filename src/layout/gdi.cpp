@@ -229,10 +229,6 @@ void TGdi::line(int x1, int y1, int x2, int y2) {
     dc().linie({x1, y1}, {x2, y2}, stift());
 }
 
-void TGdi::loeschen_trect(Rechteck bereich) {
-    dc_loeschen_trect(dc(), bereich);
-}
-
 void TGdi::pixel_zoll(i32 x, i32 y) {
     dc().pixel(geraet(x, y), farbe_);
 }

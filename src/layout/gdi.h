@@ -103,7 +103,6 @@ public:
     // In device units.
     void pixel(int x, int y);
     void line(int x1, int y1, int x2, int y2);
-    void loeschen_trect(Rechteck bereich);
 
     void pixel_zoll(i32 x, i32 y);
     void line_zoll(i32 x1, i32 y1, i32 x2, i32 y2);

@@ -26,23 +26,17 @@ public:
         m_rahmen.setFrameShape(QFrame::Box);
         m_rahmen.setAttribute(Qt::WA_ShowWithoutActivating);
         m_text->setTextFormat(Qt::PlainText);
-        m_zaehler->setAlignment(Qt::AlignCenter);
         auto* bild = new QLabel;
         bild->setPixmap(QApplication::windowIcon().pixmap(32));
-        auto* spalte = new QVBoxLayout;
-        spalte->addWidget(m_text);
-        spalte->addWidget(m_zaehler);
         auto* zeile = new QHBoxLayout(&m_rahmen);
         zeile->setContentsMargins(24, 20, 24, 20);
         zeile->setSpacing(16);
         zeile->addWidget(bild);
-        zeile->addLayout(spalte, 1);
+        zeile->addWidget(m_text, 1);
     }
 
-    void zeige(std::string_view text, std::string_view zaehler) override {
+    void zeige(std::string_view text) override {
         m_text->setText(zu_qt(text));
-        m_zaehler->setText(zu_qt(zaehler));
-        m_zaehler->setVisible(!zaehler.empty());
         if (!m_rahmen.isVisible()) {
             const QWidget* besitzer = aktives_fenster();
             m_rahmen.adjustSize();
@@ -56,7 +50,6 @@ public:
 private:
     QFrame m_rahmen{nullptr, Qt::ToolTip};
     QLabel* m_text = new QLabel;
-    QLabel* m_zaehler = new QLabel;
 };
 
 class QtBoxen final : public Boxen {

@@ -14,7 +14,7 @@ enum class t_fehlerantwort : u8 { ja, nein, abbruch, ok };
 class Fortschrittsfenster {
 public:
     virtual ~Fortschrittsfenster() = default;
-    virtual void zeige(std::string_view text, std::string_view zaehler) = 0;
+    virtual void zeige(std::string_view text) = 0;
 };
 
 class Boxen {

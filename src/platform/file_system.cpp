@@ -219,7 +219,3 @@ t_laufwerksart laufwerksart(const Pfad& pfad) {
 bool ist_netzwerk(const Pfad& pfad) {
     return laufwerksart(pfad) == t_laufwerksart::netzwerk;
 }
-
-bool ist_diskette(const Pfad& pfad) {
-    return laufwerksart(pfad) == t_laufwerksart::diskette;
-}

@@ -56,4 +56,3 @@ enum class t_laufwerksart : u8 { unbekannt, diskette, fest, ram_disk, cd_rom, ne
 
 t_laufwerksart laufwerksart(const Pfad& pfad);
 bool ist_netzwerk(const Pfad& pfad);
-bool ist_diskette(const Pfad& pfad);

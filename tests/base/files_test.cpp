@@ -33,6 +33,13 @@ TEST(Files, SafeWritingKeepsLinkAndModeAndMakesTheBackup) {
     EXPECT_EQ(Files_to_open(), 100);
 }
 
+TEST(Files, ABackupIsNeverItsOwnBackup) {
+    const Pfad datei = testdatei("a.BAK", "alt");
+    schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup);
+    EXPECT_EQ(dateiinhalt(datei), "neu");
+    EXPECT_EQ(liste_ordner(testordner()).size(), 1U);
+}
+
 TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
     const Pfad datei = testdatei("a.mvk", "alt");
     testdatei("a.BAK", "uralt");

@@ -5,6 +5,7 @@
 
 #include "base/arithmetic.h"
 #include "base/bytes.h"
+#include "base/colours.h"
 #include "base/date_time.h"
 #include "base/geometry.h"
 #include "base/numbering.h"
@@ -45,6 +46,21 @@ TEST(Units, ShowAtMostTwoDecimals) {
     EXPECT_EQ(einheit_nach_intern(21, cm), c_a4_breite_zoll);
 }
 
+TEST(Units, OnlyA4PortraitAndFanfoldAreStandardPaper) {
+    for (auto [breite, hoehe, standard] : {std::tuple{89291, 126283, true},
+                                           {89100, 129600, true},
+                                           {126283, 89291, false},
+                                           {129600, 89100, false},
+                                           {89292, 126283, false}})
+        EXPECT_EQ(a4_or_endlos(breite, hoehe), standard) << breite << " x " << hoehe;
+}
+
+TEST(Colours, SixBitComponentsSpanTheWholeByte) {
+    EXPECT_EQ(rgb_aus_6bit(0, 0, 0), 0U);
+    EXPECT_EQ(rgb_aus_6bit(63, 1, 0), 0xFF0700U);
+    EXPECT_EQ(rgb_aus_6bit(0, 32, 63), 0x0083FFU);
+}
+
 TEST(Numbering, FallsBackToDigits) {
     using enum t_nummernart;
     struct Fall {
@@ -69,6 +85,8 @@ TEST(DateTime, StampsNeverRepeatEvenIfTheClockStands) {
     EXPECT_EQ(liefere_datumstring(true), "5.\x02März\x02"
                                          "2097"_t);
     EXPECT_EQ(Liefere_zeitstring(), "09:05");
+    EXPECT_EQ(Current_time_sec(), 9 * 3600 + 5 * 60 + 58);
+    EXPECT_EQ(Current_time_100(), (9 * 3600 + 5 * 60 + 58) * 100 + 7);
     std::set<std::string> lange;
     std::set<i32> gepackte;
     for (int i = 0; i < 5000; ++i) {

@@ -18,7 +18,7 @@ namespace {
 Pfad l_wurzel;
 
 class KeinFenster : public Fortschrittsfenster {
-    void zeige(std::string_view, std::string_view) override {}
+    void zeige(std::string_view) override {}
 };
 
 }  // namespace

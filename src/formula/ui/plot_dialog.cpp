@@ -50,8 +50,7 @@ private:
         if (m_parameter)
             do_plot(gdi, *m_parameter, gdi.X_zoll(flaeche.breite()), gdi.Y_zoll(flaeche.hoehe()));
         else if (m_beschaedigt)
-            zeichne_gespeicherten_plot(*m_beschaedigt, gdi, gdi.X_zoll(flaeche.breite()),
-                                       gdi.Y_zoll(flaeche.hoehe()));
+            zeichne_gespeicherten_plot(*m_beschaedigt, gdi, gdi.X_zoll(flaeche.breite()), gdi.Y_zoll(flaeche.hoehe()));
         dc().rechteck(flaeche, {c_schwarz.aufgehellt(70)});
     }
 
