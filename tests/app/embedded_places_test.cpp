@@ -2,6 +2,7 @@
 // its editor, shown, printed, saved and loaded again there.
 
 #include <gmock/gmock.h>
+#include <QTest>
 
 #include "app/recent_files.h"
 #include "document/config.h"

@@ -1,5 +1,7 @@
 #include "formula/calculator.h"
 
+#include <gtest/gtest.h>
+
 #include "support/environment.h"
 
 namespace {

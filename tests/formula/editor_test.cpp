@@ -1,5 +1,6 @@
 #include "formula/editor.h"
 
+#include <gmock/gmock.h>
 #include <random>
 
 #include "base/font_numbers.h"

@@ -1,4 +1,6 @@
 #include "base/font_numbers.h"
+
+#include <gmock/gmock.h>
 #include "formula/formula_drawing.h"
 #include "formula/formula_layout.h"
 #include "formula/measures.h"

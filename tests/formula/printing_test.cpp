@@ -1,4 +1,5 @@
 // Formulas on paper: they stand on the line's baseline and keep their characters as real text.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <regex>
 

@@ -1,5 +1,8 @@
 // Formulas, calculations and plots in the whole program: from the menu to the screen, the file and the paper.
 #include "support/program.h"
+
+#include <gmock/gmock.h>
+#include <QTest>
 #include "edit/commands/print.h"
 #include "files/writer.h"
 #include "graphics/ui/editor_window.h"

@@ -1,5 +1,7 @@
 #include "formula/stack.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 TEST(FormulaTokens, ReadsPrefixOrderAndWritesItBack) {

@@ -1,5 +1,8 @@
 // The formula editor as the user meets it: started on a field, driven by keys and the mouse.
+#include <gmock/gmock.h>
+#include <QApplication>
 #include <QClipboard>
+#include <QTest>
 
 #include "formula/formula.h"
 #include "graphics/ui/editor_window.h"

@@ -1,5 +1,6 @@
 #include "game/opponent.h"
 
+#include <gmock/gmock.h>
 #include <random>
 
 namespace {

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 #include "document/modal_work.h"
 #include "game/game.h"

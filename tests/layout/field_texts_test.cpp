@@ -1,4 +1,6 @@
 #include "base/guards.h"
+
+#include <gtest/gtest.h>
 #include "laid_out.h"
 #include "layout/fields.h"
 

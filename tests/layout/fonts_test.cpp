@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <set>
 
 #include "document/page_geometry.h"

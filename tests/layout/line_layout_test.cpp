@@ -1,4 +1,6 @@
 #include "laid_out.h"
+
+#include <gmock/gmock.h>
 #include "layout/gdi.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "layout/table_lines.h"
 
+#include <gmock/gmock.h>
+
 #include "laid_out.h"
 #include "layout/gdi.h"
 

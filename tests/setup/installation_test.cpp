@@ -1,5 +1,7 @@
 #include "setup/installation.h"
 
+#include <gmock/gmock.h>
+
 #include "base/files.h"
 #include "platform/places.h"
 #include "setup/desktop.h"

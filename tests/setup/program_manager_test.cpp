@@ -1,5 +1,7 @@
 #include "setup/program_manager.h"
 
+#include <gmock/gmock.h>
+
 #include "support/environment.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "support/test_document.h"
 
+#include <gtest/gtest.h>
+
 #include "document/codes.h"
 #include "document/config.h"
 #include "document/fields.h"
