@@ -5,6 +5,9 @@ namespace {
 constexpr std::size_t c_kopflaenge = 128;
 constexpr std::size_t c_palettenlaenge = 768;
 constexpr u8 c_laufmarke = 0xC0;
+constexpr u8 c_pcx_kennung = 10;  // byte 0 of every PCX file
+constexpr u8 c_lauflaengen = 1;   // the one encoding there is
+constexpr u8 c_hoechstens_ebenen = 4;
 
 // For files whose colour map is all zero.
 // clang-format off
@@ -107,8 +110,8 @@ std::optional<t_pcx_art> ist_pcx_datei(Bytesicht datei) {
     if (datei.size() <= c_kopflaenge)
         return std::nullopt;
     const auto kopf = dekodiere<t_pcx_kopf>(datei);
-    if (kopf.hersteller != 10 || kopf.kodierung != 1 || (kopf.bits != 1 && kopf.bits != 8) || kopf.ebenen < 1 ||
-        kopf.ebenen > 4)
+    if (kopf.hersteller != c_pcx_kennung || kopf.kodierung != c_lauflaengen || (kopf.bits != 1 && kopf.bits != 8) ||
+        kopf.ebenen < 1 || kopf.ebenen > c_hoechstens_ebenen)
         return std::nullopt;
     return t_pcx_art{kopf.bits == 8 && kopf.ebenen > 1, kopf.zeilenlaenge};
 }
