@@ -15,7 +15,6 @@ constexpr int c_spaltenziffer = c_fussnotenkennung_laenge + 1;
 constexpr int c_fussnotenmarke = c_spaltenziffer + 1;
 
 constexpr std::size_t c_zaehlerstellen = 10;
-constexpr i32 c_zaehler_teiler = 100000;
 
 t_feld als_feld(int platzhalter, const t_code& code) {
     return {feldart(code.bytes[2]), platzhalter, code.pos + c_feldcode_laenge, code.ende(),

@@ -13,7 +13,8 @@ void trage_startwerte_fuer_ext_ein(t_ext& ext, bool dokumentanfang) {
         ext.fussnote = bereich.fussnoten_start;
     if (!bereich.zaehler_fortlaufend) {
         constexpr i32 erste_unternummer[] = {11, 111, 1011, 10011};
-        ext.zaehler = bereich.zaehler_start * 100000 + erste_unternummer[static_cast<int>(bereich.zaehlerstil)];
+        ext.zaehler =
+            bereich.zaehler_start * c_zaehler_teiler + erste_unternummer[static_cast<int>(bereich.zaehlerstil)];
     }
 }
 

@@ -7,11 +7,14 @@
 
 struct t_para;
 
+// A counter state is main number x this + sub-number, whose digits give the style.
+inline constexpr i32 c_zaehler_teiler = 100000;
+
 // The running numbers of pagination and printing.
 struct t_ext {
     u16 seite = 1;
     u16 fussnote = 1;
-    i32 zaehler = 100011;  // main number x 100000 + sub-number, whose digits give the style
+    i32 zaehler = 1 * c_zaehler_teiler + 11;
 
     bool operator==(const t_ext&) const = default;
 };

@@ -12,6 +12,7 @@
 #include "document/config.h"
 #include "document/cursor.h"
 #include "document/open_documents.h"
+#include "document/page_table.h"
 #include "document/view.h"
 #include "layout/embedded.h"
 #include "layout/font_table.h"
@@ -177,7 +178,7 @@ std::optional<t_fussnoten_parameter> separiere_fussnoten_parameter(std::string_v
 
 // The sub-number holds the digits to show between a leading and a closing digit, which keep their zeros.
 std::optional<t_counter_parameter> trenne_counter_parameter(std::string_view nutzlast) {
-    constexpr i64 teiler = 100000;
+    constexpr i64 teiler = c_zaehler_teiler;
     const std::optional<i64> wert = als_zahl(nutzlast);
     if (!wert || nutzlast == c_ungezaehlt || *wert / teiler >= teiler || *wert % teiler < 10)
         return std::nullopt;

@@ -1,12 +1,19 @@
 #include "files/word/properties.h"
 
+#include "base/units.h"
 #include "document/codes.h"
 #include "layout/font_table.h"
 
 namespace {
 
+constexpr i32 c_twips_je_punkt = 20;
+// Raised and lowered text is set smaller, and moved by a fixed amount whatever the record says.
+constexpr i16 c_hoch_tief_groesse = 7;
+constexpr i16 c_hochgestellt_zoll = -4 * c_ein_punkt;
+constexpr i16 c_tiefgestellt_zoll = 2 * c_ein_punkt;
+
 constexpr i32 to_zoll(i32 twips) {
-    return twips * 150 / 20;
+    return twips * c_ein_punkt / c_twips_je_punkt;
 }
 
 i32 mass_an(const Eigenschaften& satz, std::size_t k) {
@@ -48,8 +55,8 @@ t_attribute_des_laufs dekodiere_attribute(const Eigenschaften& satz, const t_wor
         attribute.unterstreichung = t_unterstreichung::einfach;
 
     if (const auto hoehe = static_cast<i8>(satz.byte(5)); hoehe != 0) {
-        attribute.vertikal_zoll = hoehe > 0 ? -600 : 300;
-        attribute.groesse = 7;
+        attribute.vertikal_zoll = hoehe > 0 ? c_hochgestellt_zoll : c_tiefgestellt_zoll;
+        attribute.groesse = c_hoch_tief_groesse;
     }
     return attribute;
 }
