@@ -38,13 +38,13 @@ void rolle_senkrecht_zum_cursor() {
         verschiebe_ansicht(ziel - oben);
 }
 
-void rolle_waagerecht_zum_cursor(t_show anzeige) {
+void rolle_waagerecht_zum_cursor() {
     i32 base = g.x_base_zoll;
     while (g_cur_x_zoll < base)
         base -= c_ein_zoll;
     while (g_cur_x_zoll > base + std::max(g.fenster_breite_zoll, c_ein_zoll))
         base += c_ein_zoll;
-    ex_change_x_base(base, anzeige);
+    ex_change_x_base(base, t_show::bildschirm);
 }
 
 void setze_caret() {
@@ -90,8 +90,10 @@ void get_current_state_and_define_cursor(t_show anzeige) {
     if (std::exchange(g.merk_x_uebernehmen, true))
         g.merk_x_zoll = g_cur_x_zoll;
 
-    if (g.fenster && !g_x_base_changed_by_ex && !Graphik_aktiviert())
-        rolle_waagerecht_zum_cursor(anzeige);
+    // Only where the window is drawn anew as well: a window scrolled aside without that would show the lines that
+    // are drawn next at the new offset, and all others still at the old one.
+    if (anzeige == t_show::bildschirm && g.fenster && !g_x_base_changed_by_ex && !Graphik_aktiviert())
+        rolle_waagerecht_zum_cursor();
     g_x_base_changed_by_ex = false;
     setze_caret();
 }

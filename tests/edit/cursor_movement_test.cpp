@@ -8,6 +8,8 @@
 #include "edit/table_editing.h"
 #include "edit/typing.h"
 #include "layout/line.h"
+#include "layout/redisplay.h"
+#include "layout/viewport.h"
 #include "support/environment.h"
 #include "support/test_pages.h"
 #include "support/test_window.h"
@@ -117,6 +119,20 @@ TEST(CursorMovement, ScrollingAndEditingLeaveNoRemainsInTheWindow) {
         ASSERT_EQ(absatz(g.cur_absatznummer), g.cur_para);
     }
     g_insert = true;
+}
+
+// Marking moves the cursor by characters before the window follows it; the window must not be scrolled aside
+// meanwhile, or the lines drawn next stand at the new offset and all others at the old one.
+TEST(CursorMovement, TheWindowScrollsAsideOnlyAsAWhole) {
+    Schreibfenster fenster("kurz\n" + std::string(70, 'x') + "\nende\n");
+    g.ansicht.zoom = 300;
+    fenster.zeige_erstmals();
+    const i32 links = g.x_base_zoll;
+    klicke(2, 71);
+    ASSERT_GT(g.x_base_zoll, links);
+    ex(absatz_markieren);
+    EXPECT_EQ(g.x_base_zoll, links);
+    EXPECT_TRUE(fenster.zeigt_den_text());
 }
 
 }  // namespace
