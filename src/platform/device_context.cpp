@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -20,6 +21,9 @@ constexpr double c_schraffur_pixel = 8;
 constexpr int c_max_schraffurlinien = 4000;
 // Beyond this, a rasteriser's fixed-point arithmetic overflows.
 constexpr double c_groesste_schrift = 30000;
+// Pixels; Qt fills larger glyphs as outlines.
+constexpr double c_groesste_gecachte_glyphe = 64;
+constexpr qint64 c_groesstes_glyphenbild = 2048 * 2048;
 
 QRectF als_flaeche(Rechteck bereich) {
     return QRectF(QPointF(bereich.links, bereich.oben), QPointF(bereich.rechts, bereich.unten)).normalized();
@@ -213,11 +217,67 @@ struct TDC::Daten {
             maler.fillPath(umrisse, farbe);
             return;
         }
+        if (!einzeln_abzubilden(font)) {
+            zeichne_lauf(font, glyphen, orte, anzahl, farbe);
+            return;
+        }
+        for (int i = 0; i < anzahl; ++i)
+            if (!zeichne_glyphe_als_bild(font, glyphen[i], orte[i], farbe))
+                zeichne_lauf(font, &glyphen[i], &orte[i], 1, farbe);
+    }
+
+    void zeichne_lauf(const QRawFont& font, const quint32* glyphen, const QPointF* orte, int anzahl,
+                      const QColor& farbe) const {
         QGlyphRun lauf;
         lauf.setRawFont(font);
         lauf.setRawData(glyphen, orte, anzahl);
         maler.setPen(farbe);
         maler.drawGlyphRun({}, lauf);
+    }
+
+    // Qt fills glyphs too large for its glyph cache as outlines, and how it shades an outline depends a little on where
+    // the image's edges and the run's other glyphs lie. On the screen each such glyph is therefore shaded alone, in a
+    // picture of its own that is then copied: it looks the same wherever it is drawn, and scrolling the pixels gives
+    // what drawing anew gives.
+    bool einzeln_abzubilden(const QRawFont& font) const {
+        const QTransform abbildung = maler.deviceTransform();
+        return geraet == Geraet::bildschirm && abbildung.type() <= QTransform::TxScale && maler.paintEngine() &&
+               maler.paintEngine()->type() == QPaintEngine::Raster &&
+               font.pixelSize() * massstab(abbildung) > c_groesste_gecachte_glyphe;
+    }
+
+    // False for a glyph too large for a picture of its own.
+    bool zeichne_glyphe_als_bild(const QRawFont& font, quint32 glyphe, QPointF ort, const QColor& farbe) const {
+        const QTransform abbildung = maler.deviceTransform();
+        const QPointF punkt = abbildung.map(ort);
+        const QPointF ganz(std::floor(punkt.x()), std::floor(punkt.y()));
+        // The fraction of a pixel stays with the glyph, so that it is shaded as at its place.
+        const QTransform form = QTransform::fromScale(abbildung.m11(), abbildung.m22()) *
+                                QTransform::fromTranslate(punkt.x() - ganz.x(), punkt.y() - ganz.y());
+        const QPainterPath umriss = font.pathForGlyph(glyphe);
+        const QRect feld = form.mapRect(umriss.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        if (qint64{feld.width()} * feld.height() > c_groesstes_glyphenbild)
+            return false;
+        if (umriss.isEmpty() ||
+            (maler.hasClipping() &&
+             !feld.translated(ganz.toPoint()).intersects(abbildung.mapRect(maler.clipBoundingRect()).toAlignedRect())))
+            return true;
+        QImage bild(feld.size(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        {
+            QPainter glyphenmaler(&bild);
+            glyphenmaler.setRenderHint(QPainter::Antialiasing);
+            glyphenmaler.translate(-feld.topLeft());
+            glyphenmaler.setTransform(form, true);
+            glyphenmaler.fillPath(umriss, farbe);
+        }
+        const double dichte = maler.device()->devicePixelRatio();
+        bild.setDevicePixelRatio(dichte);
+        maler.save();
+        maler.resetTransform();
+        maler.drawImage((ganz + feld.topLeft()) / dichte, bild);
+        maler.restore();
+        return true;
     }
 };
 

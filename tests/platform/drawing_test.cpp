@@ -58,6 +58,34 @@ TEST(DeviceContext, OriginAndClippingEndWithTheirGuard) {
     EXPECT_EQ(skizze(leinwand.bild(), leinwand.flaeche()), "#+.++.\n");
 }
 
+// Qt shades glyphs too large for its glyph cache as outlines. They must look the same wherever they are drawn, also cut
+// by the canvas's top edge, so that scrolling the pixels shows what drawing anew shows.
+TEST(DeviceContext, LargeGlyphsLookAlikeWhereverTheyAreDrawn) {
+    const auto zeichne = [](Leinwand& leinwand, double grundlinie) {
+        leinwand.loesche();
+        leinwand.dc().text({5, grundlinie}, "ES?Xgq@O6", stil("Times New Roman", 90));
+    };
+    const auto ohne_streifen = [](Leinwand& leinwand, int oben, int unten) {
+        leinwand.dc().fuelle({0, oben, leinwand.breite(), unten}, c_weiss);
+        return leinwand.bild();
+    };
+    Leinwand gerollt(450, 160);
+    Leinwand neu(450, 160);
+    for (int weg = 10; weg <= 60; weg += 10) {
+        zeichne(gerollt, 100);
+        gerollt.rolle(gerollt.flaeche(), 0, -weg);
+        zeichne(neu, 100 - weg);
+        EXPECT_EQ(unterschied(ohne_streifen(gerollt, 160 - weg, 160), ohne_streifen(neu, 160 - weg, 160)), Rechteck{})
+            << "up " << weg;
+
+        zeichne(gerollt, 100 - weg);
+        gerollt.rolle(gerollt.flaeche(), 0, weg);
+        zeichne(neu, 100);
+        EXPECT_EQ(unterschied(ohne_streifen(gerollt, 0, weg), ohne_streifen(neu, 0, weg)), Rechteck{})
+            << "down " << weg;
+    }
+}
+
 TEST(Canvas, ScrollsAndResizesInLogicalPixels) {
     Leinwand leinwand(10, 10, 1.5);
     leinwand.dc().fuelle({2, 3, 4, 5}, rot);
