@@ -13,6 +13,7 @@
 #include "layout/redisplay.h"
 #include "layout/screen.h"
 #include "layout/table_lines.h"
+#include "layout/viewport.h"
 
 // A row is a paragraph or a whole table line: what has one window offset and one height.
 
@@ -155,11 +156,14 @@ void ziehe_nach(i32 weg, t_streifen zeile) {
         format_and_show_all_visible();
         return;
     }
-    if (weg > 0)
+    if (weg > 0) {
         zq_scrolldown_text_zoll(g.fenster_oben_zoll, weg);
-    else
+        show_line(t_show::bildschirm);  // also the part that was cut by the window's top
+    } else {
         zq_scrollup_text_zoll(g.fenster_oben_zoll, -weg);
-    show_line(t_show::bildschirm);
+        show_line(t_show::bildschirm);
+        zeichne_angeschnittene_reihe_neu();
+    }
 }
 
 char zeichen_vor_cursor() {

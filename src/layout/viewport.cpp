@@ -150,6 +150,18 @@ void gehe_zum_absatz_bei(i32 y, i32 toleranz) {
     }
 }
 
+void zeichne_angeschnittene_reihe_neu() {
+    if (!g.fenster)
+        return;
+    {
+        const CursorMerker cursor;
+        gehe_zum_absatz_bei(g.fenster_oben_zoll);
+        if (g.absatz_y_zoll < g.fenster_oben_zoll)
+            format_and_show_all_visible(t_richtung::keine);
+    }
+    format_and_show_para(t_show::nur_formatieren);
+}
+
 void rolle_seitwaerts_nach(i32 base_zoll) {
     ex_change_x_base(std::min(base_zoll, papierbreite_zoll()), t_show::bildschirm);
     get_current_state_and_define_cursor(t_show::nur_formatieren);

@@ -40,5 +40,10 @@ void rolle_ansicht(i32 abstand_zoll);
 // It stays where it is while the height misses its paragraph by less than `toleranz`.
 void gehe_zum_absatz_bei(i32 y, i32 toleranz = 0);
 
+// Draws anew the paragraph or table line that the window's top edge cuts, and lays the cursor's out again. Smooth
+// shapes are shaded a little differently where the image's edge cuts them, so a row that scrolling the pixels has
+// moved under that edge must be drawn where it now stands to look as drawing the window anew makes it look.
+void zeichne_angeschnittene_reihe_neu();
+
 // For the horizontal scroll bar and wheel: at most the paper's width, and the caret follows.
 void rolle_seitwaerts_nach(i32 base_zoll);

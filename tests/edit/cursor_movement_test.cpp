@@ -135,4 +135,15 @@ TEST(CursorMovement, TheWindowScrollsAsideOnlyAsAWhole) {
     EXPECT_TRUE(fenster.zeigt_den_text());
 }
 
+// Scrolling by a line moves the pixels; a line that this cuts at the window's top is then drawn anew there, since
+// shapes are shaded a little differently where the image's edge cuts them.
+TEST(CursorMovement, ALineCutByTheWindowsTopIsDrawnAnew) {
+    // Hard hyphens show as rings near the top of their line.
+    Schreibfenster fenster(nummerierte_absaetze(12, "{E30}a{1}b{1}c{1}d "), 310);
+    for (int schritt = 0; schritt < 10; ++schritt) {
+        ex(runter);
+        ASSERT_TRUE(fenster.zeigt_den_text()) << "step " << schritt;
+    }
+}
+
 }  // namespace
