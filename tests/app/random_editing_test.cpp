@@ -196,8 +196,6 @@ class RandomEditing : public testing::TestWithParam<int> {};
 }  // namespace
 
 TEST_P(RandomEditing, KeepsTheDocumentSoundAndTheWindowTrue) {
-    if (GetParam() == 20)
-        GTEST_SKIP() << "the window falls behind the document after a formula has been edited; not yet found";
     std::minstd_rand zufall(GetParam());
     const Pfad datei = leere_datei();
     Programm programm(datei);
