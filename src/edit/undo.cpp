@@ -206,8 +206,11 @@ bool rueckgaengig_einfuegen(bool block_ueberschrieben) {
     if (eingefuegt.anfang.absatz && eingefuegt.definiert()) {
         g.block = eingefuegt;
         ermittle_blockgrenzlayouts();
-        if (!block_loeschen(t_show::bildschirm))
+        if (!block_loeschen(t_show::bildschirm)) {
+            // The pasted text stays, and is not shown marked: so it must not be marked either.
+            deaktiviere_evtl_block(t_show::nur_formatieren);
             return false;
+        }
     }
     return !block_ueberschrieben || fuege_ersetzten_block_wieder_ein();
 }

@@ -4,9 +4,11 @@
 
 #include "base/messages/clipboard.h"
 #include "base/messages/files.h"
+#include "base/messages/tables.h"
 #include "document/graphic_header.h"
 #include "edit/block_editing.h"
 #include "edit/table_widths.h"
+#include "edit/undo.h"
 #include "layout/block_marking.h"
 #include "layout/caret.h"
 #include "layout/line_layout.h"
@@ -189,6 +191,25 @@ TEST(Clipboard, TableLinesStayWhole) {
     ASSERT_TRUE(block_loeschen(c_zeigen));  // as undo does
     EXPECT_EQ(dokumenttext(), "oben\na\nb\n\nc\nd\n\nunten\n");
     EXPECT_EQ(spalten(), "-123123--");
+}
+
+// Pasting into a table can leave lines of unequal cell counts, which a table block may not delete.
+TEST(Clipboard, AnUndoThatCannotDeleteThePastedLinesLeavesNoHiddenBlock) {
+    Schreibfenster fenster("oben\na\nb\n\nc\n\nunten\n");
+    for (int i = 0; i < 5; ++i) {
+        t_absatz_layout& layout = privates_layout(absatz(2 + i));
+        layout.zellenzahl = i < 3 ? 3 : 2;
+        layout.spalte = static_cast<u8>(i < 3 ? 1 + i : i - 2);
+    }
+    for (const int erste : {2, 5})
+        treibe_tabellenzeile_aus(absatz(erste));
+    ziehe_block(2, 1, 6, 1);
+    merke_eingefuegten_block();  // as if these lines had been pasted
+    deaktiviere_evtl_block(c_zeigen);
+    EXPECT_FALSE(rueckgaengig_einfuegen(false));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::ungleiche_zellenzahl_markiert)));
+    EXPECT_FALSE(Block_definiert());
+    EXPECT_TRUE(fenster.zeigt_den_text());
 }
 
 TEST(Clipboard, ActivatedGraphicIsPastedAsACopyOfItsOwn) {
