@@ -18,11 +18,12 @@ int lies_ganz(const Pfad& datei, std::size_t hoechstens, Bytes& inhalt) {
     return fehler ? fehler : quelle.lies(0, hoechstens, inhalt);
 }
 
-// A new file with the rights of `vorbild`, whose contents are on the disk when this returns 0.
-int schreibe_neu(const Pfad& datei, Bytesicht inhalt, const Pfad& vorbild) {
-    Rohdatei ziel;
+// A new file with the rights of `vorbild`, whose contents are on the disk when this returns 0. It stays open and locked
+// in `ziel` until it has its final name, which marks it as being written.
+int schreibe_neu(Rohdatei& ziel, const Pfad& datei, Bytesicht inhalt, const Pfad& vorbild) {
     if (const int fehler = ziel.oeffne(datei, Zugriff::exklusiv))
         return fehler;
+    ziel.sperre();
     ziel.uebernimm_rechte_von(vorbild);
     if (const int fehler = ziel.schreibe(0, inhalt))
         return fehler;
@@ -31,7 +32,7 @@ int schreibe_neu(const Pfad& datei, Bytesicht inhalt, const Pfad& vorbild) {
     i64 groesse = 0;
     if (const int fehler = ziel.miss(groesse))
         return fehler;
-    return groesse == std::ssize(inhalt) ? ziel.schliesse() : EIO;
+    return groesse == std::ssize(inhalt) ? 0 : EIO;
 }
 
 // The file keeps its name meanwhile, so that a crash never leaves the backup alone.
@@ -40,13 +41,18 @@ int sichere_als_backup(const Pfad& datei) {
     if (!datei_existiert(datei) || backup == datei)
         return 0;
     const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(backup);
+    entferne_verwaiste_nachbarn(backup);
     const Pfad kopie = temporaerer_nachbar(backup);
     const AmEnde aufraeumen([&] { system_loeschen(kopie); });
-    if (system_verknuepfen(datei, kopie) != 0) {
+    Rohdatei gehalten;
+    if (system_verknuepfen(datei, kopie) == 0) {
+        if (gehalten.oeffne(kopie, Zugriff::halten) == 0)
+            gehalten.sperre();
+    } else {
         Bytes inhalt;
         if (const int fehler = lies_ganz(datei, SIZE_MAX, inhalt))
             return fehler;
-        if (const int fehler = schreibe_neu(kopie, inhalt, datei))
+        if (const int fehler = schreibe_neu(gehalten, kopie, inhalt, datei))
             return fehler;
     }
     return system_umbenennen(kopie, backup);
@@ -56,8 +62,10 @@ int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
     const Pfad ziel = folge_links(datei);
     if (datei_existiert(ziel) && !ist_normale_datei(ziel))
         return EACCES;
+    entferne_verwaiste_nachbarn(ziel);
     const Pfad neu = temporaerer_nachbar(ziel);
-    int fehler = schreibe_neu(neu, inhalt, ziel);
+    Rohdatei neue;  // closed once it has its name: after sichere(), closing has nothing left to report
+    int fehler = schreibe_neu(neue, neu, inhalt, ziel);
     if (!fehler && sicherung == Sicherung::mit_backup)
         fehler = sichere_als_backup(datei);
     if (!fehler)

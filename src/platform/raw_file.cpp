@@ -7,9 +7,13 @@
 
 #include <QRandomGenerator>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -31,8 +35,30 @@ int modus_fuer(Zugriff zugriff) {
         return O_RDWR | O_CREAT | O_EXCL;
     case Zugriff::sperre:
         return O_RDWR | O_CREAT | O_NOFOLLOW;
+    case Zugriff::halten:
+        return O_RDWR | O_NOFOLLOW;
     }
     return O_RDONLY;
+}
+
+// Names are at most 255 bytes; the target's is cut short, at the start of a character, to leave room for the rest.
+std::string nachbarpraefix(const Pfad& datei) {
+    constexpr std::size_t platz = 255 - 8 - 1 - 13;  // ".morvek-", "~" and 64 random bits in base 36
+    std::string name = datei.dateiname().utf8();
+    if (name.size() > platz) {
+        std::size_t ende = platz;
+        while (ende > 0 && (static_cast<u8>(name[ende]) & 0xC0) == 0x80)
+            --ende;
+        name.resize(ende);
+    }
+    return ".morvek-" + name + "~";
+}
+
+bool ist_zufallsteil(std::string_view rest) {
+    const auto in_basis_36 = [](char zeichen) {
+        return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'a' && zeichen <= 'z');
+    };
+    return !rest.empty() && std::ranges::all_of(rest, in_basis_36);
 }
 
 }  // namespace
@@ -52,7 +78,7 @@ int Rohdatei::oeffne(const Pfad& datei, Zugriff zugriff) {
     constexpr int immer = O_CLOEXEC | O_NONBLOCK;  // a named pipe must not stall the program
     m_deskriptor = ::open(datei.c_str(), modus_fuer(zugriff) | immer, 0666);
     // Another user's lock file is not writable for us, but can still be locked.
-    if (!offen() && zugriff == Zugriff::sperre)
+    if (!offen() && (zugriff == Zugriff::sperre || zugriff == Zugriff::halten))
         m_deskriptor = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | immer);
     l_offene += offen();
     return fehler_von(m_deskriptor);
@@ -123,6 +149,10 @@ bool Rohdatei::sperre() const {
     return fehler_von(::flock(m_deskriptor, LOCK_EX | LOCK_NB)) != EWOULDBLOCK;
 }
 
+bool Rohdatei::sperre_gewiss() const {
+    return ::flock(m_deskriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
 bool Rohdatei::ist_anderswo_gesperrt() const {
     if (fehler_von(::flock(m_deskriptor, LOCK_SH | LOCK_NB)) == EWOULDBLOCK)
         return true;
@@ -161,5 +191,22 @@ void sichere_ordner(const Pfad& ordner) {
 }
 
 Pfad temporaerer_nachbar(const Pfad& datei) {
-    return datei.ordner() / (".morvek-" + QString::number(QRandomGenerator::system()->generate64(), 36).toStdString());
+    const std::string zufall = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
+    return datei.ordner() / (nachbarpraefix(datei) + zufall);
+}
+
+void entferne_verwaiste_nachbarn(const Pfad& datei) {
+    const std::string praefix = nachbarpraefix(datei);
+    std::error_code fehler;
+    const Pfad ordner = datei.ordner();
+    for (fs::directory_iterator stelle(ordner.empty() ? "." : ordner.utf8(), fehler), ende; !fehler && stelle != ende;
+         stelle.increment(fehler)) {
+        const std::string name = stelle->path().filename().native();
+        if (!name.starts_with(praefix) || !ist_zufallsteil(std::string_view(name).substr(praefix.size())))
+            continue;
+        const Pfad nachbar = ordner / name;
+        Rohdatei offen;
+        if (offen.oeffne(nachbar, Zugriff::halten) == 0 && offen.sperre_gewiss() && offen.heisst(nachbar))
+            system_loeschen(nachbar);
+    }
 }

@@ -11,6 +11,8 @@ enum class Zugriff {
     neu,       // creates or empties it
     exklusiv,  // creates it; fails if the name is taken
     sperre,    // opens or creates it without emptying it or following a link
+    halten,    // opens an existing file for its lock, without following a link; for writing where allowed, as some
+               // file systems lock no other
 };
 
 class Rohdatei {
@@ -34,6 +36,8 @@ public:
 
     // Takes the exclusive lock; false only if somebody else has it. It ends when the file is closed.
     bool sperre() const;
+    // The same, but true only if the lock is taken: false also where the file system has no locks.
+    bool sperre_gewiss() const;
     bool ist_anderswo_gesperrt() const;
     // False once the file has been removed or replaced under that name.
     bool heisst(const Pfad& datei) const;
@@ -52,5 +56,9 @@ int system_verknuepfen(const Pfad& datei, const Pfad& zweiter_name);
 // Makes a renaming within the folder last.
 void sichere_ordner(const Pfad& ordner);
 
-// A name in the file's folder that no other running program uses.
+// A name in the file's folder that no other running program uses, for a file that is to replace `datei`. The name
+// tells whose it is: ".morvek-BRIEF.MVK~3k9x0q".
 Pfad temporaerer_nachbar(const Pfad& datei);
+// Whoever writes a temporary neighbour locks it from its making until it has its final name. This removes those of
+// `datei` that nobody holds: what a program that was killed while saving has left behind.
+void entferne_verwaiste_nachbarn(const Pfad& datei);

@@ -59,6 +59,41 @@ TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
     EXPECT_EQ(liste_ordner(testordner()).size(), 2U);
 }
 
+// What a killed save leaves is cleared by the next save of that file, and of its backup. A temporary file that another
+// program holds is still being written, and a name that merely looks alike is somebody else's.
+TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
+    const std::string lang(240, 'l');
+    const Pfad datei = testdatei("A.MVK", "alt");
+    testdatei(lang, "alt");
+    for (const std::string& name : {std::string(".morvek-A.MVK~3k9x0q"), std::string(".morvek-A.BAK~z0"),
+                                    ".morvek-" + lang.substr(0, 233) + "~1"})
+        testdatei(name, "liegengeblieben");
+    const std::vector<std::string> bleiben{".morvek-A.MVK~b~c", ".morvek-B.MVK~3k9x0q", ".morvek-3k9x0q",
+                                           ".morvek-A.MVK~X",   ".morvek-A.MVK~",       ".morvek-A.MVK~geh4lten"};
+    for (const std::string& name : bleiben)
+        testdatei(name, "fremd");
+    fs::create_symlink("opfer", ".morvek-A.MVK~link");
+    testdatei("opfer", "wertvoll");
+    QProcess schreiber;
+    schreiber.start("flock", {"--no-fork", ".morvek-A.MVK~geh4lten", "sh", "-c", "echo; exec sleep 300"});
+    ASSERT_TRUE(schreiber.waitForReadyRead());
+
+    schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup);
+    schreibe_datei_sicher(Pfad(lang), als_bytes("neu"));
+    schreiber.kill();
+    schreiber.waitForFinished();
+    std::vector<std::string> namen;
+    for (const Ordnereintrag& eintrag : liste_ordner(testordner()))
+        if (eintrag.pfad.dateiname().utf8().starts_with(".morvek-"))
+            namen.push_back(eintrag.pfad.dateiname().utf8());
+    std::vector<std::string> erwartet = bleiben;
+    erwartet.push_back(".morvek-A.MVK~link");
+    std::ranges::sort(erwartet);
+    EXPECT_EQ(namen, erwartet);
+    EXPECT_EQ(dateiinhalt(Pfad("opfer")), "wertvoll");
+    EXPECT_EQ(dateiinhalt(Pfad(lang)), "neu");
+}
+
 TEST(Files, TheRetryPromptRepeatsAndNamesAPathOfAnyLength) {
     const Pfad lang(std::string(300, 'x') + "/a.mvk");
     int versuche = 0;

@@ -1,9 +1,11 @@
 // A save that is cut short by SIGKILL, at any moment, leaves the document and its backup each as they were before or
-// after it, whole and readable. A full disk is covered by the save tests that set a file-size limit.
+// after it, whole and readable, and the next save clears away what it left. A full disk is covered by the save tests
+// that set a file-size limit.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -38,13 +40,20 @@ Bytes grosses_dokument(char buchstabe) {
     _exit(1);
 }
 
-TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadable) {
+int temporaere_dateien(const Pfad& ordner) {
+    return std::ranges::count_if(liste_ordner(ordner), [](const Ordnereintrag& eintrag) {
+        return eintrag.pfad.dateiname().utf8().starts_with(".morvek-");
+    });
+}
+
+TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadableAndNoLeftoverAfterTheNextSave) {
     const Bytes a = grosses_dokument('a');
     const Bytes b = grosses_dokument('b');
     ASSERT_NE(a, b);
     const Pfad datei = testdatei("GROSS.MVK", a);
     const Pfad backup = backup_name(datei);
     std::minstd_rand zufall(1);
+    int liegengeblieben = 0;
     for (int versuch = 0; versuch < 25; ++versuch) {
         SCOPED_TRACE(versuch);
         const pid_t kind = fork();
@@ -64,7 +73,11 @@ TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadable) {
             ASSERT_TRUE(inhalt == a || inhalt == b) << ganz.utf8() << ": " << inhalt.size() << " bytes";
             ASSERT_TRUE(dekodiere_dokument(inhalt));
         }
+        liegengeblieben += temporaere_dateien(datei.ordner());
+        schreibe_datei_sicher(datei, a, Sicherung::mit_backup);
+        ASSERT_EQ(temporaere_dateien(datei.ordner()), 0);
     }
+    EXPECT_GT(liegengeblieben, 0);  // or the kills came at the wrong moments to show anything
 }
 
 }  // namespace
