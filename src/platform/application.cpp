@@ -1,9 +1,11 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QTranslator>
+#include <array>
 #include <clocale>
 #include <csignal>
 
@@ -16,6 +18,19 @@ class OhneKnopfbilder final : public QProxyStyle {
         return frage == SH_DialogButtonBox_ButtonsHaveIcons ? 0
                                                             : QProxyStyle::styleHint(frage, option, widget, antwort);
     }
+
+    // The base style makes the buttons of a title bar anew whenever it draws one, and Qt's pixmap cache keeps a name
+    // for each such picture as long as the program runs; so each is made once.
+    QIcon standardIcon(StandardPixmap bild, const QStyleOption* option, const QWidget* widget) const override {
+        if (bild < SP_TitleBarMenuButton || bild > SP_TitleBarContextHelpButton)
+            return QProxyStyle::standardIcon(bild, option, widget);
+        QIcon& gemacht = m_titelknoepfe.at(bild - SP_TitleBarMenuButton);
+        if (gemacht.isNull())
+            gemacht = QProxyStyle::standardIcon(bild, option, widget);
+        return gemacht;
+    }
+
+    mutable std::array<QIcon, SP_TitleBarContextHelpButton - SP_TitleBarMenuButton + 1> m_titelknoepfe;
 };
 
 }  // namespace
