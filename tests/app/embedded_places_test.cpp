@@ -1,8 +1,10 @@
-// A formula in each place that can hold one: a table cell, a header, a footnote, a copied block. It is inserted with
-// its editor, shown, printed, saved and loaded again there.
+// Formulas, reactions, plots and pictures in each place that can hold one: a table cell, a header, a footnote, a
+// copied block. Each is inserted with its editor, shown, printed, saved and loaded again there.
 
 #include <gmock/gmock.h>
 #include <QTest>
+
+#include <regex>
 
 #include "app/recent_files.h"
 #include "document/config.h"
@@ -13,6 +15,7 @@
 #include "graphics/vector/storage.h"
 #include "layout/paragraph_graphic.h"
 #include "platform/canvas_widget.h"
+#include "platform/qt_text.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/program.h"
@@ -32,9 +35,47 @@ void fuege_formel_ein(Programm& programm, const char* formel) {
     programm.menue("Einfügen/Mathematische Formel");
 }
 
-std::string gedruckter_text() {
+// A ring with a hydroxy group beside it, placed with the keys and the mouse.
+void fuege_reaktion_ein(Programm& programm) {
+    const Dialogbediener bediener([](Dialog& editor) {
+        QWidget* const flaeche = &static_cast<EditorFenster*>(editor.fenster())->flaeche();
+        QTest::keyClick(flaeche, Qt::Key_F1);
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, {6 * 16, 8 * 16});
+        QTest::keyClick(flaeche, Qt::Key_Escape);
+        QTest::mouseClick(flaeche, Qt::LeftButton, {}, {14 * 16, 8 * 16});
+        QTest::keyClick(flaeche, Qt::Key_R, Qt::ControlModifier);
+        QTest::keyClicks(flaeche, "OH");
+        editor.fenster()->close();
+    });
+    programm.menue("Einfügen/Chemische Formel");
+}
+
+void fuege_plot_ein(Programm& programm) {
+    const Dialogbediener plot([](Dialog& vorschau) {
+        const Dialogbediener form([](Dialog& eingabe) {
+            eingabe.tippe("Y(t) =", "t*sin(t)");
+            eingabe.druecke("OK");
+        });
+        vorschau.druecke("Parameter");
+        vorschau.druecke("OK");
+    });
+    programm.menue("Einfügen/Funktionsplot");
+}
+
+void fuege_bild_ein(Programm& programm) {
+    ausgabe_von("ppmpat -g2 -color rgb:20/60/c0,rgb:f0/f0/f0 60 40 | ppmtobmp >FOTO.BMP 2>/dev/null");
+    // The editor asks for the file once it is on the screen, and closes itself after the preview.
+    const Dialogbediener editor([](Dialog& fenster) {
+        const Dialogbediener datei = waehle_datei(zu_qt(testordner() / "FOTO.BMP"));
+        const Dialogbediener vorschau([](Dialog& dialog) { dialog.druecke("OK"); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fenster.offen(); }, 10000));
+    });
+    programm.menue("Einfügen/Grafik");
+}
+
+std::string gedruckter_text(const Pfad& pdf = drucke_pdf()) {
     std::string text;
-    for (const std::string& seite : pdf_seiten(drucke_pdf()))
+    for (const std::string& seite : pdf_seiten(pdf))
         text += seite + "\n";
     return text;
 }
@@ -49,6 +90,47 @@ void speichere_und_lade(Programm& programm, const QString& name) {
     const Pfad datei = g.dateiname;
     programm.taste("Ctrl+Q");
     ASSERT_TRUE(lade_dokument(datei));
+}
+
+int treffer(const std::string& text, const std::string& muster) {
+    const std::regex ausdruck(muster);
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), ausdruck), {}));
+}
+
+// How often the object shows on the printed pages: by its text, or as a picture of its own.
+struct Objekt {
+    const char* name;
+    void (*einfuegen)(Programm&);
+    const char* gedruckter_text;  // a pattern; none for a picture
+};
+
+const Objekt c_objekte[] = {
+    {"formula", [](Programm& programm) { fuege_formel_ein(programm, "p+q"); }, "p ?\\+ ?q"},
+    {"reaction", fuege_reaktion_ein, "OH"},
+    {"plot", fuege_plot_ein, "y\\(t\\) = t\\*sin\\(t\\)"},
+    {"picture", fuege_bild_ein, nullptr},
+};
+
+int gedruckt(const Objekt& objekt) {
+    const Pfad pdf = drucke_pdf();
+    if (objekt.gedruckter_text)
+        return treffer(gedruckter_text(pdf), objekt.gedruckter_text);
+    return treffer(ausgabe_von("pdfimages -list " + pdf.utf8()), "\\n +[0-9]+ +[0-9]+ +image");
+}
+
+// What a reload must give again: the text, every graphic's stored chain, and the texts of headers and footnotes.
+std::vector<std::string> inhalt() {
+    std::vector<std::string> teile{dokumenttext()};
+    for (const t_para* p = g.erster_absatz; p; p = p->naechster)
+        if (p->absatzlayout->hat_graphik)
+            for (const Bytes& stueck : kopiere_graphikkette(p->absatzlayout->graphik.kette))
+                teile.emplace_back(als_text(stueck));
+    for (const std::optional<Bytes>& text : aktueller_bereich().texte)
+        if (text)
+            teile.emplace_back(als_text(*text));
+    for (const auto& [kennung, text] : g.fussnotentabelle)
+        teile.push_back(kennung + std::string(als_text(text)));
+    return teile;
 }
 
 struct Ort {
@@ -66,7 +148,7 @@ const Ort c_orte[] = {
      "Ctrl+End"},
     {"header", "KOPF",
      [](Programm& programm) {
-         aktueller_bereich().kopftext_hoehe = 2000;  // a zone that a line of formula fits
+         aktueller_bereich().kopftext_hoehe = 48000;  // a zone that two pictures fit
          programm.menue("Dokument/Kopftext");
      },
      "Ctrl+Q"},
@@ -78,23 +160,29 @@ const Ort c_orte[] = {
      "Ctrl+Q"},
 };
 
-TEST(EmbeddedPlaces, AFormulaIsShownPrintedSavedAndLoadedInEachPlace) {
-    for (const Ort& ort : c_orte) {
-        SCOPED_TRACE(ort.name);
-        Programm programm;
-        programm.tippe("Text ");
-        ort.hinein(programm);
-        fuege_formel_ein(programm, "p+q");
-        EXPECT_TRUE(programm.zeigt_den_text());
-        programm.taste(ort.tasten_hinaus);
-        EXPECT_TRUE(programm.zeigt_den_text());
-        EXPECT_THAT(gedruckter_text(), ContainsRegex("p ?\\+ ?q"));
+// Inside the place, the object is marked with all else there, copied and pasted at its end, so that two are printed.
+TEST(EmbeddedPlaces, EachObjectIsCopiedShownPrintedSavedAndLoadedInEachPlace) {
+    for (const Ort& ort : c_orte)
+        for (const Objekt& objekt : c_objekte) {
+            SCOPED_TRACE(std::string(objekt.name) + " in " + ort.name);
+            Programm programm;
+            programm.tippe("Text ");
+            ort.hinein(programm);
+            objekt.einfuegen(programm);
+            EXPECT_TRUE(programm.zeigt_den_text());
+            programm.taste("F8 Ctrl+C Ctrl+End Ctrl+V");
+            EXPECT_TRUE(programm.zeigt_den_text());
+            programm.taste(ort.tasten_hinaus);
+            EXPECT_TRUE(programm.zeigt_den_text());
+            EXPECT_EQ(gedruckt(objekt), 2);
+            const std::vector<std::string> vorher = inhalt();
 
-        speichere_und_lade(programm, ort.datei);
-        EXPECT_TRUE(programm.zeigt_den_text());
-        EXPECT_THAT(gedruckter_text(), ContainsRegex("p ?\\+ ?q"));
-        EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
-    }
+            speichere_und_lade(programm, QString(ort.datei) + QString::number(&objekt - c_objekte));
+            EXPECT_TRUE(programm.zeigt_den_text());
+            EXPECT_EQ(inhalt(), vorher);
+            EXPECT_EQ(gedruckt(objekt), 2);
+            EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
+        }
 }
 
 TEST(EmbeddedPlaces, AMarkedBlockWithAFormulaIsCopiedWhole) {
