@@ -9,15 +9,19 @@
 #include "app/recent_files.h"
 #include "document/config.h"
 #include "document/cursor.h"
+#include "document/fields.h"
 #include "edit/dispatcher.h"
 #include "graphics/model/container.h"
+#include "graphics/pictures/run_length.h"
 #include "graphics/ui/editor_window.h"
 #include "graphics/vector/storage.h"
+#include "layout/formula_header.h"
 #include "layout/paragraph_graphic.h"
 #include "platform/canvas_widget.h"
 #include "platform/qt_text.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
+#include "support/native_files.h"
 #include "support/program.h"
 #include "support/test_pages.h"
 
@@ -182,6 +186,93 @@ TEST(EmbeddedPlaces, EachObjectIsCopiedShownPrintedSavedAndLoadedInEachPlace) {
             EXPECT_EQ(inhalt(), vorher);
             EXPECT_EQ(gedruckt(objekt), 2);
             EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
+        }
+}
+
+std::string bytes(std::string_view ziffern) {
+    return std::string(als_text(hex(ziffern)));
+}
+
+std::string grafikkopf(t_art_der_graphik art, u8 version, u8 formelgroesse = 0) {
+    return std::string(
+        als_text(kodiere(t_systemgrafik_header{.art = art, .formelgroesse = formelgroesse, .version = version})));
+}
+
+// A drawing of the fourth version: a text in the DOS code page, and a line, in the short records of then.
+std::vector<std::string> alte_zeichnung() {
+    const std::string weiter = " efbeadde 00000000 78563412 ", ende = " efbeadde 00000000 00000000 ";
+    return {grafikkopf(t_art_der_graphik::vektorgrafik, 4),
+            bytes("01" + weiter + "e8030000 204e0000 e8030000 88130000 01 0c ff 02 ffffffff 01 84" + "00" + ende +
+                  "e8030000 30750000 70170000 50460000 00 00")};
+}
+
+// A reaction of the third version: a ring, an arc with six-byte angles and a text in the old character code.
+std::vector<std::string> alte_reaktion() {
+    const auto knoten = [](std::string_view typ, bool folgt) {
+        return std::string(typ) + " 01000000 00000000 0" + (folgt ? "1" : "0") + "000000 ";
+    };
+    return {grafikkopf(t_art_der_graphik::chemie, 3, 12),
+            bytes(knoten("02", true) + "0400 0400 2A 7E 05" + knoten("06", true) +
+                  "0a00 0800 0200 0100 870000000034 890000000034 00 01" + knoten("0B", false) +
+                  "0800 0300 01 01000000 8480")};
+}
+
+// A picture of the fourth version, two pixels of sixteen colours as bit planes, top row first.
+std::vector<std::string> altes_bild() {
+    Bytes satz = hex("00 02000000 01000000 02000000 10000000 0400");
+    satz.resize(875);
+    satz[787] = 2;
+    const Bytes ebenen = hex("8000 0040 8000 8000");
+    satz.insert(satz.end(), ebenen.begin(), ebenen.end());
+    return {grafikkopf(t_art_der_graphik::bild, 4), std::string(als_text(packe_lauflaengen(satz)))};
+}
+
+struct AltesObjekt {
+    Objekt objekt;
+    std::string absatz;                // the text of the first paragraph; empty for the file's own
+    std::vector<std::string> graphik;  // the blocks of the second; empty for a bare header
+};
+
+// All give an "ä" in the old character code, which must come out as that letter.
+const AltesObjekt c_alte_objekte[] = {
+    {{"formula", nullptr, "ä"},
+     erzeuge_feld(t_system_tbs::formel, make_formel_header({1, 2, 3, 12}) + "!.@.E\x84@.Eb@") + "\r",
+     {}},
+    {{"drawing", nullptr, "ä"}, {}, alte_zeichnung()},
+    {{"reaction", nullptr, "ä"}, {}, alte_reaktion()},
+    {{"picture", nullptr, nullptr}, {}, altes_bild()},
+};
+
+// The first page as pdftoppm draws it, in grey.
+std::string seitenbild() {
+    return ausgabe_von("pdftoppm -r 40 -gray -singlefile " + drucke_pdf().utf8());
+}
+
+TEST(EmbeddedPlaces, ObjectsOfOlderVersionsAreShownPrintedAndSavedAsCurrent) {
+    int gespeichert = 0;
+    for (const AlteVersion& version : c_alte_versionen)
+        for (const AltesObjekt& alt : c_alte_objekte) {
+            SCOPED_TRACE(std::string(alt.objekt.name) + " of " + std::string(version.name));
+            const Pfad datei = testdatei("ALT.MVK", alte_datei(version, {}, alt.absatz, alt.graphik));
+            Programm programm(datei);
+            EXPECT_TRUE(programm.zeigt_den_text());
+            EXPECT_EQ(gedruckt(alt.objekt), 1);
+            const std::vector<std::string> vorher = inhalt();
+            const std::string seite = seitenbild();
+
+            {
+                const Dialogbediener dialog = waehle_datei("NEU" + QString::number(++gespeichert));
+                programm.menue("Datei/Speichern unter");
+            }
+            EXPECT_EQ(dateiinhalt(g.dateiname).substr(22, 8), "V 4.5001");
+            const Pfad neu = g.dateiname;
+            programm.taste("Ctrl+Q");
+            ASSERT_TRUE(lade_dokument(neu));
+            EXPECT_TRUE(programm.zeigt_den_text());
+            EXPECT_EQ(inhalt(), vorher);
+            EXPECT_TRUE(seitenbild() == seite);
+            // The file names a document to follow, which printing offers to print too.
+            EXPECT_THAT(testboxen().hole(), testing::Each(testing::HasSubstr("verketteten Dateien")));
         }
 }
 

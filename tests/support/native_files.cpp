@@ -124,7 +124,8 @@ Satz altes_layout(const AlteVersion& version, int basiert_auf) {
 
 }  // namespace
 
-std::string alte_datei(const AlteVersion& version, std::string_view kennwort, std::string_view absatztext) {
+std::string alte_datei(const AlteVersion& version, std::string_view kennwort, std::string_view absatztext,
+                       const std::vector<std::string>& graphik) {
     const std::string absatz = absatztext.empty() ? absatzbytes("Gr{129}{225}e {$V:}{13}") : std::string(absatztext);
     const int rand = version.kurze_zeichenlayouts ? 10000 : 0;
     const auto verschluesselt = [&](std::string_view text) {
@@ -158,10 +159,21 @@ std::string alte_datei(const AlteVersion& version, std::string_view kennwort, st
                  .wort(130, 1)
                  .lang(132, 2000 + rand);
     datei += absatz_satz(kopf_fuer_basislayout(2), verschluesselt(absatz));
-    datei += absatz_satz(Satz(8).wort(3, 1), verschluesselt("\r"));
-    datei += altes_layout(version, 1).byte(81, 1).lang(86, 900).lang(90, rand).lang(94, 5000 + rand);
-    datei += version.kurze_zeichenlayouts ? Satz(2).wort(0, 202) : Satz(4).lang(0, 202);
-    return datei + verschluesselt(Satz(202).byte(126, 5));
+    const bool nur_kopf = graphik.empty();
+    const std::vector<std::string> bloecke =
+        nur_kopf ? std::vector<std::string>{std::string(Satz(202).byte(126, 5))} : graphik;
+    datei += absatz_satz(Satz(8).wort(3, static_cast<int>(bloecke.size())), verschluesselt("\r"));
+    datei += altes_layout(version, 1)
+                 .byte(81, 1)
+                 .lang(86, nur_kopf ? 900 : 21600)
+                 .lang(90, rand)
+                 .lang(94, (nur_kopf ? 5000 : 43200) + rand);
+    for (const std::string& block : bloecke) {
+        const auto laenge = static_cast<i64>(block.size());
+        datei += version.kurze_zeichenlayouts ? Satz(2).wort(0, static_cast<int>(laenge)) : Satz(4).lang(0, laenge);
+        datei += verschluesselt(block);
+    }
+    return datei;
 }
 
 std::string kleines_woerterbuch() {

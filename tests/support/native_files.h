@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/integers.h"
 
@@ -58,5 +59,7 @@ inline constexpr std::array<AlteVersion, 4> c_alte_versionen{
     {{"V 1.0041", 82, true}, {"V 1.0042", 84, true}, {"V 3.0000", 166, true}, {"V 4.0004", 174, false}}};
 
 // A file of that version with a style, a header text, a graphic and a paragraph, by default "Grüße" and a field. The
-// left margin is 10000; the older versions count it into the positions of tabs and graphics.
-std::string alte_datei(const AlteVersion& version, std::string_view kennwort = {}, std::string_view absatztext = {});
+// left margin is 10000; the older versions count it into the positions of tabs and graphics. The graphic's blocks are
+// by default a bare header of a drawing in a small frame; given blocks get a frame of 4 by 2 inches.
+std::string alte_datei(const AlteVersion& version, std::string_view kennwort = {}, std::string_view absatztext = {},
+                       const std::vector<std::string>& graphik = {});
