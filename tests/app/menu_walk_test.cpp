@@ -15,9 +15,13 @@
 #include <set>
 
 #include "app/main_window.h"
+#include "base/messages/commands.h"
 #include "document/cursor.h"
 #include "document/open_documents.h"
 #include "edit/dispatcher.h"
+#include "graphics/model/container.h"
+#include "graphics/vector/storage.h"
+#include "layout/paragraph_graphic.h"
 #include "support/environment.h"
 #include "support/program.h"
 
@@ -87,6 +91,16 @@ bool warte_bis_oben(const QWidget* oben) {
 
 bool ist_unfertig(const std::string& text) {
     return text.find("noch nicht implementiert") != std::string::npos;
+}
+
+// What the dispatcher says when it refuses a command in the state of the marking; an enabled item never hears it.
+bool ist_verweigert(const std::string& text) {
+    for (const t_meldung meldung :
+         {Meldung::nicht_auf_graphiken, Meldung::nicht_auf_tabellenbloecke, Meldung::nicht_auf_spaltenbloecke,
+          Meldung::nicht_auf_bloecke, Meldung::block_erforderlich, Meldung::block_oder_graphik_erforderlich})
+        if (text == txt(meldung))
+            return true;
+    return false;
 }
 
 // Shuts whatever opens modally. An editor window first has its own menus walked, unless told not to.
@@ -170,7 +184,34 @@ const Zustand c_zustaende[] = {
          programm.menue("Tabelle/Neue Zeile");
          programm.tippe("Zelle");
      }},
+    {"column block",
+     [](Programm& programm) {
+         schreibe_text(programm);
+         programm.taste("Right Shift+Down Shift+Right Shift+Right Shift+F9");
+         EXPECT_EQ(g.block.blockart, t_blockart::spaltenblock);
+     }},
+    {"activated graphic",
+     [](Programm& programm) {
+         schreibe_text(programm);
+         const t_grafikobjekte quadrat{{t_rechteck_datum{{0, 0, 10800, 10800}}}};
+         t_graphik graphik{
+             .unten = 10800, .rechts = 10800, .kette = erzeuge_graphikkette(speichere_grafik(quadrat, 10800, 10800))};
+         if (!erzeuge_graphik_mit_g_eff(graphik)) {
+             free_graphikkette(graphik.kette);
+             FAIL() << "no fresh document";
+         }
+         programm.taste("Right Left");
+         programm.menue("Bearbeiten/Grafik markieren");
+         EXPECT_TRUE(g.graphik_aktiviert);
+     }},
 };
+
+void schliesse_alle(Programm& programm) {
+    testboxen().antworten.assign(8, t_fehlerantwort::nein);
+    if (g_number_of_files > 0 && suche_punkt(*programm.fenster().menuBar(), "Fenster/Alle schließen"))
+        programm.menue("Fenster/Alle schließen");
+    testboxen().hole();
+}
 
 // Items that end the program or wait on another program are left out; their own tests cover them.
 bool ausgelassen(const QString& pfad) {
@@ -179,7 +220,7 @@ bool ausgelassen(const QString& pfad) {
 
 TEST(MenuWalk, EveryItemOfEveryWindowRunsWithoutFatalErrorOrDeadEnd) {
     Programm programm;
-    QStringList unfertig;
+    QStringList unfertig, verweigert;
     int editorpunkte = 0, hauptpunkte = 0;
     const Schliesser schliesser([&](QMainWindow& editor) { gehe_durch_editor(editor, unfertig, editorpunkte); });
     for (const Zustand& zustand : c_zustaende) {
@@ -190,6 +231,9 @@ TEST(MenuWalk, EveryItemOfEveryWindowRunsWithoutFatalErrorOrDeadEnd) {
             if (ausgelassen(pfad))
                 continue;
             SCOPED_TRACE(std::string(zustand.name) + ": " + pfad.toStdString());
+            // Six windows at most, also when the items before were disabled: each starts in a fresh document.
+            if (g_number_of_files >= 5)
+                schliesse_alle(programm);
             programm.taste("Ctrl+N");
             zustand.herstellen(programm);
             testboxen().hole();
@@ -203,17 +247,17 @@ TEST(MenuWalk, EveryItemOfEveryWindowRunsWithoutFatalErrorOrDeadEnd) {
                 programm.warte();
             });
             ASSERT_TRUE(warte_bis_oben(nullptr));
-            for (const std::string& text : testboxen().hole())
+            for (const std::string& text : testboxen().hole()) {
                 if (ist_unfertig(text))
                     unfertig.append(pfad);
-            // Six windows at most: start each item from one fresh document.
-            testboxen().antworten.assign(8, t_fehlerantwort::nein);
-            if (g_number_of_files > 0 && suche_punkt(*programm.fenster().menuBar(), "Fenster/Alle schließen"))
-                programm.menue("Fenster/Alle schließen");
-            testboxen().hole();
+                if (ist_verweigert(text))
+                    verweigert.append(QString(zustand.name) + ": " + pfad);
+            }
+            schliesse_alle(programm);
         }
     }
     EXPECT_TRUE(unfertig.isEmpty()) << unfertig.join(", ").toStdString();
+    EXPECT_TRUE(verweigert.isEmpty()) << verweigert.join(", ").toStdString();
     EXPECT_TRUE(schliesser.editoren.size() >= 3) << "the formula, graphics and chemistry editors";
     EXPECT_GT(editorpunkte, 200);
     EXPECT_GT(hauptpunkte, 150);
