@@ -448,11 +448,15 @@ void TDC::text(PunktF ursprung, std::string_view zeichen, const Textstil& stil, 
     for (std::size_t i = 0; i < zeichen.size(); ++i) {
         if (i < abstaende.size())
             x = abstaende[i];
-        glyphen.append(stil.schrift->glyphe(zeichen[i]));
-        orte.append(start + QPointF(x, 0));
+        const Schriftmasse::Zeichen& masse = stil.schrift->masse().zeichen[static_cast<std::uint8_t>(zeichen[i])];
+        // Blanks only make the output longer; the gap they leave is the same without them.
+        if (!masse.ohne_tinte) {
+            glyphen.append(stil.schrift->glyphe(zeichen[i]));
+            orte.append(start + QPointF(x, 0));
+        }
         links = std::min(links, x);
         rechts = std::max(rechts, x);
-        x += stil.schrift->masse().zeichen[static_cast<std::uint8_t>(zeichen[i])].vorschub * stil.groesse;
+        x += masse.vorschub * stil.groesse;
     }
 
     if (gedreht) {
@@ -461,8 +465,9 @@ void TDC::text(PunktF ursprung, std::string_view zeichen, const Textstil& stil, 
         daten_->maler.rotate(-stil.winkel);
         daten_->maler.shear(-stil.schrift->neigung(), 0);
     }
-    daten_->zeichne_glyphen(stil.schrift->qt(stil.groesse), glyphen.data(), orte.data(),
-                            static_cast<int>(glyphen.size()), zu_qt(stil.farbe));
+    if (!glyphen.empty())
+        daten_->zeichne_glyphen(stil.schrift->qt(stil.groesse), glyphen.data(), orte.data(),
+                                static_cast<int>(glyphen.size()), zu_qt(stil.farbe));
     const double em = stil.groesse;
     daten_->melde(QRectF(links - em, -1.3 * em, rechts - links + 3 * em, 1.9 * em).translated(start));
     if (gedreht)
