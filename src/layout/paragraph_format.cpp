@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "base/messages/layout.h"
 #include "document/effective_layout.h"
@@ -59,8 +61,31 @@ void pruefe_zeilenzahl(bool zu_viele) {
         erledige_spaeter([] { gib_fehler_aus(Meldung::absatz_hat_zu_viele_zeilen, c_max_zeilen_pro_absatz); });
 }
 
+// The entries of each line as it was set, so that a page can be drawn without setting every line once more.
+class GesetzteZeilen {
+public:
+    void merke() {
+        const int anzahl = aktuelle_zeileninfo().anzahl;
+        m_anfaenge.push_back(m_eintraege.size());
+        m_eintraege.insert(m_eintraege.end(), &g_zeile[1], &g_zeile[1] + anzahl);
+    }
+
+    // Makes the line current, as setting it again would.
+    void hole(int zeile) const {
+        if (g.cur_zeile == zeile)
+            return;
+        g.cur_zeile = zeile;
+        const auto anfang = m_eintraege.begin() + static_cast<std::ptrdiff_t>(m_anfaenge[zeile - 1]);
+        std::copy(anfang, anfang + aktuelle_zeileninfo().anzahl, &g_zeile[1]);
+    }
+
+private:
+    std::vector<t_zeileneintrag> m_eintraege;
+    std::vector<std::size_t> m_anfaenge;
+};
+
 // Gives the record that a further line would start with.
-t_zeileninfo formatiere_zeilen() {
+t_zeileninfo formatiere_zeilen(GesetzteZeilen* gesetzt) {
     const t_absatz_layout& layout = g_formatiertes_layout;
     const i32 davor = layout.abstand_vor_zoll + layout.graphik_freiraum_oben_zoll;
     t_zeileninfo naechste{
@@ -70,6 +95,8 @@ t_zeileninfo formatiere_zeilen() {
         ++g.cur_zeile;
         const t_zeileninfo& zeile = g_para_info_zeilenbasis.emplace_back(naechste);
         format_line();
+        if (gesetzt)
+            gesetzt->merke();
         const i32 hoehe = zgsum(zeile.hoehe, layout.zeilenabstand_zoll);
         naechste.y += hoehe;
         naechste.y_korrigiert += hoehe - g_screenquant_fehler_zoll;
@@ -91,9 +118,9 @@ i32 graphik_ueberstand(i32 y) {
 }
 
 // Leaves the last line current.
-void formatiere_absatz() {
+void formatiere_absatz(GesetzteZeilen* gesetzt = nullptr) {
     beginne_absatz();
-    const t_zeileninfo ende = formatiere_zeilen();
+    const t_zeileninfo ende = formatiere_zeilen(gesetzt);
 
     t_absatz_layout& layout = g_formatiertes_layout;
     layout.graphik_freiraum_unten_zoll = graphik_ueberstand(ende.y);
@@ -113,10 +140,10 @@ void gehe_zu_zeile(int zeile) {
         format_line();
 }
 
-void gehe_zur_cursorzeile() {
+int cursorzeile() {
     const auto dahinter =
         std::ranges::upper_bound(g_para_info_zeilenbasis, g.zeichen_pos, {}, &t_zeileninfo::erstes_zeichen);
-    gehe_zu_zeile(std::max(1, static_cast<int>(dahinter - g_para_info_zeilenbasis.begin())));
+    return std::max(1, static_cast<int>(dahinter - g_para_info_zeilenbasis.begin()));
 }
 
 bool kommt_zur_ausgabe(t_show anzeige, int nummer) {
@@ -142,18 +169,23 @@ void zeige_tabellenzeile_der_zelle(t_show anzeige) {
     g_para_info.hoehe = mass.hoehe;
 }
 
-}  // namespace
-
-void zeige_zeilen(t_show anzeige, const std::function<bool(int)>& gewuenscht) {
+void zeige_gesetzte_zeilen(t_show anzeige, const std::function<bool(int)>& gewuenscht, const GesetzteZeilen* gesetzt) {
+    const auto gehe_zu = [=](int zeile) { gesetzt ? gesetzt->hole(zeile) : gehe_zu_zeile(zeile); };
     for (int nummer = 1; anzeige != t_show::nur_formatieren && nummer <= g_para_info.zeilen; ++nummer) {
         if (anzeige == t_show::drucker && (g_druckabbruch || g_angeforderte_seiten_gedruckt))
             break;
         if (gewuenscht(nummer) && kommt_zur_ausgabe(anzeige, nummer)) {
-            gehe_zu_zeile(nummer);
+            gehe_zu(nummer);
             show_line(anzeige);
         }
     }
-    gehe_zur_cursorzeile();
+    gehe_zu(cursorzeile());
+}
+
+}  // namespace
+
+void zeige_zeilen(t_show anzeige, const std::function<bool(int)>& gewuenscht) {
+    zeige_gesetzte_zeilen(anzeige, gewuenscht, nullptr);
 }
 
 void baue_zeilenbasis_auf(t_show anzeige, i32 alte_hoehe, i32 neue_hoehe) {
@@ -164,8 +196,13 @@ void baue_zeilenbasis_auf(t_show anzeige, i32 alte_hoehe, i32 neue_hoehe) {
     }
     if (auf_bildschirm(anzeige))
         zq_scrolldown_text_zoll(g.absatz_y_zoll + alte_hoehe, neue_hoehe - alte_hoehe);
-    formatiere_absatz();
-    zeige_zeilen(anzeige, [](int) { return true; });
+    // Paper shows every line, so each is kept as it is set; the screen shows few and sets them again.
+    std::optional<GesetzteZeilen> gesetzt;
+    if (anzeige == t_show::drucker)
+        gesetzt.emplace();
+    formatiere_absatz(gesetzt ? &*gesetzt : nullptr);
+    zeige_gesetzte_zeilen(
+        anzeige, [](int) { return true; }, gesetzt ? &*gesetzt : nullptr);
 }
 
 void format_and_show_para(t_show anzeige, i32 alte_hoehe, i32 neue_hoehe, t_formatierattribut attribut) {

@@ -81,6 +81,41 @@ struct TDC::Daten {
     // The painter's own scale when it was handed over; a canvas restarts its painter unscaled.
     double grundmassstab = massstab(maler.worldTransform());
 
+    // On paper, text of one font and colour is gathered until something else is drawn or the painter's state
+    // changes: the output then holds one run of glyphs for many lines, not one for each.
+    struct Textlauf {
+        QRawFont font;
+        QColor farbe;
+        std::vector<quint32> glyphen;
+        std::vector<QPointF> orte;
+    };
+    mutable Textlauf lauf{};
+
+    void sammle(const QRawFont& font, const quint32* glyphen, const QPointF* orte, int anzahl,
+                const QColor& farbe) const {
+        if (!lauf.glyphen.empty() && (lauf.farbe != farbe || lauf.font != font))
+            gib_text_aus();
+        if (lauf.glyphen.empty()) {
+            lauf.font = font;
+            lauf.farbe = farbe;
+        }
+        lauf.glyphen.insert(lauf.glyphen.end(), glyphen, glyphen + anzahl);
+        lauf.orte.insert(lauf.orte.end(), orte, orte + anzahl);
+    }
+
+    // Before anything else reaches the painter.
+    void gib_text_aus() const {
+        if (lauf.glyphen.empty())
+            return;
+        QGlyphRun glyphenlauf;
+        glyphenlauf.setRawFont(lauf.font);
+        glyphenlauf.setRawData(lauf.glyphen.data(), lauf.orte.data(), static_cast<int>(lauf.glyphen.size()));
+        maler.setPen(lauf.farbe);
+        maler.drawGlyphRun({}, glyphenlauf);
+        lauf.glyphen.clear();
+        lauf.orte.clear();
+    }
+
     // Coordinates name whole screen pixels, so straight lines can be crisp.
     bool pixelgenau() const {
         return geraet == Geraet::bildschirm && maler.worldTransform().type() <= QTransform::TxTranslate;
@@ -137,6 +172,7 @@ struct TDC::Daten {
             if (hat(Fuellart::steigend, Fuellart::diagonalkreuz))
                 linien.emplaceBack(x, rahmen.top(), x - rahmen.height(), rahmen.bottom());
         }
+        gib_text_aus();
         maler.save();
         maler.setClipPath(pfad, Qt::IntersectClip);
         maler.setPen(feder({pinsel.farbe}, Qt::MiterJoin));
@@ -151,6 +187,7 @@ struct TDC::Daten {
         // A line of odd width runs through the middle of its pixels.
         if (pixelgenau() && std::lround(breite) % 2 == 1)
             pfad.translate(0.5, 0.5);
+        gib_text_aus();
         maler.setRenderHint(QPainter::Antialiasing);
         if (pinsel.art == Fuellart::voll)
             maler.fillPath(pfad, zu_qt(pinsel.farbe));
@@ -164,6 +201,7 @@ struct TDC::Daten {
     void fuelle(const QRectF& bereich, const QColor& farbe) const {
         if (bereich.isEmpty())
             return;
+        gib_text_aus();
         maler.setRenderHint(QPainter::Antialiasing, !pixelgenau());
         maler.fillRect(bereich, farbe);
         melde(bereich);
@@ -191,6 +229,7 @@ struct TDC::Daten {
         }
         const double mitte = quer + breite / 2.0;
         const QLineF linie = waagrecht ? QLineF(anfang, mitte, ende, mitte) : QLineF(mitte, anfang, mitte, ende);
+        gib_text_aus();
         maler.setRenderHint(QPainter::Antialiasing);
         QPainterPath pfad(linie.p1());
         pfad.lineTo(linie.p2());
@@ -208,6 +247,10 @@ struct TDC::Daten {
 
     void zeichne_glyphen(const QRawFont& font, const quint32* glyphen, const QPointF* orte, int anzahl,
                          const QColor& farbe) const {
+        if (geraet == Geraet::papier) {
+            sammle(font, glyphen, orte, anzahl, farbe);
+            return;
+        }
         if (geraet == Geraet::vektorbild) {
             QPainterPath umrisse;
             umrisse.setFillRule(Qt::WindingFill);
@@ -284,7 +327,10 @@ struct TDC::Daten {
 TDC::TDC(QPainter& maler, Geraet geraet, double einheiten_pro_zoll)
     : daten_(new Daten{maler, geraet, einheiten_pro_zoll, {}}) {}
 
-TDC::~TDC() = default;
+TDC::~TDC() {
+    if (daten_)
+        daten_->gib_text_aus();
+}
 
 Geraet TDC::geraet() const {
     return daten_->geraet;
@@ -295,22 +341,27 @@ double TDC::pixeldichte() const {
 }
 
 void TDC::sichere() {
+    daten_->gib_text_aus();
     daten_->maler.save();
 }
 
 void TDC::stelle_wieder_her() {
+    daten_->gib_text_aus();
     daten_->maler.restore();
 }
 
 void TDC::verschiebe(double dx, double dy) {
+    daten_->gib_text_aus();
     daten_->maler.translate(dx, dy);
 }
 
 void TDC::skaliere(double faktor_x, double faktor_y) {
+    daten_->gib_text_aus();
     daten_->maler.scale(faktor_x, faktor_y);
 }
 
 void TDC::beschneide(Rechteck bereich) {
+    daten_->gib_text_aus();
     if (daten_->pixelgenau())
         daten_->maler.setClipRect(zu_qt(bereich.geordnet()), Qt::IntersectClip);
     else
@@ -318,6 +369,7 @@ void TDC::beschneide(Rechteck bereich) {
 }
 
 void TDC::schliesse_aus(Rechteck bereich) {
+    daten_->gib_text_aus();
     QPainter& maler = daten_->maler;
     const QRectF alles = maler.hasClipping() ? maler.clipBoundingRect()
                                              : maler.worldTransform().inverted().mapRect(QRectF(maler.viewport()));
@@ -448,11 +500,15 @@ void TDC::text(PunktF ursprung, std::string_view zeichen, const Textstil& stil, 
     for (std::size_t i = 0; i < zeichen.size(); ++i) {
         if (i < abstaende.size())
             x = abstaende[i];
-        glyphen.append(stil.schrift->glyphe(zeichen[i]));
-        orte.append(start + QPointF(x, 0));
+        const Schriftmasse::Zeichen& masse = stil.schrift->masse().zeichen[static_cast<std::uint8_t>(zeichen[i])];
+        // Blanks only make the output longer; the gap they leave is the same without them.
+        if (!masse.ohne_tinte) {
+            glyphen.append(stil.schrift->glyphe(zeichen[i]));
+            orte.append(start + QPointF(x, 0));
+        }
         links = std::min(links, x);
         rechts = std::max(rechts, x);
-        x += stil.schrift->masse().zeichen[static_cast<std::uint8_t>(zeichen[i])].vorschub * stil.groesse;
+        x += masse.vorschub * stil.groesse;
     }
 
     if (gedreht) {
@@ -461,8 +517,9 @@ void TDC::text(PunktF ursprung, std::string_view zeichen, const Textstil& stil, 
         daten_->maler.rotate(-stil.winkel);
         daten_->maler.shear(-stil.schrift->neigung(), 0);
     }
-    daten_->zeichne_glyphen(stil.schrift->qt(stil.groesse), glyphen.data(), orte.data(),
-                            static_cast<int>(glyphen.size()), zu_qt(stil.farbe));
+    if (!glyphen.empty())
+        daten_->zeichne_glyphen(stil.schrift->qt(stil.groesse), glyphen.data(), orte.data(),
+                                static_cast<int>(glyphen.size()), zu_qt(stil.farbe));
     const double em = stil.groesse;
     daten_->melde(QRectF(links - em, -1.3 * em, rechts - links + 3 * em, 1.9 * em).translated(start));
     if (gedreht)
@@ -478,6 +535,7 @@ void TDC::bild(Rechteck ziel, const Bild& bild, Rechteck quelle) {
     const QRect ausschnitt = zu_qt(quelle.geordnet()).intersected(QRect(0, 0, bild.breite(), bild.hoehe()));
     if (ausschnitt.isEmpty() || flaeche.isEmpty())
         return;
+    daten_->gib_text_aus();
     QPainter& maler = daten_->maler;
     const QSizeF pixel = maler.deviceTransform().mapRect(flaeche).size();
     const bool bildschirm = daten_->geraet == Geraet::bildschirm;

@@ -98,7 +98,8 @@ Schriftmasse vermesse(const QRawFont& font, const std::array<quint32, 256>& glyp
         masse.zeichen[code] = {.vorschub = vorschub / c_messgroesse,
                                .links = tinte.left() / c_messgroesse,
                                .rechts = (vorschub - tinte.right() - ueberhang) / c_messgroesse,
-                               .vorhanden = glyphen[code] != 0};
+                               .vorhanden = glyphen[code] != 0,
+                               .ohne_tinte = glyphen[code] != 0 && tinte.isEmpty()};
     }
     return masse;
 }

@@ -26,6 +26,7 @@ struct Schriftmasse {
         double links = 0;   // from the pen to the ink; negative where the ink overhangs
         double rechts = 0;  // from the ink to the next pen position; negative where it overhangs
         bool vorhanden = false;
+        bool ohne_tinte = false;  // a blank: drawing it leaves no mark
     };
 
     double oberlaenge = 0;

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <zlib.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -21,7 +22,20 @@ bool ist_abgeschnitten(const QString& pdf) {
     return !datei.seek(std::max<qint64>(0, datei.size() - schluss)) || !datei.readAll().contains("%%EOF");
 }
 
+// Fast enough for pages of a few hundred kilobytes that mostly repeat the same few operators.
+constexpr int c_pdf_kompression = 3;
+
 }  // namespace
+
+// Qt compresses every page of a PDF file at zlib's default level and has no setting for it; with a long text that is
+// most of the time printing takes. The fast level writes it in a third of the time, for a file a quarter larger. This
+// definition takes the place of zlib's for whatever in the program asks for the default level; a named level is kept.
+extern "C" __attribute__((visibility("default"))) int deflateInit_(z_streamp strom, int stufe, const char* version,
+                                                                   int groesse) {
+    constexpr int c_speicherstufe = 8;  // zlib's own
+    return deflateInit2_(strom, stufe == Z_DEFAULT_COMPRESSION ? c_pdf_kompression : stufe, Z_DEFLATED, MAX_WBITS,
+                         c_speicherstufe, Z_DEFAULT_STRATEGY, version, groesse);
+}
 
 Drucker::Drucker() : drucker_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     if (druckt_in_datei())

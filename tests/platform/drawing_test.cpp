@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 
 #include "platform/canvas_widget.h"
 #include "platform/fonts.h"
 #include "platform/picture_device.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "support/environment.h"
 #include "support/test_canvas.h"
 
@@ -147,6 +149,34 @@ TEST(Printer, APdfHasRealTextCountedFromThePapersEdge) {
 
     const std::string woerter = ausgabe_von("pdftotext -bbox a.pdf -");
     EXPECT_THAT(woerter, testing::ContainsRegex("xMin=\"7(2.0|1.99).*>Grüße<.*<page width=\"84.*>Ende<"));
+}
+
+TEST(Printer, TextStaysUnderWhatIsDrawnLaterAndKeepsItsColourAndItsGaps) {
+    Drucker drucker;
+    drucker.setze_datei(testordner() / "b.pdf");
+    Druckauftrag auftrag(drucker, "Probe", false);
+    TDC& seite = *auftrag.beginne_seite();
+    seite.text({1440, 2880}, "Verdeckt", stil("Arial", 400));
+    seite.fuelle({1000, 2000, 6000, 3200}, c_weiss);
+    seite.text({1440, 5760}, "Rot und", {&Schrift::hole("Arial", false, false), 400, rot});
+    seite.text({1440, 6760}, "schwarz", stil("Arial", 400));
+    ASSERT_TRUE(auftrag.beende());
+
+    EXPECT_EQ(ausgabe_von("pdftotext -raw b.pdf -"), "Verdeckt\nRot und\nschwarz\n\f");
+    ausgabe_von("pdftoppm -r 72 -png -singlefile b.pdf b");
+    const QImage bild(zu_qt(testordner() / "b.png"));
+    const auto zaehle = [&](QRect bereich, auto passt) {
+        int anzahl = 0;
+        for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+            for (int x = bereich.left(); x <= bereich.right(); ++x)
+                anzahl += passt(bild.pixelColor(x, y));
+        return anzahl;
+    };
+    const auto dunkel = [](const QColor& farbe) { return farbe.lightness() < 128; };
+    EXPECT_EQ(zaehle({50, 100, 250, 60}, dunkel), 0);
+    EXPECT_GT(zaehle({72, 270, 150, 20}, [](const QColor& farbe) { return farbe.red() > 200 && farbe.green() < 80; }),
+              20);
+    EXPECT_GT(zaehle({72, 320, 150, 20}, [](const QColor& farbe) { return farbe.red() < 80; }), 20);
 }
 
 TEST(Printer, AFileThatCannotBeWrittenStartsNoPage) {
