@@ -1,7 +1,8 @@
-// Formulas, reactions, plots and pictures in each place that can hold one: a table cell, a header, a footnote, a
-// copied block. Each is inserted with its editor, shown, printed, saved and loaded again there.
+// Formulas, reactions, plots, pictures and drawings in each place that can hold one: a table cell, a header, a
+// footnote, a copied block. Each is inserted with its editor, shown, printed, saved and loaded again there.
 
 #include <gmock/gmock.h>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <regex>
@@ -66,6 +67,28 @@ void fuege_plot_ein(Programm& programm) {
     programm.menue("Einfügen/Funktionsplot");
 }
 
+// A rectangle drawn with the mouse, and a text placed inside it.
+void fuege_zeichnung_ein(Programm& programm) {
+    const Dialogbediener bediener([](Dialog& editor) {
+        QWidget* const flaeche = &static_cast<EditorFenster*>(editor.fenster())->flaeche();
+        QTest::keyClick(flaeche, Qt::Key_F5);
+        QTest::mousePress(flaeche, Qt::LeftButton, {}, {20, 20});
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(120, 70), QPointF(120, 70), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(flaeche, &bewegung);
+        QTest::mouseRelease(flaeche, Qt::LeftButton, {}, {120, 70});
+        QTest::keyClick(flaeche, Qt::Key_F7);
+        {
+            const Dialogbediener text([](Dialog& dialog) {
+                dialog.fenster()->findChild<QPlainTextEdit*>()->insertPlainText("Skizze");
+                dialog.druecke("OK");
+            });
+            QTest::mouseClick(flaeche, Qt::LeftButton, {}, {40, 35});
+        }
+        editor.fenster()->close();
+    });
+    programm.menue("Einfügen/Vektorgrafik");
+}
+
 void fuege_bild_ein(Programm& programm) {
     ausgabe_von("ppmpat -g2 -color rgb:20/60/c0,rgb:f0/f0/f0 60 40 | ppmtobmp >FOTO.BMP 2>/dev/null");
     // The editor asks for the file once it is on the screen, and closes itself after the preview.
@@ -113,6 +136,7 @@ const Objekt c_objekte[] = {
     {"reaction", fuege_reaktion_ein, "OH"},
     {"plot", fuege_plot_ein, "y\\(t\\) = t\\*sin\\(t\\)"},
     {"picture", fuege_bild_ein, nullptr},
+    {"drawing", fuege_zeichnung_ein, "Skizze"},
 };
 
 int gedruckt(const Objekt& objekt) {
