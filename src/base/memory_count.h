@@ -1,5 +1,6 @@
-// The count of bytes that documents and drawings hold, at their nominal sizes. The memory itself is owned by values
-// and containers; the count serves the system information and the leak report at exit.
+// The count of bytes taken as raw blocks from the base library and not yet given back, for the system information and
+// the leak report at exit. Everything in the program is owned by values, containers and smart pointers, which give
+// their memory back themselves, so the count stays 0; the documents' own counts are kept in each document.
 #pragma once
 
 #include "platform/integers.h"

@@ -11,10 +11,12 @@
 namespace {
 
 namespace Hilfe {
+constexpr int gehe_zu_seite = 1013;
 constexpr int gehe_zu = 1014;
 constexpr int querverweis = 1024;
 constexpr int statistik = 1030;
 constexpr int fussnote_erzeugen = 1031;
+constexpr int spaltenanzahl = 1105;
 }  // namespace Hilfe
 
 struct t_verweiszeile {
@@ -47,12 +49,12 @@ bool num_dialog(u16& wert, u16 minimum, u16 maximum, t_meldung titel, int hilfe)
 
 bool gehe_zu_seite_dialog(u16& seite) {
     seite = 1;
-    return num_dialog(seite, 1, 65535, Meldung::gehe_zu_seite, 1013);
+    return num_dialog(seite, 1, 65535, Meldung::gehe_zu_seite, Hilfe::gehe_zu_seite);
 }
 
 bool eingabe_spaltenanzahl(u16& spalten) {
     spalten = 2;
-    return num_dialog(spalten, 2, 32, Meldung::spaltenanzahl, 1105);
+    return num_dialog(spalten, 2, 32, Meldung::spaltenanzahl, Hilfe::spaltenanzahl);
 }
 
 bool fussnote_dialog(std::string& zeichen) {
