@@ -32,7 +32,9 @@ int schreibe_neu(Rohdatei& ziel, const Pfad& datei, Bytesicht inhalt, const Pfad
     i64 groesse = 0;
     if (const int fehler = ziel.miss(groesse))
         return fehler;
-    return groesse == std::ssize(inhalt) ? 0 : EIO;
+    if (groesse != std::ssize(inhalt))
+        return EIO;
+    return ziel.schliesse_schreibend();
 }
 
 // The file keeps its name meanwhile, so that a crash never leaves the backup alone.
@@ -64,7 +66,7 @@ int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
         return EACCES;
     entferne_verwaiste_nachbarn(ziel);
     const Pfad neu = temporaerer_nachbar(ziel);
-    Rohdatei neue;  // closed once it has its name: after sichere(), closing has nothing left to report
+    Rohdatei neue;  // held, and so locked, until it has its name
     int fehler = schreibe_neu(neue, neu, inhalt, ziel);
     if (!fehler && sicherung == Sicherung::mit_backup)
         fehler = sichere_als_backup(datei);

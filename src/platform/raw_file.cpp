@@ -91,6 +91,13 @@ int Rohdatei::schliesse() {
     return fehler_von(::close(std::exchange(m_deskriptor, -1)));
 }
 
+int Rohdatei::schliesse_schreibend() {
+    const int halter = ::dup(m_deskriptor);  // shares the open file and so its lock
+    if (halter < 0)
+        return errno;
+    return fehler_von(::close(std::exchange(m_deskriptor, halter)));
+}
+
 int Rohdatei::lies(i64 position, std::size_t anzahl, Bytes& ziel) const {
     i64 groesse = 0;
     if (const int fehler = miss(groesse))

@@ -24,6 +24,9 @@ public:
 
     int oeffne(const Pfad& datei, Zugriff zugriff);
     int schliesse();
+    // Ends the writing and gives what the file system reports then: some report a full disk only when a writer closes
+    // the file. The file stays open, and locked, until `schliesse`.
+    int schliesse_schreibend();
     bool offen() const { return m_deskriptor >= 0; }
 
     // Up to `anzahl` bytes; fewer only at the end of the file.

@@ -13,6 +13,7 @@
 #include "base/guards.h"
 #include "base/locks.h"
 #include "base/retry.h"
+#include "platform/raw_file.h"
 #include "support/environment.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +93,20 @@ TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
     EXPECT_EQ(namen, erwartet);
     EXPECT_EQ(dateiinhalt(Pfad("opfer")), "wertvoll");
     EXPECT_EQ(dateiinhalt(Pfad(lang)), "neu");
+}
+
+// A save learns what closing its temporary file reports, and still holds it against the clearing of leftovers.
+TEST(Files, AFileClosedForWritingStaysLockedUntilItIsClosed) {
+    Rohdatei schreiber;
+    ASSERT_EQ(schreiber.oeffne(Pfad("neu"), Zugriff::exklusiv), 0);
+    ASSERT_TRUE(schreiber.sperre_gewiss());
+    ASSERT_EQ(schreiber.schreibe(0, als_bytes("neu")), 0);
+    EXPECT_EQ(schreiber.schliesse_schreibend(), 0);
+    Rohdatei leser;
+    ASSERT_EQ(leser.oeffne(Pfad("neu"), Zugriff::lesen), 0);
+    EXPECT_TRUE(leser.ist_anderswo_gesperrt());
+    schreiber.schliesse();
+    EXPECT_FALSE(leser.ist_anderswo_gesperrt());
 }
 
 TEST(Files, TheRetryPromptRepeatsAndNamesAPathOfAnyLength) {
