@@ -75,8 +75,11 @@ public:
         if (g.cur_zeile == zeile)
             return;
         g.cur_zeile = zeile;
-        const auto anfang = m_eintraege.begin() + static_cast<std::ptrdiff_t>(m_anfaenge[zeile - 1]);
-        std::copy(anfang, anfang + aktuelle_zeileninfo().anzahl, &g_zeile[1]);
+        const auto index = static_cast<std::size_t>(zeile - 1);
+        const std::size_t ende = index + 1 < m_anfaenge.size() ? m_anfaenge[index + 1] : m_eintraege.size();
+        const auto von = m_eintraege.begin();
+        std::copy(von + static_cast<std::ptrdiff_t>(m_anfaenge.at(index)), von + static_cast<std::ptrdiff_t>(ende),
+                  &g_zeile[1]);
     }
 
 private:
