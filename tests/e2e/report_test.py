@@ -1,6 +1,7 @@
 """A new user's whole road: a report of several pages with every kind of content, checked, saved, printed and merged."""
 import os
 import pathlib
+import re
 import subprocess
 import unittest
 
@@ -10,6 +11,9 @@ DOCUMENT = r"BERICHT\.MVK"
 SENTENCES = ("Die Donaudampfschifffahrtsgesellschaft untersucht die Wasserbeschaffenheit des Flusses. "
              "Die Messergebnisse der Versuchsreihe werden mit den Grenzwerten der Trinkwasserverordnung verglichen, "
              "und die Laboruntersuchungen bestätigen die Abwasserbehandlung der Kläranlage. ")
+# Where the chemistry editor's canvas starts in its window, and the grid step of a 10-point formula, in pixels.
+CHEMISTRY_CANVAS = (22, 108)
+CHEMISTRY_STEP = 1500 / 113
 
 
 class Report(Journey):
@@ -97,12 +101,29 @@ class Report(Journey):
         self.open("alt+1 alt+3 alt+5 Return", "Ringauswahl")
         self.open("Return", "chemische Formeln")
         left, top, *_ = desktop.window_geometry()
-        desktop.click(left + 100, top + 200, times=2)
+
+        def point(x, y):
+            return (round(left + CHEMISTRY_CANVAS[0] + x * CHEMISTRY_STEP),
+                    round(top + CHEMISTRY_CANVAS[1] + y * CHEMISTRY_STEP))
+
+        # Two rings, and the reaction arrow between them with its label above.
+        desktop.click(*point(6, 7), times=2)
+        desktop.click(*point(20, 7), times=2)
+        desktop.key("F7")
+        desktop.drag(*point(10, 5), *point(15, 5))
+        desktop.move(*point(11, 3))
+        desktop.type("H2O")
         self.back("ctrl+q", "chemistry", then="ctrl+End")
         self.open("alt+e v", "Grafikeditor")
         desktop.key("F5")
         left, top, *_ = desktop.window_geometry()
         desktop.drag(left + 60, top + 120, left + 200, top + 200)
+        desktop.key("F7")
+        desktop.click(left + 80, top + 150)
+        desktop.wait_for_window("Texteingabe")
+        desktop.type("Probenahme")
+        desktop.key("Tab", "Return")
+        desktop.wait_for_window("Grafikeditor")
         self.back("ctrl+q", "drawing", then="ctrl+End")
         self.open("alt+e o", "Funktionsplot")
         self.open("alt+e", "Explizite Form")
@@ -123,7 +144,7 @@ class Report(Journey):
 
     def add_directories(self):
         desktop = self.desktop
-        desktop.type("Stichwort Kläranlage")
+        desktop.type("Die Ergebnise folgen. Stichwort Kläranlage")  # with a slip, the proofreading's first question
         desktop.key("ctrl+shift+Left")
         self.open("ctrl+z", "Zeichenlayout")
         desktop.key("alt+w")
@@ -140,8 +161,9 @@ class Report(Journey):
         self.open("alt+k s", self.title)
         self.look("index")
 
-    def answer_until_back(self, key, name):
-        """Answers each question of a check with the key, and the closing message with Return."""
+    def answer_until_back(self, key, name, first=None):
+        """Answers each question of a check with the key, the first one with the text given, and the closing
+        message with Return."""
         desktop = self.desktop
         for question in range(40):
             desktop.settle()
@@ -150,7 +172,11 @@ class Report(Journey):
                 return
             if question == 0:
                 self.look(name)
-            desktop.key("Return" if title == "Morvek" else key)
+            if question == 0 and first:
+                desktop.type(first)
+                desktop.key("Return")
+            else:
+                desktop.key("Return" if title == "Morvek" else key)
         self.fail(f"{name} did not end")
 
     def check(self):
@@ -164,7 +190,7 @@ class Report(Journey):
         self.open("alt+k n", "Korrekturlesen")
         self.look("proofreading_options")
         desktop.key("Return")
-        self.answer_until_back("alt+i", "proofreading")
+        self.answer_until_back("alt+i", "proofreading", first="Ergebnisse")
 
     def save_and_reopen(self):
         desktop = self.desktop
@@ -195,7 +221,8 @@ class Report(Journey):
         wait_until(lambda: pdf.exists() and b"%%EOF" in pdf.read_bytes(), "the printed file")
         if folder := os.environ.get("MORVEK_SCREENSHOTS"):
             desktop.run("pdftoppm", "-r", "60", "-png", pdf, pathlib.Path(folder) / "report_page")
-        return desktop.run("pdftotext", "-layout", pdf, "-").split("\f")[:-1]
+        images = desktop.run("pdfimages", "-list", pdf).splitlines()[2:]
+        return desktop.run("pdftotext", "-layout", pdf, "-").split("\f")[:-1], images
 
     def merge_letter(self):
         desktop = self.desktop
@@ -241,13 +268,22 @@ class Report(Journey):
         self.check()
         self.look("written")
         self.save_and_reopen()
-        pages = self.preview_and_print()
+        pages, images = self.preview_and_print()
         self.assertGreaterEqual(len(pages), 3)
         for number, page in enumerate(pages, 1):
             self.assertIn(f"Messbericht Donau, Seite {number}", page)
         everything = "\n".join(pages)
-        for text in ("Einleitung", "Messwerte", "Phosphat", "Gemessen im Sommer 2026.", "f(x) = x*sin(x)", "Kläranlage"):
+        for text in ("Einleitung", "Messwerte", "Phosphat", "Gemessen im Sommer 2026.", "f(x) = x*sin(x)", "H2O",
+                     "Probenahme", "Die Ergebnisse folgen."):
             self.assertIn(text, everything)
+        self.assertNotIn("Ergebnise", everything)
+        self.assertEqual([line.split()[2:5] for line in images], [["image", "120", "80"]], "the picture, once")
+        # The words broken at line ends are the text's own, cut where the hyphenation put soft hyphens.
+        breaks = re.findall(r"(\w+)-\n\s*(\w+)", everything)
+        self.assertGreater(len(breaks), 5)
+        self.assertLessEqual({first + rest for first, rest in breaks}, set(re.findall(r"\w+", SENTENCES)))
+        keyword = next(number for number, page in enumerate(pages, 1) if "Stichwort Kläranlage" in page)
+        self.assertRegex(pages[-1], rf"(?m)^\s*Kläranlage\s+{keyword}\s*$")
         contents = pages[0].split()
         for heading, page in ("Einleitung", "2"), ("Messwerte", "2"):
             self.assertEqual(contents[contents.index(heading) + 1], page)
