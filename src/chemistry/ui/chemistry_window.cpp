@@ -154,7 +154,7 @@ t_editormenue TChemieEd::bearbeitenmenue() {
              {ausschneiden, "&Ausschneiden\tStrg+X", "Ctrl+X; Shift+Del", [this] { Do_chemie_ausschneiden(); },
               mit_auswahl},
              {kopieren, "&Kopieren\tStrg+C", "Ctrl+C; Ctrl+Ins", [this] { Do_chemie_kopieren(); }, mit_auswahl},
-             {einfuegen, "&Einfügen\tStrg+V", "Shift+Ins", [this] { beginne_einfuegen(); },
+             {einfuegen, "&Einfügen\tStrg+V", "Ctrl+V; Shift+Ins", [this] { beginne_einfuegen(); },
               [this] { return menue_erlaubt() && zeichnung_in_zwischenablage(c_art); }},
              {loeschen, "&Löschen\tEntf", "Del", [this] { Do_loeschen_chemie(); }, mit_auswahl}}};
 }

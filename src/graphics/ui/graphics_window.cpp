@@ -134,7 +134,7 @@ t_editormenue TGrafikEd::dateimenue() {
     return {"&Datei",
             {
                 {24332, "&Öffnen...\tStrg+L", "Ctrl+L", [this] { Cm_Datei_laden(); }, {}, {}, symbol("open")},
-                {24334, "&Speichern unter...\tStrg-S", "Ctrl+S", speichern, nicht_leer, {}, symbol("save")},
+                {24334, "&Speichern unter...\tStrg+S", "Ctrl+S", speichern, nicht_leer, {}, symbol("save")},
                 {24335, "&Grafikimport...", {}, [this] { Cm_Import(); }},
                 {},
                 {24338, "&Beenden\tStrg+Q", "Ctrl+Q", [this] { close(); }, {}, {}, symbol("exit")},
