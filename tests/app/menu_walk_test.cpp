@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolBar>
 #include <functional>
 #include <set>
@@ -23,38 +22,24 @@
 #include "app/main_window.h"
 #include "app/menu_commands.h"
 #include "base/messages/commands.h"
-#include "chemistry/ui/chemistry_window.h"
 #include "document/cursor.h"
 #include "document/open_documents.h"
 #include "edit/dispatcher.h"
 #include "graphics/model/container.h"
-#include "graphics/ui/graphics_window.h"
 #include "graphics/vector/storage.h"
 #include "layout/paragraph_graphic.h"
 #include "platform/help.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
+#include "support/menus.h"
 #include "support/program.h"
 
 namespace {
 
-QString schlicht(QString text) {
-    return text.remove('&').remove("...").section('\t', 0, 0).trimmed();
-}
-
 // Walks the items of a menu bar, depth first, by their paths.
-void sammle_pfade(const QWidget& ebene, const QString& vorne, QStringList& pfade) {
-    for (QAction* punkt : ebene.actions()) {
-        if (punkt->isSeparator())
-            continue;
-        const QString pfad = vorne.isEmpty() ? schlicht(punkt->text()) : vorne + "/" + schlicht(punkt->text());
-        if (punkt->menu()) {
-            Q_EMIT punkt->menu()->aboutToShow();
-            sammle_pfade(*punkt->menu(), pfad, pfade);
-        } else {
-            pfade.append(pfad);
-        }
-    }
+void sammle_pfade(const QWidget& ebene, QStringList& pfade) {
+    for (const Menuepunkt& punkt : sammle_punkte(ebene))
+        pfade.append(punkt.pfad);
 }
 
 // The buttons of the bars, by their texts; most share their action with a menu item.
@@ -74,32 +59,6 @@ QAction* suche_knopf(const QMainWindow& fenster, const QString& name) {
     return nullptr;
 }
 
-QAction* suche_punkt(const QMenuBar& leiste, const QString& pfad) {
-    const QWidget* ebene = &leiste;
-    QAction* punkt = nullptr;
-    for (const QString& titel : pfad.split('/')) {
-        if (punkt) {
-            if (!punkt->menu())
-                return nullptr;
-            Q_EMIT punkt->menu()->aboutToShow();
-            ebene = punkt->menu();
-        }
-        const QList<QAction*> punkte = ebene->actions();
-        const auto treffer = std::ranges::find_if(punkte, [&](QAction* p) { return schlicht(p->text()) == titel; });
-        if (treffer == punkte.end())
-            return nullptr;
-        punkt = *treffer;
-    }
-    return punkt;
-}
-
-// Until what the item opened without waiting, such as the character table, is shut again.
-bool warte_bis_oben(const QWidget* oben) {
-    for (int runde = 0; runde < 400 && QApplication::activeModalWidget() != oben; ++runde)
-        QTest::qWait(5);
-    return QApplication::activeModalWidget() == oben;
-}
-
 bool ist_unfertig(const std::string& text) {
     return text.find("noch nicht implementiert") != std::string::npos;
 }
@@ -114,63 +73,11 @@ bool ist_verweigert(const std::string& text) {
     return false;
 }
 
-enum class Editorart { formel, grafik, chemie };
-
-std::optional<Editorart> editorart(const QMainWindow& fenster) {
-    if (dynamic_cast<const TChemieEd*>(&fenster))
-        return Editorart::chemie;
-    if (dynamic_cast<const TGrafikEd*>(&fenster))
-        return Editorart::grafik;
-    if (dynamic_cast<const EditorFenster*>(&fenster))
-        return Editorart::formel;
-    return std::nullopt;
-}
-
-// Shuts whatever opens modally. An editor window first has its own menus walked, unless told not to.
-class Schliesser {
-public:
-    explicit Schliesser(std::function<void(QMainWindow&)> editor_gang = {}) : m_editor_gang(std::move(editor_gang)) {
-        QObject::connect(&m_takt, &QTimer::timeout, [this] { schliesse(); });
-        m_takt.start(5);
-    }
-
-    std::set<Editorart> editoren;  // of those that were opened
-    QStringList geoeffnet;         // the titles of all that were shut, in turn
-
-private:
-    void schliesse() {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-            return;
-        }
-        QWidget* fenster = QApplication::activeModalWidget();
-        if (!fenster || fenster->property("wird_geschlossen").toBool())
-            return;
-        fenster->setProperty("wird_geschlossen", true);
-        geoeffnet.append(fenster->windowTitle());
-        auto* editor = qobject_cast<QMainWindow*>(fenster);
-        // A timer does not fire again while its own slot runs, so the walk must not run inside this one.
-        QTimer::singleShot(0, fenster, [this, fenster, editor] {
-            if (editor) {
-                if (const std::optional<Editorart> art = editorart(*editor))
-                    editoren.insert(*art);
-                if (m_editor_gang)
-                    m_editor_gang(*editor);
-            }
-            testboxen().antworten.assign(4, t_fehlerantwort::nein);
-            fenster->close();
-        });
-    }
-
-    std::function<void(QMainWindow&)> m_editor_gang;
-    QTimer m_takt;
-};
-
 void gehe_durch_editor(QMainWindow& editor, QStringList& unfertig, int& punkte) {
     QStringList pfade;
-    sammle_pfade(*editor.menuBar(), {}, pfade);
+    sammle_pfade(*editor.menuBar(), pfade);
     for (const QString& pfad : pfade) {
-        if (pfad.startsWith("Datei/") && (pfad.contains("Beenden") || pfad.contains("Schließen")))
+        if (schliesst_das_fenster(pfad))
             continue;
         QAction* punkt = suche_punkt(*editor.menuBar(), pfad);
         if (!punkt || !punkt->isEnabled())
@@ -252,7 +159,7 @@ TEST(MenuWalk, EveryItemOfEveryWindowRunsWithoutFatalErrorOrDeadEnd) {
     const Schliesser schliesser([&](QMainWindow& editor) { gehe_durch_editor(editor, unfertig, editorpunkte); });
     for (const Zustand& zustand : c_zustaende) {
         QStringList pfade;
-        sammle_pfade(*programm.fenster().menuBar(), {}, pfade);
+        sammle_pfade(*programm.fenster().menuBar(), pfade);
         sammle_knoepfe(programm.fenster(), pfade);
         for (const QString& pfad : pfade) {
             if (ausgelassen(pfad))
@@ -497,22 +404,12 @@ QKeySequence gezeigte_taste(const QString& text) {
     return QKeySequence(taste, QKeySequence::PortableText);
 }
 
-void sammle_punkte(const QWidget& ebene, const QString& vorne, std::vector<std::pair<QString, QAction*>>& punkte) {
-    for (QAction* punkt : ebene.actions()) {
-        const QString pfad = vorne.isEmpty() ? schlicht(punkt->text()) : vorne + "/" + schlicht(punkt->text());
-        if (punkt->menu())
-            sammle_punkte(*punkt->menu(), pfad, punkte);
-        else if (!punkt->isSeparator())
-            punkte.emplace_back(pfad, punkt);
-    }
-}
-
 // Where an item comes in the walk of the keys: those that take the drawing away come after the rest, then the undoing,
 // the pasting, and last what shuts the editor. Each is prepared so that it has something to work on.
 enum class Rang { sonst, wegnehmen, zuruecknehmen, einfuegen, schliessen };
 
 Rang rang(const QString& pfad) {
-    if (pfad.startsWith("Datei/") && (pfad.contains("Beenden") || pfad.contains("Schließen")))
+    if (schliesst_das_fenster(pfad))
         return Rang::schliessen;
     if (pfad.endsWith("/Einfügen"))
         return Rang::einfuegen;
@@ -525,13 +422,12 @@ Rang rang(const QString& pfad) {
 
 // Each key of each item, pressed in the editor, runs that item.
 void druecke_editortasten(QMainWindow& editor, QStringList& fehler, int& tasten) {
-    std::vector<std::pair<QString, QAction*>> punkte;
-    sammle_punkte(*editor.menuBar(), {}, punkte);
-    std::ranges::stable_sort(punkte, {}, [](const auto& punkt) { return rang(punkt.first); });
+    QList<Menuepunkt> punkte = sammle_punkte(*editor.menuBar());
+    std::ranges::stable_sort(punkte, {}, [](const Menuepunkt& punkt) { return rang(punkt.pfad); });
     const auto mit_ende = [&](const char* ende) {
         const auto treffer =
-            std::ranges::find_if(punkte, [&](const auto& punkt) { return punkt.first.endsWith(ende); });
-        return [aktion = treffer != punkte.end() ? treffer->second : nullptr] {
+            std::ranges::find_if(punkte, [&](const Menuepunkt& punkt) { return punkt.pfad.endsWith(ende); });
+        return [aktion = treffer != punkte.end() ? treffer->aktion : nullptr] {
             if (aktion && aktion->isEnabled())
                 aktion->trigger();
         };

@@ -4,11 +4,12 @@
 // shards spread the seeds over processes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QDialog>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -27,6 +28,7 @@
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/loaded_document.h"
+#include "support/menus.h"
 #include "support/program.h"
 #include "support/test_document.h"
 
@@ -53,44 +55,35 @@ const QStringList c_tasten = QString("Left Right Up Down Home End PgUp PgDown Ct
                                      "Return Backspace Del Tab Ctrl+X Ctrl+C Ctrl+V Ctrl+R Ctrl+W F5 F6 Shift+F6")
                                  .split(' ');
 
-// Works the formula, graphics or chemistry editor that a command opens, with keys, clicks and drags, and closes it.
-// A dialog that these open is cancelled, so that the editor gets on.
+// Works the formula, graphics or chemistry editor that a command opens, with keys, clicks, drags and the items of
+// its menus, and closes it. What these open is shut unanswered, so that the editor gets on.
 class Editorbediener {
 public:
-    explicit Editorbediener(std::minstd_rand& zufall) : zufall_(zufall) {
-        takt_.callOnTimeout([this] { bediene(); });
-        takt_.start(5);
-        // A timer of its own, since a dialog opens while the first one's steps run.
-        waechter_.callOnTimeout([] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->reject();
-        });
-        waechter_.start(5);
-    }
+    Editorbediener(std::minstd_rand& zufall, std::string& verlauf)
+        : zufall_(zufall), verlauf_(verlauf), schliesser_([this](QMainWindow& fenster) { bediene(fenster); }) {}
 
 private:
-    void bediene() {
-        auto* editor = dynamic_cast<EditorFenster*>(QApplication::activeModalWidget());
+    void bediene(QMainWindow& fenster) {
+        auto* editor = dynamic_cast<EditorFenster*>(&fenster);
         if (!editor)
             return;
-        if (editor == bedient_) {
-            editor->close();  // it stayed open after a question
-            return;
-        }
-        bedient_ = editor;
         static const QList<Qt::Key> tasten = {
             Qt::Key_F1,        Qt::Key_F2,          Qt::Key_F3,     Qt::Key_F4,   Qt::Key_F5,   Qt::Key_F6,
             Qt::Key_Left,      Qt::Key_Right,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_Home, Qt::Key_Delete,
             Qt::Key_Backspace, Qt::Key_Escape,      Qt::Key_Return, Qt::Key_Tab,  Qt::Key_A,    Qt::Key_X,
             Qt::Key_2,         Qt::Key_AsciiCircum, Qt::Key_Slash};
+        const QPointer<EditorFenster> offen(editor);
         LeinwandWidget& flaeche = editor->flaeche();
-        for (int schritt = 0; schritt < 30 && editor->isVisible(); ++schritt) {
+        for (int schritt = 0; schritt < 30 && offen && editor->isVisible(); ++schritt) {
             const QPoint von(zufall_() % 400, zufall_() % 300);
             const QPoint nach(zufall_() % 400, zufall_() % 300);
-            const unsigned wahl = zufall_() % 4;
+            const unsigned wahl = zufall_() % 12;
             if (wahl == 0) {
+                if (!waehle_menuepunkt(*editor))
+                    return;
+            } else if (wahl < 4) {
                 QTest::mouseClick(&flaeche, zufall_() % 4 ? Qt::LeftButton : Qt::RightButton, {}, von);
-            } else if (wahl == 1) {
+            } else if (wahl < 7) {
                 QTest::mousePress(&flaeche, Qt::LeftButton, {}, von);
                 QTest::mouseMove(&flaeche, nach);
                 QTest::mouseRelease(&flaeche, Qt::LeftButton, {}, nach);
@@ -99,13 +92,25 @@ private:
                                 zufall_() % 5 ? Qt::NoModifier : Qt::ControlModifier);
             }
         }
-        editor->close();
+    }
+
+    // Triggers one of the enabled items, short of those that close the editor; false if the editor closed anyway.
+    bool waehle_menuepunkt(EditorFenster& editor) {
+        QList<Menuepunkt> punkte = sammle_punkte(*editor.menuBar());
+        punkte.removeIf(
+            [](const Menuepunkt& punkt) { return !punkt.aktion->isEnabled() || schliesst_das_fenster(punkt.pfad); });
+        if (punkte.isEmpty())
+            return true;
+        const Menuepunkt& punkt = punkte[zufall_() % punkte.size()];
+        verlauf_ += " [" + punkt.pfad.toStdString() + "]";
+        testboxen().antworten.assign(4, t_fehlerantwort::nein);
+        punkt.aktion->trigger();
+        return warte_bis_oben(&editor);  // the editor that inserts a picture closes itself after its file dialog
     }
 
     std::minstd_rand& zufall_;
-    QTimer takt_;
-    QTimer waechter_;
-    QPointer<EditorFenster> bedient_;
+    std::string& verlauf_;
+    Schliesser schliesser_;
 };
 
 int aus_umgebung(const char* name, int sonst) {
@@ -121,7 +126,7 @@ Pfad leere_datei() {
     return testdatei("AFFE.MVK", leer);
 }
 
-void fuehre_aus(K kommando, unsigned zufall, std::minstd_rand& editorzufall) {
+void fuehre_aus(K kommando, unsigned zufall, std::minstd_rand& editorzufall, std::string& verlauf) {
     g_ex.text = zufall % 2 ? "Ein Wort. " : "x";
     g_ex.system_tbs = zufall % 3 ? t_system_tbs::seite : t_system_tbs::formel;
     g_ex.zeichenlayout = {
@@ -129,7 +134,7 @@ void fuehre_aus(K kommando, unsigned zufall, std::minstd_rand& editorzufall) {
     std::optional<Dialogbediener> spaltenzahl;
     if (kommando == K::tabelle_neue_zeile)
         spaltenzahl.emplace([](Dialog& dialog) { dialog.druecke("OK"); });  // two columns
-    const Editorbediener editor(editorzufall);
+    const Editorbediener editor(editorzufall, verlauf);
     ex(kommando);
 }
 
@@ -215,7 +220,7 @@ TEST_P(RandomEditing, KeepsTheDocumentSoundAndTheWindowTrue) {
             if (!ktest(kommando))
                 continue;
             verlauf += " " + str1(static_cast<int>(kommando));
-            fuehre_aus(kommando, zufall() >> 8, zufall);
+            fuehre_aus(kommando, zufall() >> 8, zufall, verlauf);
         }
         if (verlauf.size() > 4000)
             verlauf.erase(0, verlauf.size() - 2000);  // the latest steps are enough to retrace a long run

@@ -16,6 +16,7 @@
 #include "app/start_up.h"
 #include "document/config.h"
 #include "document/effective_layout.h"
+#include "document/graphic_cache.h"
 #include "edit/history.h"
 #include "edit/typing.h"
 #include "layout/caret.h"
@@ -55,6 +56,7 @@ Programm::~Programm() {
     for (int slot = 1; slot <= c_max_dokumente; ++slot) {
         if (slot_belegt(slot)) {
             setze_g(slot);
+            Schliesse_alle_graphiken_des_dokuments();  // as closing it does, so that the next test starts clean
             gib_dokument_frei();
         }
     }
