@@ -55,18 +55,6 @@ void fuege_reaktion_ein(Programm& programm) {
     programm.menue("Einfügen/Chemische Formel");
 }
 
-void fuege_plot_ein(Programm& programm) {
-    const Dialogbediener plot([](Dialog& vorschau) {
-        const Dialogbediener form([](Dialog& eingabe) {
-            eingabe.tippe("Y(t) =", "t*sin(t)");
-            eingabe.druecke("OK");
-        });
-        vorschau.druecke("Parameter");
-        vorschau.druecke("OK");
-    });
-    programm.menue("Einfügen/Funktionsplot");
-}
-
 // A rectangle drawn with the mouse, and a text placed inside it.
 void fuege_zeichnung_ein(Programm& programm) {
     const Dialogbediener bediener([](Dialog& editor) {

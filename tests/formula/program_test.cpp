@@ -72,15 +72,7 @@ TEST(FormulaInProgram, APlotSurvivesSavingAndPrints) {
     Pfad datei;
     {
         Programm programm;
-        const Dialogbediener plot([](Dialog& vorschau) {
-            const Dialogbediener form([](Dialog& eingabe) {
-                eingabe.tippe("Y(t) =", "t*sin(t)");
-                eingabe.druecke("OK");
-            });
-            vorschau.druecke("Parameter");
-            vorschau.druecke("OK");
-        });
-        programm.menue("Einfügen/Funktionsplot");
+        fuege_plot_ein(programm);
         datei = testdatei("PLOT.MVK", dokument_als_bytes());
     }
     const Programm programm(datei);

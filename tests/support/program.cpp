@@ -22,6 +22,7 @@
 #include "layout/caret.h"
 #include "layout/paragraph_jump.h"
 #include "layout/redisplay.h"
+#include "support/dialog_operator.h"
 #include "support/environment.h"
 
 namespace {
@@ -218,4 +219,16 @@ bool Programm::zeigt_den_text() {
     leinwand.loesche();
     format_and_show_all_visible();
     return vorher == leinwand.qt();
+}
+
+void fuege_plot_ein(Programm& programm) {
+    const Dialogbediener plot([](Dialog& vorschau) {
+        const Dialogbediener form([](Dialog& eingabe) {
+            eingabe.tippe("Y(t) =", "t*sin(t)");
+            eingabe.druecke("OK");
+        });
+        vorschau.druecke("Parameter");
+        vorschau.druecke("OK");
+    });
+    programm.menue("Einfügen/Funktionsplot");
 }

@@ -67,3 +67,6 @@ private:
 
     std::unique_ptr<Hauptfenster> fenster_;
 };
+
+// Inserts the plot of Y(t) = t*sin(t) through "Einfügen/Funktionsplot" and its dialogs.
+void fuege_plot_ein(Programm& programm);
