@@ -156,6 +156,22 @@ TEST_F(ChemistryEditor, ClosingWritesAWholeFormulaBackInThePresentVersion) {
     }
 }
 
+TEST_F(ChemistryEditor, CtrlSpaceWhileTypingIsTheMenusStandard) {
+    constexpr int transparent = 107;
+    editor->fuehre_aus(transparent);
+    klicke(5, 5);
+    taste(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(&editor->flaeche(), "H");
+    taste(Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClicks(&editor->flaeche(), "O");
+    const auto objekte = schliesse();
+    ASSERT_EQ(objekte.size(), 1U);
+    const auto& zeichen = objekte[0].als<t_chemie_text>()->zeichen;
+    ASSERT_EQ(zeichen.size(), 2U);
+    EXPECT_EQ(zeichen[0].attribut, 0xD0) << "Times New Roman, bold, transparent";
+    EXPECT_EQ(zeichen[1].attribut, 0x90) << "bold and italic go, the transparent background stays";
+}
+
 TEST_F(ChemistryEditor, TheCrossHairStaysInViewWhenScrolled) {
     klicke(5, 5);
     for (QScrollBar* balken : editor->findChildren<QScrollBar*>())
