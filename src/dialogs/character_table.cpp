@@ -16,7 +16,8 @@ namespace {
 
 constexpr int c_hilfe_zeichentabelle = 1015;
 
-constexpr QSize c_vorschau(130, 130);
+// Wide enough for nearly every character at the height of the table beside it.
+constexpr QSize c_vorschau(230, 130);
 
 // How the character is typed on a German keyboard.
 std::string tastenhinweis(char zeichen) {
