@@ -141,7 +141,8 @@ TDokumentLineal::Zug TDokumentLineal::zug_bei(QPoint punkt) const {
     for (int i = 0; i < layout.tabs.anzahl && punkt.y() >= c_oben; ++i) {
         const t_tab& tab = layout.tabs[i];
         const auto [links, rechts] = spalten_der_marke(tab.art);
-        const bool getroffen = (-versatz(tab.position_zoll) >= links && -versatz(tab.position_zoll) <= rechts) ||
+        const int spalte = -versatz(tab.position_zoll);
+        const bool getroffen = (spalte >= links && spalte <= rechts) ||
                                std::abs(wert_zoll(punkt.x()) - tab.position_zoll) <= c_tab_fangweite_zoll;
         if (ist_sichtbar(tab) && getroffen &&
             (!naechster ||

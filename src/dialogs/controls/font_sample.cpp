@@ -33,8 +33,10 @@ void Schriftprobe::paintEvent(QPaintEvent* ereignis) {
         TDC dc(maler);
         if (m_stil.schrift) {
             Textstil stil = m_stil;
-            if (const Schriftmasse& masse = stil.schrift->masse(); m_fuellt_hoehe)
+            if (m_fuellt_hoehe) {
+                const Schriftmasse& masse = stil.schrift->masse();
                 stil.groesse = contentsRect().height() / std::max(0.01, masse.oberlaenge + masse.unterlaenge);
+            }
             zeichne_mittig(dc, contentsRect(), m_text, stil);
         }
     }
