@@ -79,8 +79,8 @@ struct t_dokument {
     bool kennwort_status = false;  // the password has been changed since the last save
     bool geaendert = false;
     int aenderung_stunde = 0;  // of the first unsaved change
-    Bytes wie_angelegt;        // a new document's stored image as the command "Neu" made it
     int aenderung_minute = 0;
+    Bytes wie_angelegt;  // a new document's stored image as the command "Neu" made it
 
     t_dokumentenart dokumentenart = t_dokumentenart::hauptdokument;
     int vater_slot = 0;              // the document that opened this one

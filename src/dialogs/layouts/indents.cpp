@@ -43,8 +43,8 @@ const t_einzugsart c_linker_einzug{
         return t_grenzen{von - std::min(versatz, 0), bis - std::max(versatz, 0)};
     },
     [](t_absatz_layout& a, i32 wert) {
-        // Where the first lines' distances differ, each paragraph's first line moves by its own, when the layout is
-        // applied.
+        // Where the first lines stand at differing distances from their left indents, each keeps its own: the first
+        // line is then moved paragraph by paragraph as the layout is applied.
         const bool erste_zeile_mit = !a.erstzeileneinzug_gemischt;
         if (erste_zeile_mit)
             a.erstzeileneinzug_zoll += wert - a.linker_einzug_zoll;
