@@ -29,3 +29,6 @@ bool ist_interner_name(const Pfad& datei);
 // The name with ".BAK" in place of the extension. On a network drive the name, not the folder, loses its umlauts.
 Pfad backup_name(const Pfad& datei);
 Pfad backup_name(const Pfad& datei, bool im_netzwerk);
+
+// A file that is its own backup name, such as "notiz.bak", gets no backup.
+bool ist_backup(const Pfad& datei);

@@ -39,9 +39,9 @@ int schreibe_neu(Rohdatei& ziel, const Pfad& datei, Bytesicht inhalt, const Pfad
 
 // The file keeps its name meanwhile, so that a crash never leaves the backup alone.
 int sichere_als_backup(const Pfad& datei) {
-    const Pfad backup = backup_name(datei);
-    if (!datei_existiert(datei) || backup == datei)
+    if (!datei_existiert(datei) || ist_backup(datei))
         return 0;
+    const Pfad backup = backup_name(datei);
     const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(backup);
     entferne_verwaiste_nachbarn(backup);
     const Pfad kopie = temporaerer_nachbar(backup);

@@ -130,6 +130,16 @@ TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesTheUnnamedFile) {
     EXPECT_THAT(testboxen().hole(), IsEmpty());
 }
 
+// A file named like its own backup is not backed up beside itself under the backup's spelling.
+TEST_F(LoadAndSave, ABakFileGetsNoBackupOfItsOwn) {
+    const Pfad datei = testdatei("notiz.bak", musterdatei());
+    ASSERT_TRUE(lade(datei));
+    aendere();
+    EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+    EXPECT_THAT(dateiinhalt(datei), HasSubstr("neuGr"));
+    EXPECT_FALSE(datei_existiert(testordner() / "notiz.BAK"));
+}
+
 TEST_F(LoadAndSave, TextBlockLeavesTheDocumentAsItIs) {
     ASSERT_TRUE(lade(brief));
     markiere(1, 2, 1, 4);
