@@ -109,6 +109,11 @@ bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt) {
     return ersetze(datei, inhalt, Sicherung::ohne) == 0;
 }
 
+void entferne_reste_abgebrochener_sicherungen(const Pfad& datei) {
+    entferne_verwaiste_nachbarn(folge_links(datei));
+    entferne_verwaiste_nachbarn(backup_name(datei));
+}
+
 std::vector<std::string> teile_in_zeilen(std::string_view text) {
     std::vector<std::string> zeilen;
     while (!text.empty()) {

@@ -3,6 +3,7 @@
 
 #include <QTreeWidget>
 #include <csignal>
+#include <filesystem>
 
 #include "base/guards.h"
 #include "base/messages/document_manager.h"
@@ -13,6 +14,7 @@
 #include "edit/commands/load.h"
 #include "edit/commands/save.h"
 #include "platform/file_system.h"
+#include "platform/raw_file.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/native_files.h"
@@ -138,6 +140,28 @@ TEST_F(LoadAndSave, ABakFileGetsNoBackupOfItsOwn) {
     EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
     EXPECT_THAT(dateiinhalt(datei), HasSubstr("neuGr"));
     EXPECT_FALSE(datei_existiert(testordner() / "notiz.BAK"));
+}
+
+// Loading clears away what a killed save of that file left, where the link leads and beside the backup, which is kept
+// beside the link; but nothing that is still held or belongs to another file.
+TEST_F(LoadAndSave, LoadingClearsTheUnheldLeftoversOfAKilledSave) {
+    const Pfad datei = testdatei("Berichte/BRIEF.MVK", musterdatei());
+    const Pfad verweis = testordner() / "verweis.mvk";
+    std::filesystem::create_symlink(datei.utf8(), verweis.utf8());
+    const Pfad reste[] = {datei.ordner() / ".morvek-BRIEF.MVK~3k9x0q", testordner() / ".morvek-verweis.BAK~z0"};
+    const Pfad bleiben[] = {datei.ordner() / ".morvek-BRIEF.MVK~geh4lten",
+                            datei.ordner() / ".morvek-BRIEFE.MVK~3k9x0q"};
+    for (const Pfad& rest : {reste[0], reste[1], bleiben[0], bleiben[1]})
+        testdatei(rest.utf8(), "liegengeblieben");
+    Rohdatei schreiber;  // a save that is still going on
+    ASSERT_EQ(schreiber.oeffne(bleiben[0], Zugriff::halten), 0);
+    ASSERT_TRUE(schreiber.sperre_gewiss());
+
+    ASSERT_TRUE(lade(verweis));
+    for (const Pfad& rest : reste)
+        EXPECT_FALSE(datei_existiert(rest)) << rest.utf8();
+    for (const Pfad& rest : bleiben)
+        EXPECT_TRUE(datei_existiert(rest)) << rest.utf8();
 }
 
 TEST_F(LoadAndSave, TextBlockLeavesTheDocumentAsItIs) {
