@@ -75,12 +75,15 @@ struct t_dokument {
     t_dateiformate dateiformat = t_dateiformate::morvek;
     int zeilenbreite = 60;       // for the text formats with line breaks
     bool name_erfragen = false;  // the next save must ask for a name
+    // Made by "Neu" in this run and not saved since: its "NEU_" name is no file of the user's. A file loaded under
+    // such a name is the user's like any other.
+    bool neu_angelegt = false;
+    Bytes wie_angelegt;  // its stored image as "Neu" made it
     std::string kennwort;
     bool kennwort_status = false;  // the password has been changed since the last save
     bool geaendert = false;
     int aenderung_stunde = 0;  // of the first unsaved change
     int aenderung_minute = 0;
-    Bytes wie_angelegt;  // a new document's stored image as the command "Neu" made it
 
     t_dokumentenart dokumentenart = t_dokumentenart::hauptdokument;
     int vater_slot = 0;              // the document that opened this one

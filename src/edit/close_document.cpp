@@ -36,7 +36,7 @@ Bytes gespeichertes_abbild() {
 // Text, layouts, header and footer texts, footnotes, areas, page layout and document information all go into the
 // stored image.
 bool ist_unberuehrt() {
-    return g.dokumentenart == t_dokumentenart::hauptdokument && ist_interner_name(g.dateiname) && g.absatzanzahl == 1 &&
+    return g.dokumentenart == t_dokumentenart::hauptdokument && g.neu_angelegt && g.absatzanzahl == 1 &&
            !g.wie_angelegt.empty() && gespeichertes_abbild() == g.wie_angelegt;
 }
 
