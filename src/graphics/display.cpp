@@ -33,13 +33,32 @@ bool ist_verknuepfung(const t_systemgrafik_header& kopf) {
            !kopf.dateiname.empty();
 }
 
-void loese_verknuepfung_auf(std::string_view dateiname) {
+// While the window is drawn, no box may open: it waits until that is done.
+enum class t_meldung_fehlender_datei { sofort, nach_dem_zeichnen };
+
+void loese_verknuepfung_auf(std::string_view dateiname, t_meldung_fehlender_datei meldung) {
     const t_graphik& graphik = aktuelle_graphik();
     const Pfad datei = finde_gespeicherten_pfad(dateiname, g.dateiname.ordner());
     ersetze_aktuelle_graphik(
         importiere_verknuepfte_datei(datei, graphik.rechts - graphik.links, graphik.unten - graphik.oben));
-    if (!graphik.kette)
-        erledige_spaeter([name = std::string(dateiname)] { gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, name); });
+    if (graphik.kette)
+        return;
+    const auto melde = [name = std::string(dateiname)] { gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, name); };
+    if (meldung == t_meldung_fehlender_datei::sofort)
+        melde();
+    else
+        erledige_spaeter(melde);
+}
+
+// Old documents link a file, or hold a picture in a form of their own.
+void bringe_in_aktuelle_form(t_meldung_fehlender_datei meldung) {
+    const auto kopf = lies_grafikkopf(aktuelle_graphik().kette);
+    if (kopf && ist_verknuepfung(*kopf)) {
+        loese_verknuepfung_auf(kopf->dateiname, meldung);
+    } else if (kopf && ist_altes_bild(*kopf)) {
+        if (const auto bild = lade_bmp_grafik(kopiere_graphikkette(aktuelle_graphik().kette)))
+            ersetze_aktuelle_graphik(speichere_bmp_grafik(*bild, *kopf));
+    }
 }
 
 t_bildschluessel aktueller_schluessel() {
@@ -79,6 +98,8 @@ class Anzeige final : public Grafikanzeige {
         Buttons_umschalten(true);
     }
 
+    void passe_alte_graphik_an() override { bringe_in_aktuelle_form(t_meldung_fehlender_datei::sofort); }
+
     void lege_in_zwischenablage() override { schreibe_grafik_in_clipboard(); }
 
     bool binde_aus_zwischenablage_ein(t_ablageformat format) override {
@@ -104,13 +125,7 @@ void baue_grafik_auf(const t_graphikkette& kette, TGdi& gdi, i32 breite, i32 hoe
 }
 
 t_graphikkette lies_aktuelle_graphik() {
-    const auto kopf = lies_grafikkopf(aktuelle_graphik().kette);
-    if (kopf && ist_verknuepfung(*kopf)) {
-        loese_verknuepfung_auf(kopf->dateiname);
-    } else if (kopf && ist_altes_bild(*kopf)) {
-        if (const auto bild = lade_bmp_grafik(kopiere_graphikkette(aktuelle_graphik().kette)))
-            ersetze_aktuelle_graphik(speichere_bmp_grafik(*bild, *kopf));
-    }
+    bringe_in_aktuelle_form(t_meldung_fehlender_datei::nach_dem_zeichnen);
     return kopiere_graphikkette(aktuelle_graphik().kette);
 }
 
