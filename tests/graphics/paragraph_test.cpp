@@ -148,6 +148,7 @@ TEST(ParagraphGraphic, AnOldDocumentsGraphicIsInThePresentFormAsSoonAsItIsRead) 
     for (const auto& [graphik, art, meldungen] : faelle) {
         const Pfad datei = testdatei("ALT.MVK", alte_datei(c_alte_versionen[2], {}, {}, graphik));
         ASSERT_TRUE(ex_laden(datei, t_block_datei::dokument, t_show::nur_formatieren, true));
+        QCoreApplication::processEvents();
         EXPECT_EQ(testboxen().hole(), meldungen);
         const auto kopf = lies_grafikkopf(absatz(2)->absatzlayout->graphik.kette);
         EXPECT_EQ(kopf ? std::optional(kopf->art) : std::nullopt, art);
