@@ -212,7 +212,8 @@ TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesOnlyTheWorkFileOfANewDocument) {
 
 // Only an empty new document closes without a question; a loaded file of one paragraph has the user's changes.
 TEST_F(LoadAndSave, ClosingAsksAboutAChangedFileOfOneParagraphWhateverItsName) {
-    ASSERT_TRUE(lade(testdatei("Neu_Notiz.txt", "\r\n")));
+    // An empty DOS text file; a line end would be a line of its own.
+    ASSERT_TRUE(lade(testdatei("Neu_Notiz.txt", "\032")));
     ASSERT_EQ(g.absatzanzahl, 1);
     testboxen().hole();
     aendere();
