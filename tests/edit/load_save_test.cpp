@@ -101,6 +101,42 @@ TEST_F(LoadAndSave, TextFileKeepsItsFormatAndGetsABackup) {
                                                        "e\r\n");
 }
 
+// One line end stays one, an empty last line stays, and a missing line end may be added.
+TEST_F(LoadAndSave, TextFileKeepsItsEnd) {
+    using enum t_dateiformate;
+    struct Fall {
+        std::string datei;
+        std::string gespeichert;
+        std::optional<t_dateiformate> gespeichert_als = {};
+    };
+    const Fall faelle[] = {
+        {"Zeile 1\r\nZeile 2\r\n", "neuZeile 1\r\nZeile 2\r\n"},
+        {"Zeile 1\r\n\r\n", "neuZeile 1\r\n\r\n"},
+        {"Zeile 1\r\nZeile 2", "neuZeile 1\r\nZeile 2\r\n"},
+        {"\r\n", "neu\r\n"},
+        {"Gr\xFC\xDF"
+         "e\r\n",
+         "neuGr\xFC\xDF"
+         "e\r\n"},
+        {"Zeile 1\r\nZeile 2\r\n", "neuZeile 1\r\nZeile 2\r\n", dos_text_mit_umbruch},
+        {"Zeile 1\r\n\r\n", "neuZeile 1\r\n\r\n", win_text_mit_umbruch},
+    };
+    for (const auto& [inhalt, gespeichert, format] : faelle) {
+        SCOPED_TRACE(testing::PrintToString(inhalt));
+        const Pfad datei = testdatei("ZEILEN.TXT", inhalt);
+        ASSERT_TRUE(lade(datei));
+        testboxen().hole();
+        if (format) {
+            g.dateiformat = *format;
+            g.zeilenbreite = 40;
+        }
+        aendere();
+        EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+        EXPECT_EQ(dateiinhalt(datei), gespeichert);
+        schliesse_alle();
+    }
+}
+
 TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
     ASSERT_TRUE(lade(brief));
     aendere();
@@ -176,7 +212,8 @@ TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesOnlyTheWorkFileOfANewDocument) {
 
 // Only an empty new document closes without a question; a loaded file of one paragraph has the user's changes.
 TEST_F(LoadAndSave, ClosingAsksAboutAChangedFileOfOneParagraphWhateverItsName) {
-    ASSERT_TRUE(lade(testdatei("Neu_Notiz.txt", "\r\n")));
+    // An empty DOS text file; a line end would be a line of its own.
+    ASSERT_TRUE(lade(testdatei("Neu_Notiz.txt", "\032")));
     ASSERT_EQ(g.absatzanzahl, 1);
     testboxen().hole();
     aendere();
