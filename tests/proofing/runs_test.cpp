@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/guards.h"
 #include "base/messages/pages.h"
 #include "base/messages/proofing.h"
 #include "document/codes.h"
 #include "document/config.h"
+#include "document/progress_dialog.h"
 #include "edit/commands/print.h"
 #include "files/writer.h"
 #include "layout/paper.h"
@@ -86,6 +88,24 @@ TEST_F(ProofingRun, OnlyTheUnknownWordIsAskedAndMerkenCorrectsAll) {
     EXPECT_EQ(dokumenttext(), "Das Fenster ist offen.\nFenstr\nEin {B1}Fenster{b}... A4 GROSSWORTT\n");
     EXPECT_TRUE(g.geaendert);
     EXPECT_FALSE(Block_definiert());
+}
+
+TEST_F(ProofingRun, CancelStopsTheCollectingWithinAParagraph) {
+    std::string woerter;
+    for (char c = 'a'; c <= 'z'; ++c)
+        woerter += std::string("Qx") + c + ' ';
+    const Schreibfenster fenster(woerter + "\n");
+    testboxen().antworten = {t_fehlerantwort::ja};
+    const Voruebergehend abbruch(TAbbruchDialog_ZQ::beobachter, [](TAbbruchDialog_ZQ& dialog) { dialog.CmCancel(); });
+
+    const auto optionen = druecke("OK");
+    std::string gefragt;
+    const Dialogbediener frage([&](Dialog& dialog) {
+        gefragt = dialog.text("Unbekannt:").toStdString();
+        dialog.druecke("Abbruch");
+    });
+    Ex_korrekturlesen();
+    EXPECT_EQ(gefragt, "Qxj");  // the tenth word, asked about first
 }
 
 TEST_F(ProofingRun, WordTakenIntoTheUserDictionaryIsNotAskedAgain) {
