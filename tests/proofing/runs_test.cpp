@@ -127,9 +127,11 @@ TEST_F(ProofingRun, WordTakenIntoTheUserDictionaryIsNotAskedAgain) {
 }
 
 TEST(KeywordIndex, SortsAndMergesWithoutRegardToCaseAndAccents) {
+    lass_zeit_verfliegen();
     EXPECT_EQ(setze_stichwortverzeichnis(
                   {{"Birne", "12"}, {"birne", "3"}, {std::string("Bírne"_t), "3"}, {"Apfel", "ii"}, {"Birne", "9"}}),
               "Apfel\tii\r\nbirne\t3, 9, 12\r\n");
+    EXPECT_THAT(testboxen().fortschritte, ElementsAre(txt(Meldung::stichwoerter_werden_sortiert, 5)));
 }
 
 TEST(KeywordIndex, GoesToTheEndAndIsReplacedByASecondRun) {

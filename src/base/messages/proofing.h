@@ -13,6 +13,7 @@ inline constexpr t_meldung keine_eintraege_gefunden{532, "Es wurden keine\nEintr
 inline constexpr t_meldung inhalt_ueberschreiben{533,
                                                  "Soll das bestehende\nInhaltsverzeichnis\nüberschrieben werden?"_t};
 inline constexpr t_meldung stichworte_werden_erstellt{534, "Das Stichwortverzeichnis für\n\"@\"\nwird erstellt ..."_t};
+inline constexpr t_meldung stichwoerter_werden_sortiert{542, "Es werden @ Stichwörter\nsortiert ..."_t};
 inline constexpr t_meldung stichworte_ueberschreiben{
     535, "Soll das bestehende\nStichwortverzeichnis\nüberschrieben werden?"_t};
 inline constexpr t_meldung benutzerwoerterbuch_belegt{
