@@ -123,6 +123,16 @@ TEST(DbaseReader, RefusesOddHeadersAndCountsWholeRecords) {
                                                                  {"field width", 48, 200}, {"end mark", 160, 'X'}};
     for (const auto& [was, offset, wert] : faelle)
         EXPECT_EQ(saetze(std::string(gut).replace(offset, 1, 1, wert)), -1) << was;
+
+    // The list of a dBase II file can reach beyond its header, but no further than the field choice holds.
+    const auto version_2 = [](std::size_t felder) {
+        std::string datei = std::string("\2\0\0\0\0\0\1\0", 8);
+        for (std::size_t i = 0; i < felder; ++i)
+            datei += std::string("F", 1) + std::string(10, '\0') + "C" + std::string(4, '\0');
+        return datei + "\r" + std::string(c_dbf_kopfgroesse, ' ');
+    };
+    EXPECT_EQ(saetze(version_2(256)), 0);
+    EXPECT_EQ(saetze(version_2(257)), -1);
 }
 
 TEST(DbaseBrowser, SaysWhyAFileCannotBeShown) {

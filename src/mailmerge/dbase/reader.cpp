@@ -11,6 +11,7 @@ constexpr u8 c_dbase_3_mit_memo = 0x83;
 constexpr std::size_t c_dbase_2_kopflaenge = 521;
 constexpr u8 c_ende_der_felder = 0x0D;
 constexpr std::size_t c_blockgroesse = 65536;
+constexpr std::size_t c_max_felder = 256;  // that the field choice can hold
 
 // Where the descriptors begin, how long each is, and where it holds the field's width.
 struct t_feldliste {
@@ -36,6 +37,7 @@ void lies_felder(ByteLeser& leser, const t_feldliste& liste, t_dbf_kopf& kopf) {
         leser.gehe_zu(beginn + liste.breite_offset);
         leser.u8(feld.breite);
         verlange(IN_(feld.typ, 'C', 'N', 'L', 'M', 'D'), "unknown field type");
+        verlange(kopf.felder.size() < c_max_felder, "too many fields");
         offset += feld.breite;
         kopf.felder.push_back(std::move(feld));
     }
