@@ -64,5 +64,10 @@ struct WmfZustand {
 void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
                       std::span<const std::string> familien);
 
+// The corners of what a text record covers, for the picture's extent; it moves the current position on as drawing
+// would.
+std::vector<PunktF> wmf_textumriss(WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
+                                   std::span<const std::string> familien);
+
 // Draws one of the four bitmap records, or a pattern block.
 void zeichne_wmf_block(TDC& dc, const WmfZustand& zustand, WmfFunktion funktion, WmfParameter p);
