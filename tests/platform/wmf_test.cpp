@@ -127,9 +127,9 @@ TEST(Wmf, TextFollowsItsAlignmentItsWidthAndItsGivenAdvances) {
     EXPECT_EQ(breit.unten, oben_links.unten);
 }
 
-// Of the given height in logical units, and of the given character set.
-Satz schrift(std::string name, int zeichensatz) {
-    Satz satz{0x02FB, -20, 0, 0, 0, 400, 0, zeichensatz << 8, 0, 0};
+// 20 logical units high.
+Satz schrift(std::string name, int zeichensatz, int gewicht = 400) {
+    Satz satz{0x02FB, -20, 0, 0, 0, gewicht, 0, zeichensatz << 8, 0, 0};
     name.resize(32);
     for (std::size_t i = 0; i < name.size(); i += 2)
         satz.push_back(static_cast<u8>(name[i]) | static_cast<u8>(name[i + 1]) << 8);
@@ -169,6 +169,21 @@ TEST(Wmf, TextAloneGivesTheExtentAndSymbolCharactersComeFromTheSymbolFont) {
     const Bild symbol = punkt_alpha(schrift("Symbol", symbolzeichensatz));
     EXPECT_EQ(unterschied(punkt_alpha(schrift("Formelzeichen", symbolzeichensatz)), symbol), Rechteck{});
     EXPECT_NE(unterschied(punkt_alpha(arial), symbol), Rechteck{});
+}
+
+TEST(Wmf, BoldTextOfAFamilyWithoutABoldFaceIsThickenedOnlyALittle) {
+    const auto tinte_in = [](const Satz& schrift) {
+        const Bild bild = gespielt({schrift, waehle(2), {0x0521, 4, 0x61D7, 0x6762, 10, 10}});
+        int pixel = 0;
+        for (int y = 0; y < bild.hoehe(); ++y)
+            for (int x = 0; x < bild.breite(); ++x)
+                pixel += bild.pixel(x, y) != c_weiss;
+        return pixel;
+    };
+    const int duenn = tinte_in(schrift("Symbol", 2));
+    const int fett = tinte_in(schrift("Symbol", 2, 700));
+    EXPECT_GT(fett, duenn);
+    EXPECT_LT(fett, duenn * 3 / 2);
 }
 
 TEST(Wmf, ABitmapIsStretchedAndMirrored) {

@@ -8,6 +8,9 @@
 #include "platform/device_context.h"
 #include "platform/wmf/objects.h"
 
+// The frame is divided finer than the device's units, so that small shapes keep their proportions on a screen.
+inline constexpr double c_wmf_feinheit = 8;
+
 // One axis of the mapping: the window, in logical units, is stretched over the viewport, in the frame's units.
 struct WmfAchse {
     double fenster_anfang = 0;

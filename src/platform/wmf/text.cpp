@@ -84,15 +84,18 @@ double dehnung_von(const WmfZustand& zustand, const Textstil& stil) {
     return std::isnormal(dehnung) && stil.winkel == 0 ? std::clamp(dehnung, 1 / hoechstens, hoechstens) : 1;
 }
 
-void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, const Textstil& stil, std::vector<double> abstaende,
+// Glyphs are drawn in the frame's device units rather than in its finer ones: Qt thickens a family that has no bold
+// face by an amount that it takes from the size it is given, which the fineness would make eight times too much.
+void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, Textstil stil, std::vector<double> abstaende,
                      double dehnung) {
     std::ranges::replace_if(
         text, [](char c) { return c < ' '; }, ' ');
     for (double& abstand : abstaende)
-        abstand /= dehnung;
+        abstand /= dehnung * c_wmf_feinheit;
+    stil.groesse /= c_wmf_feinheit;
     const TDC::Zustand gesichert(dc);
     dc.verschiebe(ursprung.x, ursprung.y);
-    dc.skaliere(dehnung, 1);
+    dc.skaliere(dehnung * c_wmf_feinheit, c_wmf_feinheit);
     dc.text({}, text, stil, abstaende);
 }
 
