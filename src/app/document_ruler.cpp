@@ -13,6 +13,7 @@ constexpr int c_oben = TRuler::skalenbreite;
 constexpr int c_unten = c_oben + c_bereichshoehe - 1;
 constexpr int c_markenbreite = 5;  // to either side
 constexpr int c_markenhoehe = 7;
+constexpr i32 c_tab_fangweite_zoll = 350;
 constexpr int c_hilfslinien_ebene = 100;
 constexpr QRgb c_akzent = 0x1976d2;
 
@@ -27,17 +28,36 @@ void zeichne_dreieck(QPainter& maler, int x, int basis, int spitze) {
                                  {mitte, double(spitze)}}));
 }
 
+// A tab stop's mark: a stem two pixels wide that starts at the stop's pixel, on a foot that points the way the text
+// runs from the stop (both ways for a centred or decimal stop); a bar stop is a stem alone.
+constexpr int c_stielbreite = 2;
+constexpr int c_fussbreite = 7;
+
+bool fuss_rechts(t_tab_eintrag art) {
+    return art != t_tab_eintrag::rechts && art != t_tab_eintrag::strich;
+}
+
+bool fuss_links(t_tab_eintrag art) {
+    return art != t_tab_eintrag::links && art != t_tab_eintrag::strich;
+}
+
+// The columns of the mark, from the stop's pixel; the last one included.
+std::pair<int, int> spalten_der_marke(t_tab_eintrag art) {
+    return {fuss_links(art) ? c_stielbreite - c_fussbreite : 0,
+            fuss_rechts(art) ? c_fussbreite - 1 : c_stielbreite - 1};
+}
+
 void zeichne_tab(QPainter& maler, int x, t_tab_eintrag art, const QBrush& farbe) {
     constexpr int fuss = c_unten - 5;
     if (art == t_tab_eintrag::strich) {
-        maler.fillRect(x, c_oben + 2, 2, c_bereichshoehe - 5, farbe);
+        maler.fillRect(x, c_oben + 2, c_stielbreite, c_bereichshoehe - 5, farbe);
         return;
     }
-    maler.fillRect(x, fuss - 6, 2, 8, farbe);
-    if (art != t_tab_eintrag::rechts)
-        maler.fillRect(x, fuss, 7, 2, farbe);
-    if (art != t_tab_eintrag::links)
-        maler.fillRect(x - 5, fuss, 7, 2, farbe);
+    maler.fillRect(x, fuss - 6, c_stielbreite, 8, farbe);
+    if (fuss_rechts(art))
+        maler.fillRect(x, fuss, c_fussbreite, 2, farbe);
+    if (fuss_links(art))
+        maler.fillRect(x + c_stielbreite - c_fussbreite, fuss, c_fussbreite, 2, farbe);
     if (art == t_tab_eintrag::dezimal)
         maler.fillRect(x + 4, fuss - 4, 2, 2, farbe);
 }
@@ -116,9 +136,21 @@ TDokumentLineal::Zug TDokumentLineal::zug_bei(QPoint punkt) const {
         if (!unten && trifft(layout.erstzeileneinzug_zoll))
             return zug({t_linealmarke::erste_zeile}, layout.erstzeileneinzug_zoll);
     }
-    for (int i = 0; i < layout.tabs.anzahl && punkt.y() >= c_oben; ++i)
-        if (ist_sichtbar(layout.tabs[i]) && std::abs(versatz(layout.tabs[i].position_zoll)) <= c_markenbreite)
-            return zug({t_linealmarke::tab, i}, layout.tabs[i].position_zoll);
+    // A stop is taken on its mark and within a fixed distance of its position; of several, the nearest.
+    std::optional<int> naechster;
+    for (int i = 0; i < layout.tabs.anzahl && punkt.y() >= c_oben; ++i) {
+        const t_tab& tab = layout.tabs[i];
+        const auto [links, rechts] = spalten_der_marke(tab.art);
+        const int spalte = -versatz(tab.position_zoll);
+        const bool getroffen = (spalte >= links && spalte <= rechts) ||
+                               std::abs(wert_zoll(punkt.x()) - tab.position_zoll) <= c_tab_fangweite_zoll;
+        if (ist_sichtbar(tab) && getroffen &&
+            (!naechster ||
+             std::abs(versatz(tab.position_zoll)) < std::abs(versatz(layout.tabs[*naechster].position_zoll))))
+            naechster = i;
+    }
+    if (naechster)
+        return zug({t_linealmarke::tab, *naechster}, layout.tabs[*naechster].position_zoll);
     return {{}, 0, punkt};
 }
 

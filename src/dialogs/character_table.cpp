@@ -16,8 +16,8 @@ namespace {
 
 constexpr int c_hilfe_zeichentabelle = 1015;
 
-constexpr QSize c_vorschau(130, 130);
-constexpr double c_vorschauschrift = 96;  // pixels
+// Wide enough for nearly every character at the height of the table beside it.
+constexpr QSize c_vorschau(230, 130);
 
 // How the character is typed on a German keyboard.
 std::string tastenhinweis(char zeichen) {
@@ -117,7 +117,7 @@ private:
             schrift_vorhanden(m_schrift) ? ermittle_namen_aus_unikater_nummer(m_schrift) : ersatz_schrift().name;
         const Schrift& schrift = Schrift::hole(familie, false, false);
         m_raster->setze_schrift(schrift);
-        m_vorschau->zeige(std::string{m_raster->zeichen()}, {&schrift, c_vorschauschrift});
+        m_vorschau->zeige(std::string{m_raster->zeichen()}, {&schrift});
         m_info->setText(
             zu_qt("ANSI " + str1(m_raster->code()) + "       Taste(n): " + tastenhinweis(m_raster->code())));
     }
@@ -128,7 +128,7 @@ private:
     bool m_ueber_den_rahmen = false;
     TKalumCombo* m_schriften = new TKalumCombo;
     Zeichenraster* m_raster = new Zeichenraster;
-    Schriftprobe* m_vorschau = new Schriftprobe(c_vorschau);
+    Schriftprobe* m_vorschau = new Schriftprobe(c_vorschau, true);
     QLabel* m_info;
 };
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -52,6 +54,32 @@ private:
     QLabel* m_text = new QLabel;
 };
 
+// Qt makes "No" the escape answer of a box without "Cancel". A yes/no box has no escape answer: the user must choose,
+// for its "No" may end the program. Esc and the title bar's close button therefore do nothing there.
+class Meldungsbox final : public QMessageBox {
+public:
+    Meldungsbox(Icon bild, const QString& titel, const QString& text, StandardButtons knoepfe, QWidget* besitzer)
+        : QMessageBox(bild, titel, text, knoepfe, besitzer),
+          m_muss_waehlen(!(knoepfe & (QMessageBox::Cancel | QMessageBox::Ok))) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override {
+        if (m_muss_waehlen && ereignis->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(ereignis);
+    }
+
+    void closeEvent(QCloseEvent* ereignis) override {
+        if (m_muss_waehlen)
+            ereignis->ignore();
+        else
+            QMessageBox::closeEvent(ereignis);
+    }
+
+private:
+    bool m_muss_waehlen;
+};
+
 class QtBoxen final : public Boxen {
 public:
     t_fehlerantwort zeige_box(std::string_view titel, std::string_view text, t_erwarte_fehlerantworten art) override {
@@ -66,7 +94,7 @@ public:
             {QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel},
         };
         const auto [bild, knoepfe] = c_aussehen[static_cast<int>(art)];
-        QMessageBox box(bild, zu_qt(titel), zu_qt(text), knoepfe, aktives_fenster());
+        Meldungsbox box(bild, zu_qt(titel), zu_qt(text), knoepfe, aktives_fenster());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(knoepfe & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
         piepe();

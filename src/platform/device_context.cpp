@@ -314,11 +314,11 @@ struct TDC::Daten {
             glyphenmaler.setTransform(form, true);
             glyphenmaler.fillPath(umriss, farbe);
         }
-        const double dichte = maler.device()->devicePixelRatio();
-        bild.setDevicePixelRatio(dichte);
+        // The picture goes to the device's pixels as they are. Resetting the painter's transformation is not enough:
+        // a widget inside a window paints with its place in the window beneath that transformation.
         maler.save();
-        maler.resetTransform();
-        maler.drawImage((ganz + feld.topLeft()) / dichte, bild);
+        maler.setWorldTransform(abbildung.inverted() * maler.worldTransform());
+        maler.drawImage(ganz + feld.topLeft(), bild);
         maler.restore();
         return true;
     }
@@ -539,8 +539,10 @@ void TDC::bild(Rechteck ziel, const Bild& bild, Rechteck quelle) {
     QPainter& maler = daten_->maler;
     const QSizeF pixel = maler.deviceTransform().mapRect(flaeche).size();
     const bool bildschirm = daten_->geraet == Geraet::bildschirm;
+    // Enlarged, a picture's pixels become blocks, as on paper; only a shrunk one is smoothed on the screen.
+    const bool verkleinert = pixel.width() < ausschnitt.width() && pixel.height() < ausschnitt.height();
     maler.setRenderHint(QPainter::Antialiasing, false);
-    maler.setRenderHint(QPainter::SmoothPixmapTransform, bildschirm);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform, bildschirm && verkleinert);
     // The painter only interpolates, which drops thin lines when it shrinks a picture a lot.
     if (bildschirm && pixel.width() * 2 < ausschnitt.width() && pixel.height() * 2 < ausschnitt.height())
         maler.drawImage(

@@ -113,6 +113,42 @@ TEST(Ruler, DraggingSetsIndentsAndTabStopsOnTheGrid) {
     EXPECT_TRUE(programm.zeigt_den_text());
 }
 
+// Pressing anywhere on a stop's mark takes that stop; elsewhere on the layout area a press adds one.
+TEST(Ruler, ATabStopIsGrabbedWhereverItsMarkIsDrawn) {
+    Programm programm;
+    programm.tippe("Text");
+    TDokumentLineal& lineal = programm.rahmen().lineal();
+    const auto unten = [&](i32 x) { return QPoint(lineal.pixel(x), lineal.height() - 4); };
+    const QColor tinte = lineal.palette().windowText().color();
+    const auto tabs = [] { return std::vector(g_eff.tabs.begin(), g_eff.tabs.end()); };
+    for (const t_tab_eintrag art : {t_tab_eintrag::links, t_tab_eintrag::rechts, t_tab_eintrag::zentriert,
+                                    t_tab_eintrag::dezimal, t_tab_eintrag::strich}) {
+        g_neue_tabart = art;
+        programm.ziehe(lineal, unten(5 * c_cm), unten(5 * c_cm));
+        ASSERT_THAT(tabs(), testing::ElementsAre(t_tab{5 * c_cm, art}));
+
+        const QImage bild = lineal.grab().toImage();
+        const int mitte = lineal.pixel(5 * c_cm);
+        std::vector<QPoint> marke;
+        for (int x = mitte - 12; x <= mitte + 12; ++x)
+            for (int y = TRuler::skalenbreite; y < lineal.height() - 1; ++y)
+                if (bild.pixelColor(x, y) == tinte)
+                    marke.emplace_back(x, y);
+        ASSERT_FALSE(marke.empty());
+        const auto [links, rechts] = std::ranges::minmax(marke, {}, &QPoint::x);
+        for (const QPoint punkt : {links, rechts}) {
+            const QPoint weg(lineal.pixel(8 * c_cm) - mitte, 0);
+            programm.ziehe(lineal, punkt, punkt + weg);
+            EXPECT_THAT(tabs(), testing::ElementsAre(t_tab{8 * c_cm, art}))
+                << static_cast<int>(art) << " at " << punkt.x() - mitte;
+            programm.ziehe(lineal, punkt + weg, punkt);
+        }
+        programm.ziehe(lineal, unten(5 * c_cm), unten(5 * c_cm) + QPoint(0, 30));
+        EXPECT_THAT(tabs(), testing::IsEmpty());
+    }
+    g_neue_tabart = t_tab_eintrag::links;
+}
+
 TEST(Ruler, MarkersStayInBoundsEvenWhenThereIsNoRoom) {
     t_linealdaten daten{
         .layout = {}, .ursprung = -10000, .linker_rand = 10630, .papierbreite = 89291, .spaltenbreite = 68031};

@@ -125,6 +125,53 @@ TEST_F(ChemistryEditor, KeysChainBondsAndClosingKeepsTheTextBeingTyped) {
     EXPECT_TRUE(kette.empty());
 }
 
+TEST_F(ChemistryEditor, ClosingWritesAWholeFormulaBackInThePresentVersion) {
+    schliesse();
+    const auto kopf = [](u8 art, u8 version) {
+        Bytes bytes(202);
+        bytes[124] = art;
+        bytes[125] = 12;
+        bytes[126] = version;
+        return bytes;
+    };
+    const std::string ring = "02 01000000 00000000 00000000 0600 0800 2A 7E 05";
+
+    kette = {kopf(2, 4), hex(ring)};
+    oeffne();
+    const auto objekte = schliesse();
+    ASSERT_EQ(kette.size(), 2U);
+    EXPECT_EQ(kette[0][126], t_systemgrafik_header::aktuelle_version);
+    ASSERT_EQ(objekte.size(), 1U);
+    EXPECT_EQ(objekte[0].als<t_ring>()->position, ort(6, 8));
+
+    // What the editor cannot show is not thrown away by merely looking at it.
+    const t_graphikkette andere_art = {kopf(0, 5), hex("01 02 03")};
+    const t_graphikkette beschaedigt = {kopf(2, 5), hex("02 01000000 00000000 01000000 0600 0800 2A 7E 05 63")};
+    ASSERT_FALSE(lade_chemie(beschaedigt).unversehrt);
+    for (const t_graphikkette& vorher : {andere_art, beschaedigt}) {
+        kette = vorher;
+        oeffne();
+        schliesse();
+        EXPECT_EQ(kette, vorher);
+    }
+}
+
+TEST_F(ChemistryEditor, CtrlSpaceWhileTypingIsTheMenusStandard) {
+    constexpr int transparent = 107;
+    editor->fuehre_aus(transparent);
+    klicke(5, 5);
+    taste(Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(&editor->flaeche(), "H");
+    taste(Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClicks(&editor->flaeche(), "O");
+    const auto objekte = schliesse();
+    ASSERT_EQ(objekte.size(), 1U);
+    const auto& zeichen = objekte[0].als<t_chemie_text>()->zeichen;
+    ASSERT_EQ(zeichen.size(), 2U);
+    EXPECT_EQ(zeichen[0].attribut, 0xD0) << "Times New Roman, bold, transparent";
+    EXPECT_EQ(zeichen[1].attribut, 0x90) << "bold and italic go, the transparent background stays";
+}
+
 TEST_F(ChemistryEditor, TheCrossHairStaysInViewWhenScrolled) {
     klicke(5, 5);
     for (QScrollBar* balken : editor->findChildren<QScrollBar*>())

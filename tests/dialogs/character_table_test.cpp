@@ -1,7 +1,10 @@
 #include "dialogs/character_table.h"
 
+#include "dialogs/controls/font_sample.h"
 #include "document/modal_work.h"
+#include "platform/image.h"
 #include "support/dialog_operator.h"
+#include "support/test_canvas.h"
 
 #include <QTest>
 
@@ -62,6 +65,21 @@ TEST_F(CharacterTable, AFormulaGetsABlankForItsTokenSeparator) {
         dialog.druecke("OK");
     });
     EXPECT_EQ(wahl, std::pair(' ', c_times));
+}
+
+// The preview is looked at in the picture of the whole window, where it is drawn at its place in the window.
+TEST_F(CharacterTable, ThePreviewFillsItsHeightWithTheCharacter) {
+    bediene(t_zeichentabelle_anwendung::text, [](Dialog& dialog) {
+        dialog.taste(Qt::Key_unknown, {}, "|");
+        const QList<QFrame*> rahmen = dialog.fenster()->findChildren<QFrame*>();
+        const auto* vorschau = dynamic_cast<Schriftprobe*>(
+            *std::ranges::find_if(rahmen, [](QFrame* r) { return dynamic_cast<Schriftprobe*>(r); }));
+        const QRect innen = vorschau->contentsRect().translated(vorschau->mapTo(dialog.fenster(), QPoint()));
+        const Rechteck strich =
+            tinte(Bild(dialog.fenster()->grab().toImage()), {innen.left(), innen.top(), innen.right(), innen.bottom()});
+        EXPECT_GT(strich.hoehe(), innen.height() * 3 / 4) << strich << " in " << innen.height();
+        dialog.fenster()->close();
+    });
 }
 
 }  // namespace

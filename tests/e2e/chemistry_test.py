@@ -68,7 +68,7 @@ class Chemistry(Journey):
         desktop.key("ctrl+b")
         self.assertEqual(morvek.wait(60), 0)
 
-        desktop.start_morvek(desktop.texts / "REAKTION.MVK")
+        morvek = desktop.start_morvek(desktop.texts / "REAKTION.MVK")
         desktop.click(400, 400, times=2)
         desktop.wait_for_window(EDITOR)
         self.assertEqual(self.save_everything("B.CHM")[260:], drawn[260:])
@@ -78,6 +78,9 @@ class Chemistry(Journey):
         self.open("Return", "REAKTION")
         pdf = desktop.texts / "REAKTION.pdf"
         wait_until(lambda: "H2O" in desktop.run("pdftotext", "-q", "-raw", pdf, "-", check=False), "the printed label")
+        # The editor wrote the formula back as it was, so the program ends without asking.
+        desktop.key("ctrl+b")
+        self.assertEqual(morvek.wait(60), 0)
 
 
 if __name__ == "__main__":

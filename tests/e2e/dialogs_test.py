@@ -23,6 +23,12 @@ class Dialogs(Journey):
         morvek = desktop.start_morvek()
         self.open("alt+e t", "Zeichentabelle")
         desktop.type("§")
+        shot = str(desktop.root / "table.png")
+        desktop.screenshot(shot, window=True)
+        # The enlarged character in the preview at the window's right, drawn at its place in the window.
+        ink = desktop.run("convert", shot, "-gravity", "NorthEast", "-crop", "180x200+30+30", "+repage",
+                          "-threshold", "50%", "-format", "%[fx:1-mean]", "info:")
+        self.assertGreater(float(ink), 0.05)
         desktop.key("Right", "Right")
         self.confirm()
         self.open("ctrl+a", "Absatzlayout")

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <QApplication>
 #include <cmath>
 #include <sstream>
 
@@ -103,6 +104,22 @@ TEST(PlotDrawing, EqualScalingKeepsACircleRound) {
     EXPECT_NEAR(tinte.height(), 240, 3);
     EXPECT_NEAR(tinte.width(), 240, 3);
     EXPECT_EQ(kreis.y.schrittweite, 1);
+}
+
+TEST(PlotDrawing, ShowsTheWaitCursorWhileItSamplesAndDraws) {
+    Leinwand leinwand(600, 300);
+    std::vector<Qt::CursorShape> beim_zeichnen;
+    leinwand.beobachte({.bereich_geaendert = [&](Rechteck) {
+        const QCursor* cursor = QApplication::overrideCursor();
+        beim_zeichnen.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    }});
+    TGdi gdi;
+    gdi.mache_dc_fuer_zq_gdi_bekannt(leinwand.dc());
+    xt_parameter parameter = explizit("sin(x)", {0, 10});
+    do_plot(gdi, parameter, gdi.X_zoll(600), gdi.Y_zoll(300));
+    ASSERT_FALSE(beim_zeichnen.empty());
+    EXPECT_THAT(beim_zeichnen, testing::Each(Qt::WaitCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // gnuplot's values of the same function, mapped to pixels as the layout of a plot says: the area begins 8100 units

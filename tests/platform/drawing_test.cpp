@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 #include "platform/canvas_widget.h"
 #include "platform/fonts.h"
@@ -85,6 +87,47 @@ TEST(DeviceContext, LargeGlyphsLookAlikeWhereverTheyAreDrawn) {
         zeichne(neu, 100);
         EXPECT_EQ(unterschied(ohne_streifen(gerollt, 0, weg), ohne_streifen(neu, 0, weg)), Rechteck{})
             << "down " << weg;
+    }
+}
+
+// A widget inside a window paints into the window's pixels at its place there, so a large glyph must not be moved by
+// that place a second time: the glyph would be drawn outside the widget, and cut away.
+TEST(DeviceContext, LargeGlyphsOfAWidgetLandInsideIt) {
+    class Probe : public QWidget {
+    public:
+        using QWidget::QWidget;
+
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter maler(this);
+            maler.fillRect(rect(), Qt::white);
+            TDC dc(maler);
+            dc.text({10, 90}, "H", stil("Arial", 100));
+        }
+    };
+    QWidget fenster;
+    fenster.setPalette(QPalette(Qt::white));
+    fenster.setAutoFillBackground(true);
+    fenster.resize(400, 120);
+    Probe* probe = new Probe(&fenster);
+    probe->setGeometry(150, 10, 120, 100);
+    const Rechteck h = tinte(Bild(fenster.grab().toImage()));
+    EXPECT_GT(h.breite(), 40);
+    EXPECT_GE(h.links, 160);
+    EXPECT_LE(h.rechts, 270);
+}
+
+// Enlarged on a screen, a picture's pixels grow into squares, as on paper: no colour between two bands.
+TEST(DeviceContext, APictureIsEnlargedWithoutBlurring) {
+    const Farbe palette[] = {rot, c_schwarz};
+    const Bild baender = Bild::aus_zeilen(4, 1, 1, 4, hex("50000000"), palette);
+    for (const int breite : {9, 30, 97}) {
+        Leinwand leinwand(100, 20);
+        leinwand.dc().bild({0, 0, breite, 20}, baender);
+        int gemischte = 0;
+        for (int x = 0; x < breite; ++x)
+            gemischte += leinwand.bild().pixel(x, 10) != rot && leinwand.bild().pixel(x, 10) != c_schwarz;
+        EXPECT_EQ(gemischte, 0) << breite << " wide";
     }
 }
 

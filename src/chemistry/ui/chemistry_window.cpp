@@ -97,6 +97,19 @@ std::optional<t_chemiekette> objekte_aus(const std::optional<t_graphikkette>& ke
     return formel.unversehrt && !formel.objekte.empty() ? std::optional(std::move(formel.objekte)) : std::nullopt;
 }
 
+// The same drawing written again differs only in its time stamp; keeping the old chain keeps the picture that the
+// document has cached for it, and leaves the document unchanged.
+bool bis_auf_zeitstempel_gleich(const t_graphikkette& neu, const t_graphikkette& alt) {
+    const std::optional<t_systemgrafik_header> alter_kopf = lies_grafikkopf(alt);
+    std::optional<t_systemgrafik_header> neuer_kopf = lies_grafikkopf(neu);
+    if (!alter_kopf || !neuer_kopf)
+        return neu == alt;
+    neuer_kopf->zeitstempel = alter_kopf->zeitstempel;
+    t_graphikkette verglichen = neu;
+    verglichen.front() = kodiere(*neuer_kopf);
+    return verglichen == alt;
+}
+
 }  // namespace
 
 void starte_chemie(i32 breite_zoll, i32 hoehe_zoll, t_graphikkette& kette) {
@@ -490,7 +503,12 @@ void TChemieEd::gerollt(Qt::Orientation richtung, int position) {
 bool TChemieEd::CanClose() {
     textobjekt_einfuegen();
     const t_chemiekette& objekte = m_zeichnung.objekte();
-    if (objekte != m_anfangs.objekte || m_raster.formelgroesse() != m_anfangs.formelgroesse)
-        m_kette = speichere_chemie(objekte, m_raster.formelgroesse(), ausdehnung_von(objekte, m_raster).ende());
+    const bool unveraendert = objekte == m_anfangs.objekte && m_raster.formelgroesse() == m_anfangs.formelgroesse;
+    // A chain of another kind, or one with records that could not be read, showed less than it holds.
+    if (unveraendert && !m_kette.empty() && !m_anfangs.unversehrt)
+        return true;
+    t_graphikkette neu = speichere_chemie(objekte, m_raster.formelgroesse(), ausdehnung_von(objekte, m_raster).ende());
+    if (!bis_auf_zeitstempel_gleich(neu, m_kette))
+        m_kette = std::move(neu);
     return true;
 }

@@ -14,7 +14,7 @@ void zeichne_mittig(TDC& dc, const QRectF& flaeche, std::string_view text, const
     dc.text({std::round(x), std::round(y)}, text, stil);
 }
 
-Schriftprobe::Schriftprobe(QSize groesse) {
+Schriftprobe::Schriftprobe(QSize groesse, bool fuellt_hoehe) : m_fuellt_hoehe(fuellt_hoehe) {
     setFrameStyle(StyledPanel | Sunken);
     setMinimumSize(groesse);
 }
@@ -31,8 +31,14 @@ void Schriftprobe::paintEvent(QPaintEvent* ereignis) {
         maler.setClipRect(contentsRect());
         maler.fillRect(contentsRect(), Qt::white);
         TDC dc(maler);
-        if (m_stil.schrift)
-            zeichne_mittig(dc, contentsRect(), m_text, m_stil);
+        if (m_stil.schrift) {
+            Textstil stil = m_stil;
+            if (m_fuellt_hoehe) {
+                const Schriftmasse& masse = stil.schrift->masse();
+                stil.groesse = contentsRect().height() / std::max(0.01, masse.oberlaenge + masse.unterlaenge);
+            }
+            zeichne_mittig(dc, contentsRect(), m_text, stil);
+        }
     }
     QFrame::paintEvent(ereignis);
 }

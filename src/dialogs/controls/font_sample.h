@@ -13,7 +13,8 @@ void zeichne_mittig(TDC& dc, const QRectF& flaeche, std::string_view text, const
 // A white box with one line of text in its middle.
 class Schriftprobe : public QFrame {
 public:
-    explicit Schriftprobe(QSize groesse);
+    // With `fuellt_hoehe` the text is drawn at the size whose line height is the box's, whatever the style says.
+    explicit Schriftprobe(QSize groesse, bool fuellt_hoehe = false);
 
     // A style without a typeface shows nothing.
     void zeige(std::string_view text, const Textstil& stil);
@@ -22,6 +23,7 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
+    bool m_fuellt_hoehe;
     std::string m_text;
     Textstil m_stil;
 };

@@ -9,6 +9,7 @@
 #include "base/units.h"
 #include "formula/plot/plot_samples.h"
 #include "layout/gdi.h"
+#include "platform/boxes.h"
 
 namespace {
 
@@ -161,6 +162,8 @@ void do_plot(TGdi& gdi, xt_parameter& parameter, i32 breite, i32 hoehe) {
     if (flaeche.breite() < pixel || flaeche.hoehe() < pixel)
         return;
 
+    // Each sample runs the calculator, which can take a while for a long expression.
+    const Sanduhr sanduhr;
     // An even number of steps meets the middle of the range, where a pole is most likely.
     const int schritte = flaeche.breite() / (gdi.auf_bildschirm() ? pixel : c_abtastweite_auf_papier);
     std::optional<t_kurve> kurve = taste_funktion_ab(parameter, schritte + schritte % 2);
