@@ -66,3 +66,7 @@ Pfad backup_name(const Pfad& datei, bool im_netzwerk) {
     }
     return datei.ordner() / (name + ".BAK");
 }
+
+bool ist_backup(const Pfad& datei) {
+    return backup_name(datei).gleicht(datei);
+}

@@ -23,9 +23,12 @@ t_dateiformate dateiformat(const Pfad& datei);
 // How often the German umlauts occur in their DOS codes.
 int dos_punkte(Bytesicht inhalt);
 
-// "NEU_...": a new document that has no name of its own yet.
+// "NEU_...": the names of new documents, which no save may take. A loaded file may still have one.
 bool ist_interner_name(const Pfad& datei);
 
 // The name with ".BAK" in place of the extension. On a network drive the name, not the folder, loses its umlauts.
 Pfad backup_name(const Pfad& datei);
 Pfad backup_name(const Pfad& datei, bool im_netzwerk);
+
+// A file that is its own backup name, such as "notiz.bak", gets no backup.
+bool ist_backup(const Pfad& datei);

@@ -39,9 +39,9 @@ int schreibe_neu(Rohdatei& ziel, const Pfad& datei, Bytesicht inhalt, const Pfad
 
 // The file keeps its name meanwhile, so that a crash never leaves the backup alone.
 int sichere_als_backup(const Pfad& datei) {
-    const Pfad backup = backup_name(datei);
-    if (!datei_existiert(datei) || backup == datei)
+    if (!datei_existiert(datei) || ist_backup(datei))
         return 0;
+    const Pfad backup = backup_name(datei);
     const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(backup);
     entferne_verwaiste_nachbarn(backup);
     const Pfad kopie = temporaerer_nachbar(backup);
@@ -107,6 +107,11 @@ void schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicher
 
 bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt) {
     return ersetze(datei, inhalt, Sicherung::ohne) == 0;
+}
+
+void entferne_reste_abgebrochener_sicherungen(const Pfad& datei) {
+    entferne_verwaiste_nachbarn(folge_links(datei));
+    entferne_verwaiste_nachbarn(backup_name(datei));
 }
 
 std::vector<std::string> teile_in_zeilen(std::string_view text) {

@@ -26,6 +26,10 @@ void schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicher
 // The same without a prompt, for callers with a message of their own; false leaves the target as it was.
 bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt);
 
+// Removes what a save that was killed left beside the file and beside its backup, as far as nobody holds it; so a
+// document that is only ever read does not keep it.
+void entferne_reste_abgebrochener_sicherungen(const Pfad& datei);
+
 // Lines end in CR LF or LF; the last one needs no end.
 std::vector<std::string> teile_in_zeilen(std::string_view text);
 

@@ -75,6 +75,9 @@ struct t_dokument {
     t_dateiformate dateiformat = t_dateiformate::morvek;
     int zeilenbreite = 60;       // for the text formats with line breaks
     bool name_erfragen = false;  // the next save must ask for a name
+    // Made by "Neu" in this run and not saved since: its "NEU_" name is no file of the user's. A file loaded under
+    // such a name is the user's like any other.
+    bool neu_angelegt = false;
     std::string kennwort;
     bool kennwort_status = false;  // the password has been changed since the last save
     bool geaendert = false;

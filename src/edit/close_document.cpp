@@ -29,7 +29,7 @@ struct Rueckgabe {
 
 bool hat_ungesicherte_aenderungen() {
     const bool neu_und_leer =
-        g.dokumentenart == t_dokumentenart::hauptdokument && ist_interner_name(g.dateiname) && g.absatzanzahl == 1;
+        g.dokumentenart == t_dokumentenart::hauptdokument && g.neu_angelegt && g.absatzanzahl == 1;
     return g.geaendert && !neu_und_leer;
 }
 

@@ -7,6 +7,7 @@
 #include "document/cursor.h"
 #include "document/fields.h"
 #include "document/footnotes.h"
+#include "layout/embedded.h"
 #include "layout/fields.h"
 
 namespace {
@@ -24,6 +25,8 @@ void passe_alten_absatz_an(t_para* p) {
     oem_to_ansi_para();
     Scanne_absatz_nach_v_text_und_passe_an();
     Scanne_absatz_auf_formeln_und_passe_an();
+    if (p->absatzlayout->hat_graphik && g_grafikanzeige)
+        g_grafikanzeige->passe_alte_graphik_an();
 }
 
 class Aufbau {

@@ -113,6 +113,10 @@ t_gespeichertes_dokument dekodiere_klartext(Bytesicht datei, t_dateiformate form
     wandlung[c_vt] = Steuerzeichen::zeilenumbruch;
 
     t_gespeichertes_dokument dokument = zerlege_in_absaetze(ohne_dateiende(datei), false);
+    // What follows the last line end is a last line, if an empty one. A document is closed by an empty paragraph
+    // anyway, so a line end there would otherwise come back as one more line.
+    if (dokument.absaetze.back().hat_absatzende())
+        dokument.absaetze.emplace_back();
     for (t_gespeicherter_absatz& absatz : dokument.absaetze)
         for (char& zeichen : absatz.text)
             zeichen = wandlung[zeichen];

@@ -59,7 +59,7 @@ Bytes dateiinhalt_fuer(const t_speicherziel& ziel, t_block_datei art) {
 // The backup that the save has just made would give away what the new password protects.
 void biete_neue_sicherungskopie_an(const Pfad& datei, Bytesicht inhalt) {
     const Pfad kopie = backup_name(datei);
-    if (g.kennwort.empty() || !g.kennwort_status || kopie == datei || !datei_existiert(kopie))
+    if (g.kennwort.empty() || !g.kennwort_status || ist_backup(datei) || !datei_existiert(kopie))
         return;
     g.kennwort_status = false;
     if (frage_ja_nein(Meldung::neue_sicherungskopie_anlegen, kopie))

@@ -33,6 +33,8 @@ bool ist_verknuepfung(const t_systemgrafik_header& kopf) {
            !kopf.dateiname.empty();
 }
 
+// No box may open while the window is drawn, and one opened while the document is read would stand in front of an
+// empty window: a missing file is told when either is done.
 void loese_verknuepfung_auf(std::string_view dateiname) {
     const t_graphik& graphik = aktuelle_graphik();
     const Pfad datei = finde_gespeicherten_pfad(dateiname, g.dateiname.ordner());
@@ -40,6 +42,17 @@ void loese_verknuepfung_auf(std::string_view dateiname) {
         importiere_verknuepfte_datei(datei, graphik.rechts - graphik.links, graphik.unten - graphik.oben));
     if (!graphik.kette)
         erledige_spaeter([name = std::string(dateiname)] { gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, name); });
+}
+
+// Old documents link a file, or hold a picture in a form of their own.
+void bringe_in_aktuelle_form() {
+    const auto kopf = lies_grafikkopf(aktuelle_graphik().kette);
+    if (kopf && ist_verknuepfung(*kopf)) {
+        loese_verknuepfung_auf(kopf->dateiname);
+    } else if (kopf && ist_altes_bild(*kopf)) {
+        if (const auto bild = lade_bmp_grafik(kopiere_graphikkette(aktuelle_graphik().kette)))
+            ersetze_aktuelle_graphik(speichere_bmp_grafik(*bild, *kopf));
+    }
 }
 
 t_bildschluessel aktueller_schluessel() {
@@ -79,6 +92,8 @@ class Anzeige final : public Grafikanzeige {
         Buttons_umschalten(true);
     }
 
+    void passe_alte_graphik_an() override { bringe_in_aktuelle_form(); }
+
     void lege_in_zwischenablage() override { schreibe_grafik_in_clipboard(); }
 
     bool binde_aus_zwischenablage_ein(t_ablageformat format) override {
@@ -104,13 +119,7 @@ void baue_grafik_auf(const t_graphikkette& kette, TGdi& gdi, i32 breite, i32 hoe
 }
 
 t_graphikkette lies_aktuelle_graphik() {
-    const auto kopf = lies_grafikkopf(aktuelle_graphik().kette);
-    if (kopf && ist_verknuepfung(*kopf)) {
-        loese_verknuepfung_auf(kopf->dateiname);
-    } else if (kopf && ist_altes_bild(*kopf)) {
-        if (const auto bild = lade_bmp_grafik(kopiere_graphikkette(aktuelle_graphik().kette)))
-            ersetze_aktuelle_graphik(speichere_bmp_grafik(*bild, *kopf));
-    }
+    bringe_in_aktuelle_form();
     return kopiere_graphikkette(aktuelle_graphik().kette);
 }
 

@@ -41,6 +41,9 @@ public:
     virtual void zeichne(TGdi& gdi, int breite, int hoehe) = 0;
     // The window was redrawn while the graphic is activated: show its handles again.
     virtual void zeige_griffe() = 0;
+    // As an older version's document is read: brings the graphic into the present form, taking in the file it
+    // links or telling that it is missing. Marks nothing as changed.
+    virtual void passe_alte_graphik_an() {}
     // Adds it to the open clipboard as a picture.
     virtual void lege_in_zwischenablage() {}
     // Makes the clipboard's picture of that format the graphic of a new paragraph at the cursor; false if nothing

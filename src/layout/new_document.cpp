@@ -1,17 +1,21 @@
 #include "layout/new_document.h"
 
+#include "base/file_kinds.h"
 #include "base/messages/document.h"
 #include "document/config.h"
 #include "document/open_documents.h"
 #include "document/view.h"
 #include "layout/gdi.h"
 #include "layout/paragraph_format.h"
+#include "platform/file_system.h"
 
 namespace {
 
+// A file or backup that already has the name is somebody's work: the new document must not pass for it.
 Pfad freier_neuer_name() {
     for (int nummer = 1;; ++nummer)
-        if (Pfad name = g_config.pfad_texte / ("NEU_" + str1(nummer) + ".MVK"); !datei_schon_geladen(name))
+        if (Pfad name = g_config.pfad_texte / ("NEU_" + str1(nummer) + ".MVK");
+            !datei_schon_geladen(name) && !datei_existiert(name) && !datei_existiert(backup_name(name)))
             return name;
 }
 
@@ -49,6 +53,7 @@ bool ex_neue_datei(t_show anzeige, const Pfad& name) {
     if (!weiteres_dokument_erlaubt(anzeige))
         return false;
     oeffne_MDI_window_mit_prolog(anzeige, name.empty() ? freier_neuer_name() : name);
+    g.neu_angelegt = name.empty();
     create_chain(liefere_normal_para());
     init_globals_epilog(anzeige);
     return true;

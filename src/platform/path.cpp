@@ -36,6 +36,10 @@ bool Pfad::hat_endung(std::string_view gesucht) const {
     return zu_qt(Pfad(endung())).compare(zu_qt(Pfad(gesucht)), Qt::CaseInsensitive) == 0;
 }
 
+bool Pfad::gleicht(const Pfad& anderer) const {
+    return zu_qt(*this).compare(zu_qt(anderer), Qt::CaseInsensitive) == 0;
+}
+
 Pfad Pfad::mit_endung(std::string_view neu) const {
     return Pfad(m_utf8.substr(0, m_utf8.size() - endung().size()).append(neu));
 }

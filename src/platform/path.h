@@ -25,6 +25,7 @@ public:
     std::string endung() const;  // ".txt"; empty if there is none
 
     bool hat_endung(std::string_view endung) const;  // without regard to case
+    bool gleicht(const Pfad& anderer) const;         // the same without regard to case
     Pfad mit_endung(std::string_view endung) const;  // in place of the present one
     Pfad absolut() const;                            // from the current directory, without "." and ".."
 

@@ -13,7 +13,6 @@
 #include "document/fields.h"
 #include "edit/dispatcher.h"
 #include "graphics/model/container.h"
-#include "graphics/pictures/run_length.h"
 #include "graphics/ui/editor_window.h"
 #include "graphics/vector/storage.h"
 #include "layout/formula_header.h"
@@ -205,11 +204,6 @@ std::string bytes(std::string_view ziffern) {
     return std::string(als_text(hex(ziffern)));
 }
 
-std::string grafikkopf(t_art_der_graphik art, u8 version, u8 formelgroesse = 0) {
-    return std::string(
-        als_text(kodiere(t_systemgrafik_header{.art = art, .formelgroesse = formelgroesse, .version = version})));
-}
-
 // A drawing of the fourth version: a text in the DOS code page, and a line, in the short records of then.
 std::vector<std::string> alte_zeichnung() {
     const std::string weiter = " efbeadde 00000000 78563412 ", ende = " efbeadde 00000000 00000000 ";
@@ -227,16 +221,6 @@ std::vector<std::string> alte_reaktion() {
             bytes(knoten("02", true) + "0400 0400 2A 7E 05" + knoten("06", true) +
                   "0a00 0800 0200 0100 870000000034 890000000034 00 01" + knoten("0B", false) +
                   "0800 0300 01 01000000 8480")};
-}
-
-// A picture of the fourth version, two pixels of sixteen colours as bit planes, top row first.
-std::vector<std::string> altes_bild() {
-    Bytes satz = hex("00 02000000 01000000 02000000 10000000 0400");
-    satz.resize(875);
-    satz[787] = 2;
-    const Bytes ebenen = hex("8000 0040 8000 8000");
-    satz.insert(satz.end(), ebenen.begin(), ebenen.end());
-    return {grafikkopf(t_art_der_graphik::bild, 4), std::string(als_text(packe_lauflaengen(satz)))};
 }
 
 struct AltesObjekt {

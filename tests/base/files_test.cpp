@@ -34,11 +34,15 @@ TEST(Files, SafeWritingKeepsLinkAndModeAndMakesTheBackup) {
     EXPECT_EQ(Files_to_open(), 100);
 }
 
+// Fixed names match without regard to case, so "a.bak" is as much a backup as "a.BAK".
 TEST(Files, ABackupIsNeverItsOwnBackup) {
-    const Pfad datei = testdatei("a.BAK", "alt");
-    schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup);
-    EXPECT_EQ(dateiinhalt(datei), "neu");
-    EXPECT_EQ(liste_ordner(testordner()).size(), 1U);
+    std::size_t dateien = 0;
+    for (const char* name : {"a.BAK", "notiz.bak", "x.Bak"}) {
+        const Pfad datei = testdatei(name, "alt");
+        schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup);
+        EXPECT_EQ(dateiinhalt(datei), "neu");
+        EXPECT_EQ(liste_ordner(testordner()).size(), ++dateien) << name;
+    }
 }
 
 TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {

@@ -3,16 +3,20 @@
 
 #include <QTreeWidget>
 #include <csignal>
+#include <filesystem>
 
 #include "base/guards.h"
 #include "base/messages/document_manager.h"
 #include "base/messages/files.h"
 #include "dialogs/password.h"
 #include "document/config.h"
+#include "edit/close_document.h"
 #include "edit/commands/document_manager.h"
 #include "edit/commands/load.h"
 #include "edit/commands/save.h"
+#include "layout/new_document.h"
 #include "platform/file_system.h"
+#include "platform/raw_file.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/native_files.h"
@@ -97,6 +101,42 @@ TEST_F(LoadAndSave, TextFileKeepsItsFormatAndGetsABackup) {
                                                        "e\r\n");
 }
 
+// One line end stays one, an empty last line stays, and a missing line end may be added.
+TEST_F(LoadAndSave, TextFileKeepsItsEnd) {
+    using enum t_dateiformate;
+    struct Fall {
+        std::string datei;
+        std::string gespeichert;
+        std::optional<t_dateiformate> gespeichert_als = {};
+    };
+    const Fall faelle[] = {
+        {"Zeile 1\r\nZeile 2\r\n", "neuZeile 1\r\nZeile 2\r\n"},
+        {"Zeile 1\r\n\r\n", "neuZeile 1\r\n\r\n"},
+        {"Zeile 1\r\nZeile 2", "neuZeile 1\r\nZeile 2\r\n"},
+        {"\r\n", "neu\r\n"},
+        {"Gr\xFC\xDF"
+         "e\r\n",
+         "neuGr\xFC\xDF"
+         "e\r\n"},
+        {"Zeile 1\r\nZeile 2\r\n", "neuZeile 1\r\nZeile 2\r\n", dos_text_mit_umbruch},
+        {"Zeile 1\r\n\r\n", "neuZeile 1\r\n\r\n", win_text_mit_umbruch},
+    };
+    for (const auto& [inhalt, gespeichert, format] : faelle) {
+        SCOPED_TRACE(testing::PrintToString(inhalt));
+        const Pfad datei = testdatei("ZEILEN.TXT", inhalt);
+        ASSERT_TRUE(lade(datei));
+        testboxen().hole();
+        if (format) {
+            g.dateiformat = *format;
+            g.zeilenbreite = 40;
+        }
+        aendere();
+        EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+        EXPECT_EQ(dateiinhalt(datei), gespeichert);
+        schliesse_alle();
+    }
+}
+
 TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
     ASSERT_TRUE(lade(brief));
     aendere();
@@ -116,18 +156,103 @@ TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
     EXPECT_TRUE(dateiinhalt(brief) == musterdatei());
 }
 
-TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesTheUnnamedFile) {
-    const Pfad namenlos = testdatei("NEU_1.MVK", musterdatei());
-    ASSERT_TRUE(lade(namenlos));
+// A "NEU_" name is reserved for new documents, but a file that somebody named so is still theirs: it is saved in place,
+// and saving it under another name leaves it and its backup alone.
+TEST_F(LoadAndSave, ALoadedFileWithANewDocumentsNameIsNeverRemoved) {
+    for (const auto& [name, neuer_name] :
+         {std::pair{"Berichte/Neu_Angebot.mvk", "ANGEBOT2"}, {"NEU_1.MVK", "BRIEF2"}}) {
+        SCOPED_TRACE(name);
+        const Pfad datei = testdatei(name, musterdatei());
+        const Pfad backup = testdatei(backup_name(datei).utf8(), "alte Sicherung");
+        ASSERT_TRUE(lade(datei));
+        aendere();
+        {
+            const auto ziel = waehle_datei(neuer_name);
+            ASSERT_EQ(ex_sichern_unter(c_dokument), t_sicherung::gesichert);
+        }
+        EXPECT_EQ(g.dateiname, datei.ordner() / (std::string(neuer_name) + ".MVK"));
+        EXPECT_FALSE(zq_teste_datei_dauerhaft(g.dateiname));
+        EXPECT_TRUE(zq_teste_datei_dauerhaft(datei));
+        EXPECT_TRUE(dateiinhalt(datei) == musterdatei());
+        EXPECT_EQ(dateiinhalt(backup), "alte Sicherung");
+
+        schliesse_alle();
+        ASSERT_TRUE(lade(datei));
+        aendere();
+        EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+        EXPECT_THAT(dateiinhalt(datei), HasSubstr("neuGr"));
+        EXPECT_TRUE(dateiinhalt(backup) == musterdatei());
+        schliesse_alle();
+        EXPECT_THAT(testboxen().hole(), IsEmpty());
+    }
+}
+
+// The work file of a document made with "Neu" goes when it gets a name. A file that already had a new document's name
+// is somebody's, so the new document takes the next name.
+TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesOnlyTheWorkFileOfANewDocument) {
+    g_config.pfad_texte = testordner();
+    const Pfad fremd = testdatei("NEU_1.MVK", "fremd");
+    ASSERT_TRUE(ex_neue_datei(t_show::nur_formatieren));
+    const Pfad arbeitsdatei = g.dateiname;
+    EXPECT_EQ(arbeitsdatei, testordner() / "NEU_2.MVK");
+    testdatei(arbeitsdatei.utf8(), "Arbeit");
+    testdatei(backup_name(arbeitsdatei).utf8(), "Arbeit");
+    aendere();
     {
-        const auto datei = waehle_datei("ZIEL");
+        const auto ziel = waehle_datei("ZIEL");
         ASSERT_EQ(ex_sichern(), t_sicherung::gesichert);
     }
     EXPECT_EQ(g.dateiname, testordner() / "ZIEL.MVK");
     EXPECT_FALSE(zq_teste_datei_dauerhaft(g.dateiname));
-    EXPECT_TRUE(zq_teste_datei_dauerhaft(namenlos));
-    EXPECT_FALSE(datei_existiert(namenlos));
+    EXPECT_FALSE(datei_existiert(arbeitsdatei));
+    EXPECT_FALSE(datei_existiert(backup_name(arbeitsdatei)));
+    EXPECT_EQ(dateiinhalt(fremd), "fremd");
     EXPECT_THAT(testboxen().hole(), IsEmpty());
+}
+
+// Only an empty new document closes without a question; a loaded file of one paragraph has the user's changes.
+TEST_F(LoadAndSave, ClosingAsksAboutAChangedFileOfOneParagraphWhateverItsName) {
+    // An empty DOS text file; a line end would be a line of its own.
+    ASSERT_TRUE(lade(testdatei("Neu_Notiz.txt", "\032")));
+    ASSERT_EQ(g.absatzanzahl, 1);
+    testboxen().hole();
+    aendere();
+    testboxen().antworten = {t_fehlerantwort::abbruch};
+    EXPECT_FALSE(ex_datei_schliessen(t_show::bildschirm));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("wurde ge")));
+    EXPECT_EQ(g_number_of_files, 1);
+}
+
+// A file named like its own backup is not backed up beside itself under the backup's spelling.
+TEST_F(LoadAndSave, ABakFileGetsNoBackupOfItsOwn) {
+    const Pfad datei = testdatei("notiz.bak", musterdatei());
+    ASSERT_TRUE(lade(datei));
+    aendere();
+    EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+    EXPECT_THAT(dateiinhalt(datei), HasSubstr("neuGr"));
+    EXPECT_FALSE(datei_existiert(testordner() / "notiz.BAK"));
+}
+
+// Loading clears away what a killed save of that file left, where the link leads and beside the backup, which is kept
+// beside the link; but nothing that is still held or belongs to another file.
+TEST_F(LoadAndSave, LoadingClearsTheUnheldLeftoversOfAKilledSave) {
+    const Pfad datei = testdatei("Berichte/BRIEF.MVK", musterdatei());
+    const Pfad verweis = testordner() / "verweis.mvk";
+    std::filesystem::create_symlink(datei.utf8(), verweis.utf8());
+    const Pfad reste[] = {datei.ordner() / ".morvek-BRIEF.MVK~3k9x0q", testordner() / ".morvek-verweis.BAK~z0"};
+    const Pfad bleiben[] = {datei.ordner() / ".morvek-BRIEF.MVK~geh4lten",
+                            datei.ordner() / ".morvek-BRIEFE.MVK~3k9x0q"};
+    for (const Pfad& rest : {reste[0], reste[1], bleiben[0], bleiben[1]})
+        testdatei(rest.utf8(), "liegengeblieben");
+    Rohdatei schreiber;  // a save that is still going on
+    ASSERT_EQ(schreiber.oeffne(bleiben[0], Zugriff::halten), 0);
+    ASSERT_TRUE(schreiber.sperre_gewiss());
+
+    ASSERT_TRUE(lade(verweis));
+    for (const Pfad& rest : reste)
+        EXPECT_FALSE(datei_existiert(rest)) << rest.utf8();
+    for (const Pfad& rest : bleiben)
+        EXPECT_TRUE(datei_existiert(rest)) << rest.utf8();
 }
 
 TEST_F(LoadAndSave, TextBlockLeavesTheDocumentAsItIs) {

@@ -1,6 +1,6 @@
 // A save that is cut short by SIGKILL, at any moment, leaves the document and its backup each as they were before or
-// after it, whole and readable, and the next save clears away what it left. A full disk is covered by the save tests
-// that set a file-size limit.
+// after it, whole and readable, and the next save or load clears away what it left. A full disk is covered by the save
+// tests that set a file-size limit.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +46,7 @@ int temporaere_dateien(const Pfad& ordner) {
     });
 }
 
-TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadableAndNoLeftoverAfterTheNextSave) {
+TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadableAndNoLeftoverAfterTheNextSaveOrLoad) {
     const Bytes a = grosses_dokument('a');
     const Bytes b = grosses_dokument('b');
     ASSERT_NE(a, b);
@@ -74,7 +74,10 @@ TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadableAndNoLeftoverAfter
             ASSERT_TRUE(dekodiere_dokument(inhalt));
         }
         liegengeblieben += temporaere_dateien(datei.ordner());
-        schreibe_datei_sicher(datei, a, Sicherung::mit_backup);
+        if (versuch % 2)
+            entferne_reste_abgebrochener_sicherungen(datei);  // as loading does
+        else
+            schreibe_datei_sicher(datei, a, Sicherung::mit_backup);
         ASSERT_EQ(temporaere_dateien(datei.ordner()), 0);
     }
     EXPECT_GT(liegengeblieben, 0);  // or the kills came at the wrong moments to show anything

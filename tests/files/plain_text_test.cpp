@@ -25,10 +25,14 @@ Absaetze lies(std::string_view datei, t_dateiformate format = win_text) {
 
 TEST(PlainText, LinesBecomeParagraphs) {
     const std::pair<std::string, Absaetze> faelle[] = {
-        {"abc\r\nX", {"abc\r", "X"}},      {"a\r\n\r\n", {"a\r", "\r"}},
-        {"a\rb\rc", {"a\r", "b\r", "c"}},  {"a\nb\n", {"a\r", "b\r"}},
-        {"a\nb\vc\r\n", {"a\nb\nc\r"}},    {"a\vb\n", {"a\nb\r"}},
-        {"a\032b\r\n\032\032", {"a_b\r"}}, {"\032", {""}},
+        {"abc\r\nX", {"abc\r", "X"}},
+        {"a\r\n\r\n", {"a\r", "\r", ""}},
+        {"a\rb\rc", {"a\r", "b\r", "c"}},
+        {"a\nb\n", {"a\r", "b\r", ""}},
+        {"a\nb\vc\r\n", {"a\nb\nc\r", ""}},
+        {"a\vb\n", {"a\nb\r", ""}},
+        {"a\032b\r\n\032\032", {"a_b\r", ""}},
+        {"\032", {""}},
         {"a\0\033b"s, {"a__b"}},
     };
     for (const auto& [datei, absaetze] : faelle)
@@ -41,8 +45,8 @@ TEST(PlainText, LinesBecomeParagraphs) {
 
 TEST(PlainText, LongLinesAreCutWithoutLoss) {
     EXPECT_EQ(lies(std::string(10239, 'a') + "\r\nb"), (Absaetze{std::string(10239, 'a') + '\r', "b"}));
-    EXPECT_EQ(lies(std::string(10240, 'a') + "\r\n"), (Absaetze{std::string(10239, 'a') + '\r', "a\r"}));
-    EXPECT_EQ(lies(std::string(52, '\n') + "a\r\n"), (Absaetze{std::string(50, '\n') + '\r', "\n\na\r"}));
+    EXPECT_EQ(lies(std::string(10240, 'a') + "\r\n"), (Absaetze{std::string(10239, 'a') + '\r', "a\r", ""}));
+    EXPECT_EQ(lies(std::string(52, '\n') + "a\r\n"), (Absaetze{std::string(50, '\n') + '\r', "\n\na\r", ""}));
 }
 
 TEST(PlainText, ExportMapsSpecialCharacters) {
@@ -55,7 +59,7 @@ TEST(PlainText, ExportMapsSpecialCharacters) {
 TEST(PlainText, WrappedExportBreaksAtBlanks) {
     const Testdokument dokument("eins zwei   drei vier\nDonaudampfschiff\n");
     EXPECT_EQ(als_klartext(ganzer_text(), win_text_mit_umbruch, 12),
-              "eins zwei\r\ndrei vier\r\nDonaudampfsc\r\nhiff\r\n\r\n");
+              "eins zwei\r\ndrei vier\r\nDonaudampfsc\r\nhiff\r\n");
 }
 
 TEST(RawText, KeepsSoundCodesInEitherCodePage) {

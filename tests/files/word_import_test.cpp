@@ -177,14 +177,42 @@ TEST(WordImport, WriteKeepsFontsAndPictureFrames) {
 TEST(WordImport, SectionsBecomeAreasAndOnlyTheirMarkIsDropped) {
     const std::string zweispaltig = satz(Satz(27).byte(1, 3 | 1 << 3).wort(6, 5).byte(17, 2).wort(22, 720));
     const GeladenesDokument dokument(
-        WordDatei{.text = "eins\r\n\fzwei\r\ndrei", .abschnitte = {{7}, {10, zweispaltig}}}.bytes());
+        WordDatei{.text = "eins\r\n\fzwei\r\nXdrei\r\n", .abschnitte = {{7}, {7, zweispaltig}, {6}}}.bytes());
     EXPECT_EQ(dokumenttext(), "eins\nzwei\ndrei\n");
-    EXPECT_EQ(g.bereichsanzahl, 3);
+    EXPECT_EQ(g.bereichsanzahl, 4);
     const t_bereichs_layout& bereich = *absatz(2)->absatzlayout->bereich;
     EXPECT_EQ(bereich.wechsel, t_bereichswechsel::ungerade_seite);
     EXPECT_EQ(bereich.seitennummernstil, t_nummernart::roemisch_gross);
     EXPECT_EQ(bereich.startseite, 5);
     EXPECT_EQ(bereich.s_spalten, (t_spalten{2, 5400}));
+}
+
+TEST(WordImport, SpecialBytesTabsAndFramesAreTakenAsTheyStand) {
+    const std::string sonderzeichen = satz(Satz(4).byte(3, 64));
+    const auto absatzsatz = [](int kopfzeilenart, int linien) {
+        return satz(Satz(26).byte(16, kopfzeilenart).byte(17, linien).wort(22, 0).byte(24, 1));
+    };
+    // The table knows one footnote; the second mark stands behind it.
+    const WordDatei datei{
+        .text = std::string("a\5b\5\0\033\r\neins\r\nzwei\r\ndrei\r\nFn\r\n", 30),
+        .zeichen = {{8, sonderzeichen}},
+        .absaetze = {{8}, {6, absatzsatz(16 | 32, 1)}, {6, absatzsatz(16, 0)}, {6, absatzsatz(32, 1 | 8)}},
+        .fussnoten = satz(Satz(20).wort(0, 2).wort(2, 2).lang(4, 1).lang(8, 26).lang(12, 31).lang(16, 30)),
+    };
+    const GeladenesDokument dokument(datei.bytes());
+    ASSERT_TRUE(dokument);
+    const t_feld fussnote = naechstes_feld(absatz(1), t_system_tbs::fussnote).value();
+    EXPECT_EQ(absatz(1)->text(), "a" + erzeuge_feld(t_system_tbs::fussnote, fussnote.inhalt) + "b[Anwendung]__\r");
+    EXPECT_EQ(nebentext(*fussnotendatei_im_hintergrund(fussnote.inhalt.substr(0, 16))), "Fn\n");
+
+    const std::pair<int, u8> rahmen[] = {
+        {2, Rahmen::trennkasten | Rahmen::links}, {3, Rahmen::trennkasten}, {4, Rahmen::links | Rahmen::unten}};
+    for (const auto& [nummer, art] : rahmen) {
+        const t_absatz_layout& layout = *absatz(nummer)->absatzlayout;
+        EXPECT_EQ(layout.rahmen, art) << nummer;
+        EXPECT_EQ(layout.tabs.anzahl, 1) << nummer;
+        EXPECT_EQ(layout.tabs[0], (t_tab{0, t_tab_eintrag::zentriert, ' '})) << nummer;
+    }
 }
 
 TEST(WordImport, SizesAreBounded) {

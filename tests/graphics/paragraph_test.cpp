@@ -7,7 +7,9 @@
 #include "document/document.h"
 #include "document/effective_layout.h"
 #include "document/graphic_cache.h"
+#include "document/open_documents.h"
 #include "document/page_geometry.h"
+#include "edit/commands/load.h"
 #include "graphics/display.h"
 #include "graphics/graphic_kinds.h"
 #include "graphics/graphics.h"
@@ -19,6 +21,7 @@
 #include "layout/paragraph_graphic.h"
 #include "platform/clipboard.h"
 #include "support/environment.h"
+#include "support/native_files.h"
 #include "support/test_document.h"
 
 namespace {
@@ -123,6 +126,36 @@ TEST(ParagraphGraphic, AnOldLinkIsReplacedByTheFileOrReported) {
         EXPECT_EQ(kopf ? std::optional(kopf->art) : std::nullopt, art) << name;
         EXPECT_EQ(testboxen().hole().size(), art ? 0u : 1u) << name;
         EXPECT_FALSE(g.geaendert);
+    }
+}
+
+// Nothing is drawn here: the document is only read, and at once holds what it would save.
+TEST(ParagraphGraphic, AnOldDocumentsGraphicIsInThePresentFormAsSoonAsItIsRead) {
+    Init_graphik();
+    testdatei("plot.hpg", "PD100,100,200,0;");
+    struct Fall {
+        std::vector<std::string> graphik;
+        std::optional<t_art_der_graphik> art;
+        std::vector<std::string> meldungen = {};
+    };
+    const Fall faelle[] = {
+        {{grafikkopf(t_art_der_graphik::vektorgrafik, 3, 0, "PLOT.HPG")}, t_art_der_graphik::vektorgrafik},
+        {{grafikkopf(t_art_der_graphik::vektorgrafik, 3, 0, "FEHLT.PCX")},
+         {},
+         {txt(Meldung::verknuepfte_grafik_fehlt, "FEHLT.PCX")}},
+        {altes_bild(), t_art_der_graphik::bild},
+    };
+    for (const auto& [graphik, art, meldungen] : faelle) {
+        const Pfad datei = testdatei("ALT.MVK", alte_datei(c_alte_versionen[2], {}, {}, graphik));
+        ASSERT_TRUE(ex_laden(datei, t_block_datei::dokument, t_show::nur_formatieren, true));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testboxen().hole(), meldungen);
+        const auto kopf = lies_grafikkopf(absatz(2)->absatzlayout->graphik.kette);
+        EXPECT_EQ(kopf ? std::optional(kopf->art) : std::nullopt, art);
+        EXPECT_EQ(kopf ? kopf->version : t_systemgrafik_header::aktuelle_version,
+                  t_systemgrafik_header::aktuelle_version);
+        EXPECT_FALSE(g.geaendert);
+        gib_dokument_frei();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "base/font_numbers.h"
 #include "base/strings.h"
+#include "document/graphic_header.h"
 #include "files/scrambling.h"
+#include "graphics/pictures/run_length.h"
 #include "support/environment.h"
 #include "support/test_document.h"
 
@@ -174,6 +176,20 @@ std::string alte_datei(const AlteVersion& version, std::string_view kennwort, st
         datei += verschluesselt(block);
     }
     return datei;
+}
+
+std::string grafikkopf(t_art_der_graphik art, u8 version, u8 formelgroesse, std::string_view verknuepft) {
+    return std::string(als_text(kodiere(t_systemgrafik_header{
+        .dateiname = verknuepft, .art = art, .formelgroesse = formelgroesse, .version = version})));
+}
+
+std::vector<std::string> altes_bild() {
+    Bytes satz = hex("00 02000000 01000000 02000000 10000000 0400");
+    satz.resize(875);
+    satz[787] = 2;
+    const Bytes ebenen = hex("8000 0040 8000 8000");
+    satz.insert(satz.end(), ebenen.begin(), ebenen.end());
+    return {grafikkopf(t_art_der_graphik::bild, 4), std::string(als_text(packe_lauflaengen(satz)))};
 }
 
 std::string kleines_woerterbuch() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/paragraph_layout.h"
 #include "platform/integers.h"
 
 // A record of zeros with values at some offsets.
@@ -57,6 +58,11 @@ struct AlteVersion {
 
 inline constexpr std::array<AlteVersion, 4> c_alte_versionen{
     {{"V 1.0041", 82, true}, {"V 1.0042", 84, true}, {"V 3.0000", 166, true}, {"V 4.0004", 174, false}}};
+
+// The header that opens a stored graphic, as that version of the graphic wrote it. Only old ones link a file.
+std::string grafikkopf(t_art_der_graphik art, u8 version, u8 formelgroesse = 0, std::string_view verknuepft = {});
+// The blocks of a picture of the fourth version, two pixels of sixteen colours as bit planes, top row first.
+std::vector<std::string> altes_bild();
 
 // A file of that version with a style, a header text, a graphic and a paragraph, by default "Grüße" and a field. The
 // left margin is 10000; the older versions count it into the positions of tabs and graphics. The graphic's blocks are

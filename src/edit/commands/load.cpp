@@ -13,6 +13,7 @@
 #include "files/reader.h"
 #include "layout/new_document.h"
 #include "layout/paragraph_format.h"
+#include "platform/places.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ std::optional<Bytes> lies_datei_mit_meldung(const Pfad& name) {
     std::optional<Bytes> bytes = lies_datei_falls_moeglich(name);
     if (!bytes)
         gib_fehler_aus(Meldung::zugriff_nicht_moeglich, name);
+    else if (!ist_arbeitsdatei(name))
+        entferne_reste_abgebrochener_sicherungen(name);
     return bytes;
 }
 

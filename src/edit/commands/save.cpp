@@ -16,7 +16,7 @@
 namespace {
 
 bool braucht_namen() {
-    return g.name_erfragen || ist_interner_name(g.dateiname);
+    return g.name_erfragen || g.neu_angelegt;
 }
 
 std::optional<t_speicherziel> erfrage_ziel(t_block_datei art) {
@@ -58,15 +58,16 @@ void erfrage_dokumentinfo(Pfad name) {
     oeffne_dateidoku(g.text_layout.info, name, datei_datum(name), false, Passworteingabe);
 }
 
-// The source of an import counts as another file, so that it is never overwritten.
+// The source of an import counts as another file, so that it is never overwritten. Only a document made new in this
+// run leaves its work file behind; any file that was loaded stays, whatever its name.
 bool sichere_dokument_unter(const t_speicherziel& ziel) {
     const Pfad alter_name = g.dateiname;
-    const bool war_intern = ist_interner_name(alter_name);
+    const bool war_neu = g.neu_angelegt;
     const bool andere_datei = g.name_erfragen || !ist_dieselbe_datei(alter_name, ziel.name);
     Dateisperre sperre;
     if (andere_datei && !belege_namen(ziel.name, sperre))
         return false;
-    if (war_intern && ziel.format == t_dateiformate::morvek && g_config.dokumentinfo_erfragen)
+    if (war_neu && ziel.format == t_dateiformate::morvek && g_config.dokumentinfo_erfragen)
         erfrage_dokumentinfo(ziel.name);
     if (!speichere_in(ziel, t_block_datei::dokument, t_show::bildschirm, g_config.backup))
         return false;
@@ -74,10 +75,10 @@ bool sichere_dokument_unter(const t_speicherziel& ziel) {
     g.dateiname = g_neue_datei_unter_diesem_namen_gespeichert = ziel.name;
     g.dateiformat = ziel.format;
     g.zeilenbreite = ziel.zeilenbreite;
-    g.geaendert = g.name_erfragen = false;
+    g.geaendert = g.name_erfragen = g.neu_angelegt = false;
     if (andere_datei)
         g_file_table[g_cur_file].sperre = std::move(sperre);
-    if (andere_datei && war_intern) {
+    if (andere_datei && war_neu) {
         for (const Pfad& rest : {alter_name, backup_name(alter_name)})
             if (!is_read_only(rest))
                 loesche_datei(rest);

@@ -33,6 +33,9 @@ constexpr char hartes_blank = '\xFF';
 
 std::optional<std::string> wandle_sonderzeichen(char zeichen) {
     switch (zeichen) {
+    case c_nul:
+    case c_esc:
+        return "_";
     case Word::seitennummer:
         return erzeuge_feld(t_system_tbs::seite, "x");
     case Word::datum:
@@ -75,8 +78,6 @@ Bytes wandle_fussnotentext(std::string_view quelle, bool ist_write) {
     for (const char zeichen : quelle) {
         if (IN_(zeichen, '\r', '\n', Steuerzeichen::tab))
             text += zeichen;
-        else if (IN_(zeichen, c_nul, c_esc))
-            text += '_';
         else if (zeichen == Word::fussnotenzeichen)
             text += erzeuge_feld(t_system_tbs::fussnote_im_unterdokument, "x");
         else
@@ -139,8 +140,9 @@ private:
     void lies_zeichen() {
         const std::size_t pos = m_pos++;
         const char zeichen = m_word.inhalt[pos];
-        const bool abschnittsmarke = zeichen == Word::seiten_oder_abschnittsende && abschnitt_zu_ende();
-        if (m_word.inhalt.substr(pos).starts_with("\r\n")) {
+        // The last byte of a section is its mark, whatever it holds. A CR LF that ends a section ends a paragraph.
+        const bool abschnittsmarke = abschnitt_endet_hier();
+        if (!abschnittsmarke && m_word.inhalt.substr(pos).starts_with("\r\n")) {
             ++m_pos;
             importabsatz_ende();
             m_attribute_offen = false;
@@ -171,7 +173,11 @@ private:
         return wandle_zeichen(zeichen, m_word.ist_write);
     }
 
+    // Without `fussnote` the mark stands where the table has none.
     std::string erzeuge_fussnote(char marke, const t_word_fussnote* fussnote) {
+        // A mark behind the last one of the table has no text that it could belong to.
+        if (!fussnote && m_word.hat_fussnotentabelle && m_fussnote == m_word.fussnoten.size())
+            return "[Anwendung]";
         const std::string kennung = liefere_systemzeit().str();
         if (fussnote)
             m_absatz.fussnoten.push_back({kennung, wandle_fussnotentext(fussnote->text, m_word.ist_write)});
@@ -222,6 +228,10 @@ private:
         }
         m_absatz.layoutart = t_layoutart::gemeinsam;
         m_absatz.layout = layouts.size() - 1;
+    }
+
+    bool abschnitt_endet_hier() const {
+        return m_abschnitt < m_word.abschnitte.size() && m_word.abschnitte[m_abschnitt].ende == m_pos;
     }
 
     bool abschnitt_zu_ende() const {

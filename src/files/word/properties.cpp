@@ -90,10 +90,11 @@ void a_dekodiere_abstaende(const Eigenschaften& satz, t_absatz_layout& layout) {
     layout.gueltig.setze(Komponente::abstand_nach, layout.abstand_nach_zoll != 0);
 }
 
+// Lines added to the box leave only the lines, as with any frame byte above the styles.
 void dekodiere_absatzrahmen(const Eigenschaften& satz, t_absatz_layout& layout) {
-    if (satz.bit(16, 4)) {
+    if (satz.bit(16, 4))
         layout.rahmen = Rahmen::trennkasten;
-    } else if (satz.bit(16, 5)) {
+    if (satz.bit(16, 5)) {
         int bit = 0;
         for (const u8 linie : {Rahmen::links, Rahmen::rechts, Rahmen::oben, Rahmen::unten})
             layout.rahmen |= satz.bit(17, bit++) ? linie : 0;
@@ -105,8 +106,10 @@ void a_dekodiere_tabulatoren(const Eigenschaften& satz, t_absatz_layout& layout)
     using enum t_tab_eintrag;
     constexpr std::array arten{links, zentriert, rechts, dezimal, strich, links, links, links};
     constexpr std::string_view fuellzeichen = " .-_    ";
-    for (std::size_t k = 22; k + 2 <= satz.anzahl(); k += 4)
-        if (satz.wort(k) != 0)
+    constexpr std::size_t erster_tab = 22;
+    // A record that stops within a stop leaves the rest of it 0. A stop at 0 is a stop.
+    if (satz.anzahl() >= erster_tab + 2)
+        for (std::size_t k = erster_tab; k < satz.anzahl(); k += 4)
             insert_tab(arten[satz.byte(k + 2) & 7], fuellzeichen[satz.byte(k + 2) >> 3 & 7], mass_an(satz, k),
                        layout.tabs);
     layout.gueltig.setze(Komponente::tabs, layout.tabs.anzahl > 0);

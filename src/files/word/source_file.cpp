@@ -81,6 +81,7 @@ void lies_fussnoten(Bytesicht datei, const t_word_header& header, t_word_datei& 
     leser.frei(2);
     if (anzahl == 0)
         return;
+    word.hat_fussnotentabelle = true;
 
     const std::string_view alle_texte = word.inhalt;
     const auto lies_position = [&] { return c_word_textanfang + leser.lies<u32>(); };

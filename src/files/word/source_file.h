@@ -42,8 +42,9 @@ struct t_word_datei {
     std::vector<t_lauf> zeichenlaeufe;
     std::vector<t_lauf> absatzlaeufe;
 
-    std::vector<t_lauf> abschnitte;  // empty if the file has no section table
-    std::vector<t_word_fussnote> fussnoten;
+    std::vector<t_lauf> abschnitte;          // empty if the file has no section table
+    std::vector<t_word_fussnote> fussnoten;  // those whose mark stands in the main text
+    bool hat_fussnotentabelle = false;
     std::vector<std::string_view> schriften;  // only Write names its fonts
     t_dateidokument info;
 };
