@@ -78,6 +78,7 @@ struct t_dokument {
     // Made by "Neu" in this run and not saved since: its "NEU_" name is no file of the user's. A file loaded under
     // such a name is the user's like any other.
     bool neu_angelegt = false;
+    Bytes wie_angelegt;  // its stored image as "Neu" made it
     std::string kennwort;
     bool kennwort_status = false;  // the password has been changed since the last save
     bool geaendert = false;

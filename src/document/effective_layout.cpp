@@ -59,12 +59,24 @@ void fuer_jeden_betroffenen_absatz(bool nur_cursorabsatz, const std::function<vo
     Set_file_changed();
 }
 
+// A left indent set over first lines at differing distances from it takes each paragraph's first line along by that
+// paragraph's own distance.
+void nimm_erste_zeile_mit(t_absatz_layout& neu, const t_absatz_layout& layout) {
+    if (!neu.erstzeileneinzug_gemischt || !neu.gueltig.any(Komponente::linker_einzug) ||
+        neu.gueltig.any(Komponente::erstzeileneinzug))
+        return;
+    const t_absatz_layout bisher = ermittle_komplettes_absatzlayout(layout);
+    neu.erstzeileneinzug_zoll = neu.linker_einzug_zoll + bisher.erstzeileneinzug_zoll - bisher.linker_einzug_zoll;
+    neu.gueltig.setze(Komponente::erstzeileneinzug);
+}
+
 void uebernimm_komponenten_von_g_eff(t_absatz_layout& layout, bool auch_zelleneinzuege, bool tabs_behalten) {
     t_absatz_layout neu = g_eff;
     if (!neu.gueltig.any(Komponente::tabs))
         neu.tabs.anzahl = 0;
     if (layout.ist_zelle() && !auch_zelleneinzuege)
         neu.gueltig.loesche(c_einzuege);
+    nimm_erste_zeile_mit(neu, layout);
     // "Mixed" describes a block and is no value for a paragraph.
     neu.gueltig.loesche(gemischte_komponenten(neu));
     neu.zeichen.gueltig.loesche(gemischte_attribute(neu.zeichen).ohne(c_stilattribute));

@@ -13,6 +13,8 @@
 #include "edit/commands/load.h"
 #include "edit/commands/save.h"
 #include "files/load_layouts.h"
+#include "files/native_format.h"
+#include "files/snapshot.h"
 #include "files/writer.h"
 #include "layout/block_marking.h"
 #include "layout/redisplay.h"
@@ -27,10 +29,19 @@ struct Rueckgabe {
     i32 hoehe_zoll = 0;
 };
 
+Bytes gespeichertes_abbild() {
+    return kodiere_dokument(erfasse_dokument());
+}
+
+// Text, layouts, header and footer texts, footnotes, areas, page layout and document information all go into the
+// stored image.
+bool ist_unberuehrt() {
+    return g.dokumentenart == t_dokumentenart::hauptdokument && g.neu_angelegt && g.absatzanzahl == 1 &&
+           !g.wie_angelegt.empty() && gespeichertes_abbild() == g.wie_angelegt;
+}
+
 bool hat_ungesicherte_aenderungen() {
-    const bool neu_und_leer =
-        g.dokumentenart == t_dokumentenart::hauptdokument && g.neu_angelegt && g.absatzanzahl == 1;
-    return g.geaendert && !neu_und_leer;
+    return g.geaendert && !ist_unberuehrt();
 }
 
 // False if the document is to stay open.
@@ -128,6 +139,10 @@ void gib_dokument_und_fenster_frei() {
 }
 
 }  // namespace
+
+void merke_als_unberuehrt() {
+    g.wie_angelegt = gespeichertes_abbild();
+}
 
 bool ex_datei_schliessen(t_show anzeige) {
     const bool unterdokument = ist_unterdokument(g.dokumentenart);

@@ -4,6 +4,9 @@
 
 #include "layout/show.h"
 
+// Remembers the current document as it is, just made new: closed again in that state, it asks nothing.
+void merke_als_unberuehrt();
+
 // On the screen, changes are saved first, a main document's after a question;
 // format-only closes without saving. False if the document stays open.
 // Afterwards the parent of a sub-document or serial letter is current;

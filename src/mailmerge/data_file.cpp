@@ -96,9 +96,11 @@ std::string liefere_naechsten_wert(std::string_view& zeile) {
     return std::string(wert.substr(0, c_wertlaenge));
 }
 
-std::optional<t_steuerdaten> analysiere_steuerdatei(std::string_view text) {
-    t_steuerdaten daten;
+std::optional<t_gepruefte_steuerdatei> pruefe_steuerdatei(std::string_view text, const std::function<void()>& weiter) {
+    t_gepruefte_steuerdatei datei;
     for (std::string& zeile : teile_in_zeilen(text)) {
+        if (weiter)
+            weiter();
         if (zeile.empty() || zeile.front() == c_kommentar)
             continue;
         // Values end up in a document's lines, where a control code would be a formatting code.
@@ -106,15 +108,33 @@ std::optional<t_steuerdaten> analysiere_steuerdatei(std::string_view text) {
             zeile, [](char zeichen) { return zeichen < ' ' && zeichen != '\t' && zeichen != c_trennstelle; }, ' ');
         std::ranges::replace_if(
             zeile, [](char zeichen) { return c_anfuehrungszeichen[zeichen]; }, '"');
-        if (!daten.namen.empty()) {
-            daten.saetze.push_back(lies_werte(zeile, daten.namen.size()));
+        if (!datei.namen.empty()) {
+            datei.zeilen.push_back(std::move(zeile));
         } else if (auto namen = lies_feldnamen(zeile)) {
-            daten.namen = std::move(*namen);
+            datei.namen = std::move(*namen);
         } else {
             return std::nullopt;
         }
     }
+    return datei;
+}
+
+t_steuerdaten lege_steuerdaten_an(t_gepruefte_steuerdatei datei, const std::function<void()>& weiter) {
+    t_steuerdaten daten{std::move(datei.namen), {}};
+    daten.saetze.reserve(datei.zeilen.size());
+    for (const std::string& zeile : datei.zeilen) {
+        if (weiter)
+            weiter();
+        daten.saetze.push_back(lies_werte(zeile, daten.namen.size()));
+    }
     return daten;
+}
+
+std::optional<t_steuerdaten> analysiere_steuerdatei(std::string_view text) {
+    std::optional<t_gepruefte_steuerdatei> datei = pruefe_steuerdatei(text);
+    if (!datei)
+        return std::nullopt;
+    return lege_steuerdaten_an(std::move(*datei));
 }
 
 std::string datenzeile(std::span<const std::string> werte, Anfuehrung anfuehrung) {

@@ -3,6 +3,7 @@
 
 #include "platform/integers.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +21,19 @@ struct t_steuerdaten {
 // Converts the bytes of a text file to the Windows code page, if they look like DOS text.
 std::string steuertext_aus_bytes(Bytesicht datei);
 
-// Nothing, after a message, if the field names are faulty.
+// A data file whose field names have been checked, with the lines of its records still to be read.
+struct t_gepruefte_steuerdatei {
+    std::vector<std::string> namen;
+    std::vector<std::string> zeilen;
+};
+
+// Nothing, after a message, if the field names are faulty. `weiter` is called for every line.
+std::optional<t_gepruefte_steuerdatei> pruefe_steuerdatei(std::string_view text,
+                                                          const std::function<void()>& weiter = {});
+// Takes the values off the lines. `weiter` is called for every record.
+t_steuerdaten lege_steuerdaten_an(t_gepruefte_steuerdatei datei, const std::function<void()>& weiter = {});
+
+// Both steps.
 std::optional<t_steuerdaten> analysiere_steuerdatei(std::string_view text);
 
 // Takes the first value off a line.

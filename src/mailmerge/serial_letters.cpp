@@ -108,16 +108,19 @@ std::optional<t_steuerdaten> lies_steuerdatei(const Pfad& datei) {
     const std::optional<std::string> text = lies_steuertext(datei);
     if (!text)
         return std::nullopt;
-    std::optional<t_steuerdaten> daten;
+    std::optional<t_gepruefte_steuerdatei> geprueft;
     {
-        const Fortschrittsbox fortschritt(Meldung::steuerdatei_wird_analysiert, datei);
-        daten = analysiere_steuerdatei(*text);
+        Fortschrittsbox fortschritt(Meldung::steuerdatei_wird_analysiert, datei);
+        geprueft = pruefe_steuerdatei(*text, [&] { fortschritt.weiter(); });
     }
-    if (daten && daten->saetze.empty()) {
+    if (!geprueft)
+        return std::nullopt;
+    if (geprueft->zeilen.empty()) {
         gib_fehler_aus(Meldung::steuerdatei_ohne_eintraege, datei);
         return std::nullopt;
     }
-    return daten;
+    Fortschrittsbox fortschritt(Meldung::steuerdatei_wird_angelegt);
+    return lege_steuerdaten_an(std::move(*geprueft), [&] { fortschritt.weiter(); });
 }
 
 void drucke_serienbriefe(const t_steuerdaten& daten) {

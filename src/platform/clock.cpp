@@ -7,6 +7,7 @@
 namespace {
 
 std::function<Uhrzeit()> l_ersatzuhr;
+std::function<i64()> l_ersatzstoppuhr;
 
 template <typename Uhr>
 i64 millisekunden_auf() {
@@ -36,7 +37,13 @@ void ersetze_uhr(std::function<Uhrzeit()> uhr) {
 }
 
 i64 millisekunden() {
+    if (l_ersatzstoppuhr)
+        return l_ersatzstoppuhr();
     return millisekunden_auf<std::chrono::steady_clock>();
+}
+
+void ersetze_stoppuhr(std::function<i64()> uhr) {
+    l_ersatzstoppuhr = std::move(uhr);
 }
 
 void asm_delay(int ms) {

@@ -21,7 +21,10 @@ Uhrzeit ortszeit(i64 sekunden_seit_1970);
 // An empty function brings the system's clock back.
 void ersetze_uhr(std::function<Uhrzeit()> uhr);
 
+// Of the steady clock.
 i64 millisekunden();
+// An empty function brings the steady clock back.
+void ersetze_stoppuhr(std::function<i64()> uhr);
 
 // Sleeps without handling events.
 void asm_delay(int ms);

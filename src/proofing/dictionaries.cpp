@@ -28,16 +28,27 @@ bool melde_fehlende_datei(t_pruefung pruefung, std::string_view name) {
     return false;
 }
 
+bool melde_beschaedigte_datei(t_pruefung pruefung, std::string_view name) {
+    gib_fehler_aus(pruefung == t_pruefung::trennen ? Meldung::trennen_mit_beschaedigtem_woerterbuch
+                                                   : Meldung::korrektur_mit_beschaedigtem_woerterbuch,
+                   wb_datei(name));
+    return false;
+}
+
 template <typename Buch>
 bool lade(std::optional<Buch>& buch, std::string_view name, t_pruefung pruefung) {
     if (buch)
         return true;
+    std::optional<Bytes> abbild;
     {
         Fortschrittsbox fortschritt(Meldung::woerterbuch_wird_geladen);
-        if (const std::optional<Bytes> abbild = lies_datei_falls_moeglich(wb_datei(name)))
+        abbild = lies_datei_falls_moeglich(wb_datei(name));
+        if (abbild)
             buch = Buch::aus_abbild(std::string(als_text(*abbild)));
     }
-    return buch || melde_fehlende_datei(pruefung, name);
+    if (!abbild)
+        return melde_fehlende_datei(pruefung, name);
+    return buch || melde_beschaedigte_datei(pruefung, name);
 }
 
 bool Lade_trenndaten(t_pruefung pruefung) {

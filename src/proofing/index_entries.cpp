@@ -5,6 +5,8 @@
 
 #include "base/character_classes.h"
 #include "base/guards.h"
+#include "base/messages/proofing.h"
+#include "base/progress_box.h"
 #include "base/string_editing.h"
 #include "document/codes.h"
 #include "document/cursor.h"
@@ -102,15 +104,26 @@ std::string setze_inhaltsverzeichnis(const t_verzeichniseintraege& eintraege) {
 }
 
 std::string setze_stichwortverzeichnis(const t_verzeichniseintraege& eintraege) {
-    std::vector<std::tuple<std::string, std::string, const t_verzeichniseintrag*>> sortiert;
-    for (const t_verzeichniseintrag& eintrag : eintraege)
+    using t_sortierschluessel = std::tuple<std::string, std::string, const t_verzeichniseintrag*>;
+    constexpr std::size_t vergleiche_je_meldung = 4096;
+    Fortschrittsbox fortschritt(Meldung::stichwoerter_werden_sortiert, eintraege.size());
+    std::vector<t_sortierschluessel> sortiert;
+    for (const t_verzeichniseintrag& eintrag : eintraege) {
+        fortschritt.weiter();
         sortiert.emplace_back(normiere_stichwort(eintrag.text), normiere_seite(eintrag.seite), &eintrag);
-    std::ranges::sort(sortiert);
+    }
+    std::size_t vergleiche = 0;
+    std::ranges::sort(sortiert, [&](const t_sortierschluessel& a, const t_sortierschluessel& b) {
+        if (++vergleiche % vergleiche_je_meldung == 0)
+            fortschritt.weiter();
+        return a < b;
+    });
 
     std::string zeilen;
     std::string_view letztes_wort;
     std::string_view letzte_seite;
     for (const auto& [wort, seite, eintrag] : sortiert) {
+        fortschritt.weiter();
         if (wort != letztes_wort)
             zeilen += (zeilen.empty() ? "" : "\r\n") + eintrag->text + '\t' + eintrag->seite;
         else if (seite != letzte_seite)

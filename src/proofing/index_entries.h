@@ -20,5 +20,5 @@ void sammle_aus_absatz(Attribut marke, t_verzeichniseintraege& eintraege);
 
 // Both give Windows text with one line for each entry: its text, a tab and the page.
 std::string setze_inhaltsverzeichnis(const t_verzeichniseintraege& eintraege);
-// Sorted without regard to case and accents; the pages of equal keywords share a line.
+// Sorted without regard to case and accents, under a progress box; the pages of equal keywords share a line.
 std::string setze_stichwortverzeichnis(const t_verzeichniseintraege& eintraege);

@@ -56,20 +56,26 @@ bool wird_geprueft(std::string_view wort) {
            wort.find_first_of("0123456789") == wort.npos && !ist_ignoriertes_grosswort(wort);
 }
 
+// Asks whether to go on every few words, so that a long paragraph can be cancelled too, and at every paragraph that
+// is passed over.
 std::vector<t_fundstelle> sammle_unbekannte_woerter(const t_absatzfolge& folge, const Woerterbuecher& buecher) {
+    constexpr int woerter_je_nachfrage = 10;
     std::vector<t_fundstelle> unbekannte;
     TAbbruchDialog_ZQ fortschritt("Es wird korrekturgelesen ...");
+    int woerter = 0;
     fuer_jeden_absatz(folge, [&] {
         if (ermittle_komplettes_absatzlayout(*g.cur_para->absatzlayout).korrekturlesen != boolean_3::ja)
-            return true;
+            return fortschritt.Weiter();
         while (!Is_last_char_of_para()) {
             t_fundstelle fund = liefere_naechstes_wort();
             if (fund.absatznummer == folge.letzter && fund.erste_pos > folge.letzte_pos)
                 break;
             if (wird_geprueft(fund.wort) && !buecher.kennt(fund.wort))
                 unbekannte.push_back(std::move(fund));
+            if (++woerter % woerter_je_nachfrage == 0 && !fortschritt.Weiter())
+                return false;
         }
-        return fortschritt.Weiter();
+        return true;
     });
     return unbekannte;
 }

@@ -1,9 +1,12 @@
 #include "dialogs/layout_dialogs.h"
 #include "document/config.h"
 #include "document/paragraph_layout.h"
+#include "edit/dispatcher.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/test_document.h"
+#include "support/test_pages.h"
+#include "support/test_window.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +16,15 @@ using testing::StartsWith;
 namespace {
 
 constexpr i32 c_ein_cm = 4252;
+
+struct t_einzug {
+    i32 links;
+    i32 erste_zeile;
+    bool operator==(const t_einzug&) const = default;
+    friend std::ostream& operator<<(std::ostream& aus, const t_einzug& e) {
+        return aus << e.links << "/" << e.erste_zeile;
+    }
+};
 
 void bestaetige(Dialog& dialog) {
     dialog.druecke("OK");
@@ -124,6 +136,42 @@ TEST_F(LayoutDialogs, TheLeftIndentTakesTheFirstLineAlong) {
         dialog.druecke("Abbruch");
     });
     EXPECT_TRUE(absatz.gueltig.leer());
+}
+
+TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceFromItsLeftIndent) {
+    struct Fall {
+        t_einzug aaa, bbb;
+        QString erste_zeile;  // typed, if not empty
+        t_einzug neu_aaa, neu_bbb;
+    };
+    constexpr i32 cm = c_ein_cm, zwei = 8504;  // as "2" is read
+    const Fall faelle[] = {
+        {{cm, cm + cm / 2}, {3 * cm, 2 * cm}, "", {zwei, zwei + cm / 2}, {zwei, zwei - cm}},
+        {{cm, 2 * cm}, {3 * cm, 2 * cm}, "", {zwei, zwei + cm}, {zwei, zwei - cm}},
+        {{cm, cm + cm / 2}, {3 * cm, 2 * cm}, "0", {zwei, zwei}, {zwei, zwei}},
+    };
+    for (const Fall& fall : faelle) {
+        const Schreibfenster fenster("AAA\nBBB\n");
+        for (const auto& [nummer, einzug] : {std::pair{1, fall.aaa}, {2, fall.bbb}}) {
+            t_absatz_layout& layout = lokales_layout(nummer, Komponente::linker_einzug | Komponente::erstzeileneinzug);
+            layout.linker_einzug_zoll = einzug.links;
+            layout.erstzeileneinzug_zoll = einzug.erste_zeile;
+        }
+        markiere(1, 1, 2, 2);
+        const Dialogbediener bediener([&](Dialog& dialog) {
+            EXPECT_EQ(dialog.text("Von links"), "");
+            EXPECT_EQ(dialog.text("Erste Zeile"), "");
+            dialog.tippe("Von links", "2");
+            if (!fall.erste_zeile.isEmpty())
+                dialog.tippe("Erste Zeile", fall.erste_zeile);
+            dialog.druecke("OK");
+        });
+        ex(t_kommando::absatzlayout_dialog);
+        for (const auto& [nummer, einzug] : {std::pair{1, fall.neu_aaa}, {2, fall.neu_bbb}}) {
+            const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout);
+            EXPECT_EQ((t_einzug{layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll}), einzug) << nummer;
+        }
+    }
 }
 
 TEST_F(LayoutDialogs, ParagraphValuesOutOfRangeAreRefused) {

@@ -22,6 +22,15 @@ std::function<void(Dialog&)> nenne(const QString& name) {
     };
 }
 
+// The positions of the stops that the style's paragraphs have.
+std::vector<i32> halte(const t_absatz_layout& stil) {
+    std::vector<i32> positionen;
+    for (const t_tab& tab : ermittle_komplettes_absatzlayout(stil).tabs)
+        if (tab.art < t_tab_eintrag::geloescht)
+            positionen.push_back(tab.position_zoll);
+    return positionen;
+}
+
 TEST(Styles, AreCreatedEditedRenamedAndDeleted) {
     const Testdokument dokument("Text");
     const Dialogbediener bediener([](Dialog& dialog) {
@@ -93,7 +102,7 @@ TEST(Styles, TheChoiceGivesTheSelectedStyle) {
     EXPECT_EQ(auswahl_absatzlayout(g.basislayouts), stil);
 }
 
-TEST(Styles, KeepAMarkerOnlyWhereTheStyleHadNoStopOfItsOwn) {
+TEST(Styles, KeepAMarkerWhereTheBaseHasAStop) {
     const Testdokument dokument("Text");
     insert_tab(t_tab_eintrag::links, ' ', 1000, normal_layout()->tabs);
     insert_tab(t_tab_eintrag::links, ' ', 3000, normal_layout()->tabs);
@@ -117,11 +126,18 @@ TEST(Styles, KeepAMarkerOnlyWhereTheStyleHadNoStopOfItsOwn) {
     bearbeite([](Tabbearbeitung& tabs) { tabs.loesche(1000); });
     EXPECT_EQ(ermittle_komplettes_absatzlayout(stil).tabs, normal_layout()->tabs);
 
-    // A stop of its own over an inherited one: deleting it shows the inherited one again.
+    // A stop of its own over an inherited one, of another kind or of the same: deleted, it is gone, and the inherited
+    // one with it.
     bearbeite([](Tabbearbeitung& tabs) { tabs.setze({3000, t_tab_eintrag::rechts}); });
     EXPECT_EQ(stil.tabs, (t_tabs{1, {t_tab{3000, t_tab_eintrag::rechts}}}));
     bearbeite([](Tabbearbeitung& tabs) { tabs.loesche(3000); });
-    EXPECT_EQ(ermittle_komplettes_absatzlayout(stil).tabs, normal_layout()->tabs);
+    EXPECT_EQ(stil.tabs, (t_tabs{1, {t_tab{3000, t_tab_eintrag::geloescht}}}));
+    EXPECT_THAT(halte(stil), ElementsAre(1000));
+
+    stil.tabs = {1, {t_tab{3000}}};
+    bearbeite([](Tabbearbeitung& tabs) { tabs.loesche(3000); });
+    EXPECT_EQ(stil.tabs, (t_tabs{1, {t_tab{3000, t_tab_eintrag::geloescht}}}));
+    EXPECT_THAT(halte(stil), ElementsAre(1000));
 }
 
 TEST(Styles, AnOlderTabCanBeChangedAndDeletedEvenInAFullList) {

@@ -5,9 +5,9 @@ from desktop import Journey, wait_until
 
 
 class Documents(Journey):
-    def save_as(self, name):
+    def save_as(self, name, key="ctrl+s"):
         desktop = self.desktop
-        desktop.key("ctrl+s")
+        desktop.key(key)
         desktop.wait_for_window("Datei speichern")
         desktop.type(name + "\n")
         desktop.wait_for_window("Dokument")
@@ -28,6 +28,17 @@ class Documents(Journey):
         wait_until(lambda: desktop.clipboard() == "zweite Zeile €", "the copied line")
         desktop.key("End")
         self.assertIn("Café Öl\r".encode("cp1252"), self.save_as("ABLAGE"))
+
+    def test_a_header_typed_into_a_new_document_is_saved_after_a_question(self):
+        desktop = self.desktop
+        desktop.start_morvek(title=r"NEU_1\.MVK")
+        self.open("alt+k k", r"KOPF_TEX\.T")
+        desktop.type("Wichtiger Kopftext")
+        self.open("ctrl+q", "^Morvek$")  # the header area is too small for it
+        self.open("Return", r"NEU_1\.MVK")
+        self.open("ctrl+q", "^Morvek$")
+        self.assertIn(b"Wichtiger Kopftext", self.save_as("KOPF", "alt+j"))
+        desktop.wait_for_window("^MORVEK IV$")
 
     def test_proofreading_corrects_a_word(self):
         desktop = self.desktop

@@ -61,7 +61,6 @@ class Pages(Journey):
         desktop.wait_for_window("Seitenansicht")
         desktop.key("Prior", "Escape")
         desktop.wait_for_window(r"NEU_1\.MVK")
-        desktop.key("Right")
         desktop.type("Hier ")
 
         pages = self.printed_pages()

@@ -4,11 +4,14 @@
 
 #include "base/files.h"
 #include "document/footnotes.h"
+#include "edit/dispatcher.h"
+#include "edit/typing.h"
 #include "files/load_layouts.h"
 #include "files/writer.h"
 #include "layout/new_document.h"
 #include "support/environment.h"
 #include "support/test_document.h"
+#include "support/test_pages.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -26,19 +29,46 @@ void mache_zum_unterdokument(t_dokumentenart art, const Testdokument& vater) {
 
 TEST(NewDocument, TheUserGetsSixAndFormattingASeventh) {
     for (int nummer = 1; nummer <= 6; ++nummer) {
-        ASSERT_TRUE(ex_neue_datei(t_show::bildschirm));
+        ex(t_kommando::neu);
+        ASSERT_EQ(g_number_of_files, nummer);
         EXPECT_EQ(g.dateiname.dateiname().utf8(), "NEU_" + str1(nummer) + ".MVK");
     }
-    EXPECT_FALSE(ex_neue_datei(t_show::bildschirm));
+    ex(t_kommando::neu);
+    EXPECT_EQ(g_number_of_files, 6);
     EXPECT_TRUE(ex_neue_datei(t_show::nur_formatieren));
     EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("maximal 6")));
+    ASSERT_TRUE(ex_datei_schliessen(t_show::nur_formatieren));
 
-    // With one paragraph, a new document is not worth a question.
-    for (; g_number_of_files > 0; pop_file(0)) {
+    // As they were made, new documents are not worth a question.
+    for (pop_file(0); g_number_of_files > 0; pop_file(0)) {
         Set_file_changed();
         ASSERT_TRUE(ex_datei_schliessen(t_show::bildschirm));
     }
     EXPECT_THAT(testboxen().hole(), IsEmpty());
+}
+
+TEST(CloseDocument, ANewDocumentAsksUnlessNothingWasDoneInIt) {
+    const std::pair<const char*, std::function<void()>> faelle[] = {
+        {"nothing", [] {}},
+        {"text", [] { do_normal_string("Hallo"); }},
+        {"header", [] { schreibe_nebentext(t_dokumentenart::kopftext_gerade, "Wichtiger Kopftext\n"); }},
+        {"footnote", [] { schreibe_fussnote("Anmerkung\n"); }},
+        {"area", [] { beginne_bereich_bei(1).s_spalten.anzahl = 2; }},
+        {"style", [] { lege_evtl_neues_layout_an("Zitat"); }},
+        {"text layout", [] { g.text_layout.linker_rand += 100; }},
+        {"document information", [] { g.text_layout.info.titel = "Bericht"; }},
+    };
+    for (const auto& [was, aenderung] : faelle) {
+        ex(t_kommando::neu);
+        ASSERT_EQ(g_number_of_files, 1);
+        aenderung();
+        Set_file_changed();
+        testboxen().hole();
+        testboxen().antworten = {t_fehlerantwort::nein};
+        EXPECT_TRUE(ex_datei_schliessen(t_show::bildschirm));
+        EXPECT_EQ(testboxen().hole().size(), std::string_view(was) == "nothing" ? 0u : 1u) << was;
+        EXPECT_EQ(g_number_of_files, 0) << was;
+    }
 }
 
 TEST(CloseDocument, ChangesAreSavedDroppedOrKeptAsTheUserSays) {

@@ -31,11 +31,14 @@ std::vector<t_feld> felder_des_absatzes(const t_para* p) {
     return felder;
 }
 
-TEST(GoTo, APageThatBeginsInsideAParagraphComesToTheTopOfTheWindow) {
+TEST(GoTo, APageThatBeginsInsideAParagraphComesToTheTopOfTheWindowAndIsTypedOn) {
     const Schreibfenster fenster(nummerierte_absaetze(58) + "a{10}b{10}c{10}d{10}e{10}f\n");
     ex_goto_seite(2);
-    EXPECT_THAT(text_mit_cursor(), testing::EndsWith("c{10}|{14}d{10}e{10}f\n"));
-    EXPECT_EQ(g.absatz_y_zoll + aktuelle_zeileninfo().y, g.fenster_oben_zoll);
+    EXPECT_THAT(text_mit_cursor(), testing::EndsWith("c{10}{14}|d{10}e{10}f\n"));
+    EXPECT_EQ(g.absatz_y_zoll + zeileninfo(g.cur_zeile - 1).y, g.fenster_oben_zoll);
+    ex_text("#Q");
+    EXPECT_THAT(text_mit_cursor(), testing::EndsWith("c{10}{14}#Q|d{10}e{10}f\n"));
+    EXPECT_GE(g.caret_oben_zoll, g.fenster_oben_zoll);
     ex_goto_seite(3);
     EXPECT_TRUE(Is_last_para());
 }

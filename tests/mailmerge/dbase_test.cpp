@@ -1,3 +1,4 @@
+#include "base/bytes.h"
 #include "base/locks.h"
 #include "mailmerge/dbase/table.h"
 #include "mailmerge/mailmerge.h"
@@ -61,6 +62,52 @@ TEST(DbaseReader, ReadsVersionTwo) {
     EXPECT_THAT(tabelle.werte(1), ElementsAre("Ulm"));
 }
 
+struct Dbf_feld {
+    std::string_view name;
+    char typ;
+    u8 breite;
+};
+
+// A dBase III file with a descriptor of 32 bytes for each field.
+std::string dbase_iii(std::initializer_list<Dbf_feld> felder, std::initializer_list<std::string_view> saetze) {
+    ByteSchreiber kopf;
+    std::size_t satzlaenge = 1;
+    for (const Dbf_feld& feld : felder)
+        satzlaenge += feld.breite;
+    kopf.u8(3);
+    kopf.frei(3);
+    kopf.u32(saetze.size());
+    kopf.u16(32 * (felder.size() + 1) + 1);
+    kopf.u16(satzlaenge);
+    kopf.frei(20);
+    for (const Dbf_feld& feld : felder) {
+        kopf.c_text(feld.name, 11);
+        kopf.u8(feld.typ);
+        kopf.frei(4);
+        kopf.u8(feld.breite);
+        kopf.frei(15);
+    }
+    kopf.u8(0x0D);
+    std::string datei(als_text(kopf.bytes));
+    for (const std::string_view satz : saetze)
+        datei += satz;
+    return datei;
+}
+
+TEST(DbaseReader, ReadsWhatTheHeaderAllows) {
+    std::optional<DbfDatei> ohne_felder = DbfDatei::oeffne_dbf(testdatei("leer.dbf", dbase_iii({}, {" "})));
+    ASSERT_TRUE(ohne_felder);
+    EXPECT_EQ(ohne_felder->saetze(), 1);
+    EXPECT_TRUE(ohne_felder->felder().empty());
+
+    const Pfad daten = testdatei(
+        "daten.dbf", dbase_iii({{"KURZ", 'D', 6}, {"LANG", 'D', 10}, {"LEER", 'D', 3}}, {" 19961219961231xx   "}));
+    std::optional<DbfDatei> datumsfelder = DbfDatei::oeffne_dbf(daten);
+    ASSERT_TRUE(datumsfelder);
+    DbaseTabelle tabelle(std::move(*datumsfelder), daten);
+    EXPECT_THAT(tabelle.werte(1), ElementsAre(".12.1996", "31.12.1996", ""));
+}
+
 TEST(DbaseReader, RefusesOddHeadersAndCountsWholeRecords) {
     const std::string gut = dateiinhalt(kundenliste());
     const auto saetze = [](const std::string& bytes) {
@@ -71,11 +118,21 @@ TEST(DbaseReader, RefusesOddHeadersAndCountsWholeRecords) {
     EXPECT_EQ(saetze(gut.substr(0, gut.size() - 5)), 2);
     EXPECT_EQ(saetze(gut.substr(0, 100)), -1);
 
-    const std::tuple<const char*, std::size_t, char> faelle[] = {
-        {"version", 0, 0x30},     {"header length", 9, 0x7F}, {"record length", 10, 0}, {"type F", 43, 'F'},
-        {"field width", 48, 200}, {"date width", 80, 2},      {"end mark", 160, 'X'}};
+    const std::tuple<const char*, std::size_t, char> faelle[] = {{"version", 0, 0x30},     {"header length", 9, 0x7F},
+                                                                 {"record length", 10, 0}, {"type F", 43, 'F'},
+                                                                 {"field width", 48, 200}, {"end mark", 160, 'X'}};
     for (const auto& [was, offset, wert] : faelle)
         EXPECT_EQ(saetze(std::string(gut).replace(offset, 1, 1, wert)), -1) << was;
+
+    // The list of a dBase II file can reach beyond its header, but no further than the field choice holds.
+    const auto version_2 = [](std::size_t felder) {
+        std::string datei = std::string("\2\0\0\0\0\0\1\0", 8);
+        for (std::size_t i = 0; i < felder; ++i)
+            datei += std::string("F", 1) + std::string(10, '\0') + "C" + std::string(4, '\0');
+        return datei + "\r" + std::string(c_dbf_kopfgroesse, ' ');
+    };
+    EXPECT_EQ(saetze(version_2(256)), 0);
+    EXPECT_EQ(saetze(version_2(257)), -1);
 }
 
 TEST(DbaseBrowser, SaysWhyAFileCannotBeShown) {
@@ -92,6 +149,14 @@ TEST(DbaseBrowser, SaysWhyAFileCannotBeShown) {
         Oeffne_dbase();
         EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr(meldung)));
     }
+}
+
+TEST(DbaseBrowser, ShowsAFileWithoutFields) {
+    bediene_browser(testdatei("leer.dbf", dbase_iii({}, {" "})), [](Dialog& dialog) {
+        EXPECT_TRUE(dialog.zeigt("1 / 1"));
+        EXPECT_TRUE(dialog.eintraege("Datensatz").isEmpty());
+    });
+    EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
 }
 
 TEST(DbaseBrowser, MovesAndSearchesOverLiveRecords) {

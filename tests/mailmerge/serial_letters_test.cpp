@@ -66,6 +66,19 @@ TEST(SerialLetters, ADocumentServesAsDataFileOnceItIsSaved) {
     EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("Speichern Sie diese zuerst"), HasSubstr("keine\n")));
 }
 
+TEST(SerialLetters, TellsWhileTheDataFileIsCheckedAndMade) {
+    lass_zeit_verfliegen();
+    const Pfad datei = testdatei("daten.inf", "Name;Ort\nEva;Ulm\nKai");
+    EXPECT_TRUE(lies_steuerdatei(datei));
+    EXPECT_THAT(testboxen().fortschritte,
+                ElementsAre(txt(Meldung::steuerdatei_wird_analysiert, datei), txt(Meldung::steuerdatei_wird_angelegt)));
+
+    testboxen().fortschritte.clear();
+    const Pfad kopf = testdatei("kopf.inf", "Name;Ort\n");
+    EXPECT_FALSE(lies_steuerdatei(kopf));
+    EXPECT_THAT(testboxen().fortschritte, ElementsAre(txt(Meldung::steuerdatei_wird_analysiert, kopf)));
+}
+
 TEST(SerialLetters, ADocumentIsReadWhileNoneIsOpen) {
     Pfad datei;
     {

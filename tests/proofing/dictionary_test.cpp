@@ -74,12 +74,24 @@ TEST_F(Dictionaries, SuggestWordsOneLetterAway) {
     EXPECT_THAT(buecher.erzeuge_vorschlaege("zx"), IsEmpty());
 }
 
-TEST_F(Dictionaries, DamagedMainDictionaryIsReported) {
-    Loesche_wb_daten();
+TEST_F(Dictionaries, DamagedMainDictionaryIsReportedAsDamaged) {
+    const std::string wb_dat = dateiinhalt(programmordner() / "WB.DAT");
+    const std::string fast_wb = dateiinhalt(programmordner() / "FAST.WB");
     ersetze_pfad_morvek(testordner());
-    const Pfad datei = testdatei("WB.DAT", "kaputt");
-    EXPECT_FALSE(Woerterbuecher::oeffne(t_pruefung::korrekturlesen));
-    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::korrektur_ohne_woerterbuch, datei)));
+    const std::tuple<std::string_view, t_pruefung, t_meldung> faelle[] = {
+        {"WB.DAT", t_pruefung::korrekturlesen, Meldung::korrektur_mit_beschaedigtem_woerterbuch},
+        {"FAST.WB", t_pruefung::korrekturlesen, Meldung::korrektur_mit_beschaedigtem_woerterbuch},
+        {"WB.DAT", t_pruefung::trennen, Meldung::trennen_mit_beschaedigtem_woerterbuch},
+    };
+    for (const auto& [kaputt, pruefung, meldung] : faelle) {
+        Loesche_wb_daten();
+        testdatei("WB.DAT", wb_dat);
+        testdatei("FAST.WB", fast_wb);
+        const Pfad datei = testdatei(kaputt, "\2AB\5XY");
+        EXPECT_TRUE(wb_dateien_vorhanden(pruefung));
+        EXPECT_FALSE(Woerterbuecher::oeffne(pruefung)) << kaputt;
+        EXPECT_THAT(testboxen().hole(), ElementsAre(txt(meldung, datei))) << kaputt;
+    }
 }
 
 TEST_F(Dictionaries, UserDictionaryIsSearchedAndKeptSorted) {

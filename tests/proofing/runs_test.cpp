@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/guards.h"
 #include "base/messages/pages.h"
 #include "base/messages/proofing.h"
 #include "document/codes.h"
 #include "document/config.h"
+#include "document/progress_dialog.h"
 #include "edit/commands/print.h"
 #include "files/writer.h"
 #include "layout/paper.h"
@@ -88,6 +90,24 @@ TEST_F(ProofingRun, OnlyTheUnknownWordIsAskedAndMerkenCorrectsAll) {
     EXPECT_FALSE(Block_definiert());
 }
 
+TEST_F(ProofingRun, CancelStopsTheCollectingWithinAParagraph) {
+    std::string woerter;
+    for (char c = 'a'; c <= 'z'; ++c)
+        woerter += std::string("Qx") + c + ' ';
+    const Schreibfenster fenster(woerter + "\n");
+    testboxen().antworten = {t_fehlerantwort::ja};
+    const Voruebergehend abbruch(TAbbruchDialog_ZQ::beobachter, [](TAbbruchDialog_ZQ& dialog) { dialog.CmCancel(); });
+
+    const auto optionen = druecke("OK");
+    std::string gefragt;
+    const Dialogbediener frage([&](Dialog& dialog) {
+        gefragt = dialog.text("Unbekannt:").toStdString();
+        dialog.druecke("Abbruch");
+    });
+    Ex_korrekturlesen();
+    EXPECT_EQ(gefragt, "Qxj");  // the tenth word, asked about first
+}
+
 TEST_F(ProofingRun, WordTakenIntoTheUserDictionaryIsNotAskedAgain) {
     const Schreibfenster fenster("Morvek und Morvek\n");
     g_config.dateimaske(t_dateipfad_typ::woerterbuch) = testordner() / "*.WBU";
@@ -107,9 +127,11 @@ TEST_F(ProofingRun, WordTakenIntoTheUserDictionaryIsNotAskedAgain) {
 }
 
 TEST(KeywordIndex, SortsAndMergesWithoutRegardToCaseAndAccents) {
+    lass_zeit_verfliegen();
     EXPECT_EQ(setze_stichwortverzeichnis(
                   {{"Birne", "12"}, {"birne", "3"}, {std::string("Bírne"_t), "3"}, {"Apfel", "ii"}, {"Birne", "9"}}),
               "Apfel\tii\r\nbirne\t3, 9, 12\r\n");
+    EXPECT_THAT(testboxen().fortschritte, ElementsAre(txt(Meldung::stichwoerter_werden_sortiert, 5)));
 }
 
 TEST(KeywordIndex, GoesToTheEndAndIsReplacedByASecondRun) {

@@ -18,7 +18,11 @@ namespace {
 Pfad l_wurzel;
 
 class KeinFenster : public Fortschrittsfenster {
-    void zeige(std::string_view) override {}
+    void zeige(std::string_view text) override {
+        std::vector<std::string>& gezeigt = testboxen().fortschritte;
+        if (gezeigt.empty() || gezeigt.back() != text)
+            gezeigt.emplace_back(text);
+    }
 };
 
 }  // namespace
@@ -91,6 +95,10 @@ void stelle_uhr(const Uhrzeit& zeit) {
     ersetze_uhr([zeit] { return zeit; });
 }
 
+void lass_zeit_verfliegen() {
+    ersetze_stoppuhr([zeit = i64{0}]() mutable { return zeit += 1000; });
+}
+
 void starte_qt_ohne_bildschirm() {
     if (qApp)
         return;
@@ -121,6 +129,7 @@ Testumgebung::Testumgebung() {
 Testumgebung::~Testumgebung() {
     entferne_arbeitsordner();
     ersetze_uhr({});
+    ersetze_stoppuhr({});
     std::error_code ignoriert;
     fs::current_path("/", ignoriert);
     fs::remove_all(l_wurzel.utf8(), ignoriert);

@@ -22,6 +22,7 @@ struct FatalerFehler : std::exception {
 class Testboxen final : public Boxen {
 public:
     std::vector<std::string> texte;         // of the boxes so far
+    std::vector<std::string> fortschritte;  // the texts that progress boxes showed, each change once
     std::deque<t_fehlerantwort> antworten;  // for the next questions; beyond them "Abbruch", or else "Nein"
     int pieptoene = 0;                      // not counting those of boxes
 
@@ -53,6 +54,10 @@ std::string ausgabe_von(const std::string& befehl);
 
 // Stops the clock at that time.
 void stelle_uhr(const Uhrzeit& zeit);
+
+// Makes every reading of the steady clock a second later than the one before, so that whatever waits for a moment
+// to pass, such as a progress box, happens at once.
+void lass_zeit_verfliegen();
 
 Pfad quellordner();     // the top of the source tree
 Pfad programmordner();  // build/bin

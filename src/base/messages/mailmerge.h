@@ -34,6 +34,7 @@ inline constexpr t_meldung datensatz_gesichert{717, "Ein Datensatz wurde gesiche
 inline constexpr t_meldung steuerdatei_ohne_eintraege{751,
                                                       "Die Steuerdatei\n\"@\"\nenthält keine\ngültigen Einträge."_t};
 inline constexpr t_meldung steuerdatei_fehlt{752, "Die Steuerdatei\n\"@\"\nexistiert nicht."_t};
+inline constexpr t_meldung steuerdatei_wird_angelegt{763, "Es wird eine interne\nSteuerdatei angelegt ..."_t};
 inline constexpr t_meldung doppelter_feldname{
     780, "Der Eintrag \"@\" im\nersten Absatz ist doppelt vorhanden.\nDies ist nicht zulässig."_t};
 inline constexpr t_meldung leerer_feldname{

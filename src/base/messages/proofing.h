@@ -13,6 +13,7 @@ inline constexpr t_meldung keine_eintraege_gefunden{532, "Es wurden keine\nEintr
 inline constexpr t_meldung inhalt_ueberschreiben{533,
                                                  "Soll das bestehende\nInhaltsverzeichnis\nüberschrieben werden?"_t};
 inline constexpr t_meldung stichworte_werden_erstellt{534, "Das Stichwortverzeichnis für\n\"@\"\nwird erstellt ..."_t};
+inline constexpr t_meldung stichwoerter_werden_sortiert{542, "Es werden @ Stichwörter\nsortiert ..."_t};
 inline constexpr t_meldung stichworte_ueberschreiben{
     535, "Soll das bestehende\nStichwortverzeichnis\nüberschrieben werden?"_t};
 inline constexpr t_meldung benutzerwoerterbuch_belegt{
@@ -26,4 +27,8 @@ inline constexpr t_meldung inhalt_fuer_kette{
 inline constexpr t_meldung stichworte_fuer_kette{
     758, "Soll das Stichwortverzeichnis für\nalle verketteten Dateien erstellt\nwerden?"_t};
 inline constexpr t_meldung ist_schreibgeschuetzt{789, "Die Datei\n\"@\"\nist schreibgeschützt!"_t};
+inline constexpr t_meldung korrektur_mit_beschaedigtem_woerterbuch{
+    2141, "Die Wörterbuchdatei\n\"@\"\nist beschädigt.\nKorrekturlesen ist unmöglich."_t};
+inline constexpr t_meldung trennen_mit_beschaedigtem_woerterbuch{
+    2142, "Die Wörterbuchdatei\n\"@\"\nist beschädigt.\nTrennen unmöglich."_t};
 }  // namespace Meldung

@@ -43,9 +43,14 @@ const t_einzugsart c_linker_einzug{
         return t_grenzen{von - std::min(versatz, 0), bis - std::max(versatz, 0)};
     },
     [](t_absatz_layout& a, i32 wert) {
-        a.erstzeileneinzug_zoll += wert - a.linker_einzug_zoll;
+        // Where the first lines stand at differing distances from their left indents, each keeps its own: the first
+        // line is then moved paragraph by paragraph as the layout is applied.
+        const bool erste_zeile_mit = !a.erstzeileneinzug_gemischt;
+        if (erste_zeile_mit)
+            a.erstzeileneinzug_zoll += wert - a.linker_einzug_zoll;
         if (aendere(a.linker_einzug_zoll, a.linker_einzug_gemischt, wert))
-            a.gueltig.setze(Komponente::linker_einzug | Komponente::erstzeileneinzug);
+            a.gueltig.setze(erste_zeile_mit ? Komponente::linker_einzug | Komponente::erstzeileneinzug
+                                            : t_komponenten(Komponente::linker_einzug));
     },
 };
 

@@ -58,6 +58,9 @@ public:
           m_ziel(layout),
           m_layout(layout) {
         hilfe_knopf()->setText("Hilfe");
+        // The first line is shown as its distance from the left indent, and where the left indents differ, so do
+        // these distances.
+        m_layout.erstzeileneinzug_gemischt = layout.erstzeileneinzug_gemischt || layout.linker_einzug_gemischt;
         auto [links, rechts] = inhalt().spalten<2>();
         const Feldraster einzug = links.gruppe("Einzug");
         const Feldraster abstand = links.gruppe("Abstand");

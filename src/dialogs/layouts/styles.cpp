@@ -16,12 +16,13 @@ bool hat_halt_bei(const t_tabs& tabs, i32 position) {
     });
 }
 
-// A style keeps only what differs from its base. Where it had a stop of its own, a deletion marker only took that stop
-// away, and the base shows through again.
+// A style keeps only what differs from its base. A deletion marker that took away a stop of the style's own is needed
+// no longer, unless the base has a stop there as well, which would show through again.
 t_tabs eigene_tabs(t_tabs tabs, const t_tabs& geerbte, const t_tabs& bisherige) {
     entferne_tabs(tabs, [&](const t_tab& tab) {
         return tab.art == t_tab_eintrag::wiederbelebt || tab_in_liste(tab, geerbte) ||
-               (tab.art == t_tab_eintrag::geloescht && hat_halt_bei(bisherige, tab.position_zoll));
+               (tab.art == t_tab_eintrag::geloescht && hat_halt_bei(bisherige, tab.position_zoll) &&
+                !hat_halt_bei(geerbte, tab.position_zoll));
     });
     return tabs;
 }

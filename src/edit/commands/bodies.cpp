@@ -73,6 +73,13 @@ struct Rumpf : std::function<t_ausgang()> {
           }) {}
 };
 
+bool neues_dokument() {
+    if (!ex_neue_datei(c_zeigen))
+        return false;
+    merke_als_unberuehrt();
+    return true;
+}
+
 bool gesichert(t_sicherung sicherung) {
     return sicherung != t_sicherung::abgebrochen;
 }
@@ -152,7 +159,7 @@ const std::map<t_kommando, Rumpf> c_ruempfe = {
     {K::speichern,                   [] { return gesichert(ex_sichern()); }},
     {K::speichern_unter,             [] { return gesichert(ex_sichern_unter(t_block_datei::dokument)); }},
     {K::schliessen,                  [] { return ex_datei_schliessen(c_zeigen); }},
-    {K::neu,                         [] { return ex_neue_datei(c_zeigen); }},
+    {K::neu,                         neues_dokument},
     {K::dokumentenverwaltung,        Dateimanager},
     {K::dateiinformation,            ex_dateiinformation},
     {K::druckereinrichtung,          Ex_druckerkontrolle},

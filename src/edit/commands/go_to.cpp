@@ -46,7 +46,13 @@ void ex_goto_seite(int seite) {
     g.zeichen_pos = position_des_seitenumbruchs(seite);
     format_and_show_para(t_show::nur_formatieren);
     Do_home();
-    zeige_cursorzeile_bei(g.fenster_oben_zoll);
+    // The window shows the page from its break line, and the cursor goes behind the break: what is typed there lands
+    // on the page shown, not at the end of the one before.
+    const i32 absatz_y_zoll = g.fenster_oben_zoll - aktuelle_zeileninfo().y;
+    do_down(t_cursor_mode::nur_zeile);
+    Do_home();
+    g.absatz_y_zoll = absatz_y_zoll;
+    format_and_show_all_visible();
 }
 
 void ex_goto_prozent(int prozent) {

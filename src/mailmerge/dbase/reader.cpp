@@ -10,8 +10,8 @@ constexpr u8 c_dbase_3 = 3;
 constexpr u8 c_dbase_3_mit_memo = 0x83;
 constexpr std::size_t c_dbase_2_kopflaenge = 521;
 constexpr u8 c_ende_der_felder = 0x0D;
-constexpr std::size_t c_datumsbreite = 8;
 constexpr std::size_t c_blockgroesse = 65536;
+constexpr std::size_t c_max_felder = 256;  // that the field choice can hold
 
 // Where the descriptors begin, how long each is, and where it holds the field's width.
 struct t_feldliste {
@@ -20,10 +20,11 @@ struct t_feldliste {
     std::size_t breite_offset;
 };
 
+// The list ends within the bytes read, or the reader throws. Only fields that lie within the record are read, since
+// the last record ends with the file.
 void lies_felder(ByteLeser& leser, const t_feldliste& liste, t_dbf_kopf& kopf) {
     std::size_t offset = 1;  // behind the deletion flag
     for (std::size_t beginn = liste.beginn;; beginn += liste.schritt) {
-        verlange(beginn < kopf.kopflaenge, "no end of the field list");
         leser.gehe_zu(beginn);
         if (leser.lies<u8>() == c_ende_der_felder)
             break;
@@ -36,17 +37,22 @@ void lies_felder(ByteLeser& leser, const t_feldliste& liste, t_dbf_kopf& kopf) {
         leser.gehe_zu(beginn + liste.breite_offset);
         leser.u8(feld.breite);
         verlange(IN_(feld.typ, 'C', 'N', 'L', 'M', 'D'), "unknown field type");
-        verlange(feld.typ != 'D' || feld.breite == c_datumsbreite, "date of another width");
+        verlange(kopf.felder.size() < c_max_felder, "too many fields");
         offset += feld.breite;
         kopf.felder.push_back(std::move(feld));
     }
-    verlange(!kopf.felder.empty() && offset <= kopf.satzlaenge, "fields beyond the record");
+    verlange(offset <= kopf.satzlaenge, "fields beyond the record");
 }
 
+// Year, month and day stand in the first eight places; a field of another width gives what these places hold.
 std::string datum_mit_punkten(std::string_view jjjjmmtt) {
     if (jjjjmmtt.find_first_not_of(' ') == jjjjmmtt.npos)
         return {};
-    return jjjjmmtt.substr(6, 2) + "." + jjjjmmtt.substr(4, 2) + "." + jjjjmmtt.substr(0, 4);
+    const auto teil = [&](std::size_t pos, std::size_t laenge) {
+        return std::string(jjjjmmtt.substr(std::min(pos, jjjjmmtt.size()), laenge));
+    };
+    std::string datum = teil(6, 2) + "." + teil(4, 2) + "." + teil(0, 4);
+    return datum.substr(0, datum.find_last_not_of(' ') + 1);
 }
 
 }  // namespace
