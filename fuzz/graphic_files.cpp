@@ -20,14 +20,16 @@ std::vector<std::string> saat() {
     };
     const auto bild = [](const std::string& befehl) { return ausgabe_von("(" + befehl + ") 2>/dev/null"); };
     const Bytes gespeichert = packe_container(speichere_grafik(zeichnung), t_zeichnungsart::grafik);
-    std::vector<std::string> dateien{bild(farbig + "ppmtopcx"),
-                                     bild(farbig + "ppmtopcx -8bit"),
-                                     bild(zweifarbig + "ppmtopcx"),
-                                     bild(farbig + "pamtogif"),
-                                     bild(farbig + "ppmtobmp"),
-                                     bild(zweifarbig + "ppmtobmp -bpp=1"),
-                                     "IN;SP1;PU0,0;PD1000,1000,2000,0;PA500,500;CI300;LBHallo\x03;SP2;EA800,800;",
-                                     std::string(als_text(gespeichert))};
+    std::vector<std::string> dateien{
+        bild(farbig + "ppmtopcx"), bild(farbig + "ppmtopcx -8bit"), bild(zweifarbig + "ppmtopcx"),
+        bild(farbig + "pamtogif"), bild(farbig + "ppmtobmp"), bild(zweifarbig + "ppmtobmp -bpp=1"),
+        "IN;SP1;PU0,0;PD1000,1000,2000,0;PA500,500;CI300;LBHallo\x03;SP2;EA800,800;",
+        std::string(als_text(gespeichert)),
+        // A bitmap whose rows would need more bytes than 64 bits can count.
+        std::string(als_text(hex("424d7e000000000000000000000000000000000030383030397e000000020000000000000000"
+                                 "0000000000000000000000000000090909000000ff0000000000000000002500093a09090000"
+                                 "00ff00000000000000000000003038301038ce7e5530ccd2cfc4535200000000000000000000"
+                                 "00000000004200feffffef0000")))};
     std::ranges::copy(wmf_saat(), std::back_inserter(dateien));
     return dateien;
 }

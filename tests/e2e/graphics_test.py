@@ -55,6 +55,32 @@ class Graphics(Journey):
         self.open("Return", "Grafikeditor")
         self.assertEqual(self.save_drawing("B.GRA")[260:], first[260:])
 
+    def test_a_plot_of_nothing_empties_the_drawing_and_a_metafile_of_text_alone_is_taken(self):
+        desktop = self.desktop
+        empty_plot = desktop.home / "LEER.PLT"
+        empty_plot.write_bytes(b"IN;SP1;PU0,0;")
+        desktop.start_morvek()
+        self.open("alt+e v", "Grafikeditor")
+        desktop.key("F5")
+        self.drag(40, 40, 150, 115)
+        self.open("alt+d g", "^Grafik")
+        self.enter_file(empty_plot, "Grafikeditor")
+        # With nothing left to save, saving is not offered.
+        desktop.key("ctrl+s")
+        desktop.settle()
+        self.assertRegex(desktop.active_title(), "Grafikeditor$")
+
+        # A font of the symbol character set, selected, and "a" and a dot in it: no window extent, no shape.
+        face = b"Formel".ljust(32, b"\0")
+        font = struct.pack("<IH9h", 28, 0x02FB, -40, 0, 0, 0, 400, 0, 0x0200, 0, 0) + face
+        records = font + struct.pack("<IHH", 4, 0x012D, 0) + struct.pack("<IHH2sHH", 7, 0x0521, 2, b"a\xd7", 20, 10)
+        records += struct.pack("<IH", 3, 0)
+        metafile = desktop.home / "TEXT.WMF"
+        metafile.write_bytes(struct.pack("<HHHIHIH", 1, 9, 0x300, 9 + len(records) // 2, 1, 28, 0) + records)
+        self.open("alt+d g", "^Grafik")
+        self.enter_file(metafile, "Bitmapvorschau")
+        self.open("Return", "MORVEK")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -106,8 +106,13 @@ TEST(PictureImport, RefusesWhatItCannotReadWithOneMessage) {
         {"BM" + std::string(60, 'x'), Meldung::keine_grafikdatei},
         {bmp.substr(0, bmp.size() - 1), Meldung::keine_grafikdatei},
         {std::string(bmp).replace(18, 4, "\x03\0\xFC\0", 4), Meldung::keine_grafikdatei},
+        // Rows of 60330868736 bytes, 2117677104 of them: more than 64 bits can count.
+        {std::string(als_text(hex("424d7e000000000000000000000000000000000030383030397e00000002000000000000000000000000"
+                                  "00000000000000000000090909000000ff0000000000000000002500093a0909000000ff000000000000"
+                                  "00000000003038301038ce7e5530ccd2cfc453520000000000000000000000000000004200feffffef00"
+                                  "00"))),
+         Meldung::keine_grafikdatei},
         {"Dies ist ein Brief und keine Grafik.", Meldung::keine_grafikdatei},
-        {"1,2,3,4,5", Meldung::keine_grafikdatei},
         {"", Meldung::keine_grafikdatei},
     };
     for (const auto& [inhalt, meldung] : faelle) {

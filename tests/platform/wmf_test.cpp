@@ -127,6 +127,65 @@ TEST(Wmf, TextFollowsItsAlignmentItsWidthAndItsGivenAdvances) {
     EXPECT_EQ(breit.unten, oben_links.unten);
 }
 
+// 20 logical units high.
+Satz schrift(std::string name, int zeichensatz, int gewicht = 400) {
+    Satz satz{0x02FB, -20, 0, 0, 0, gewicht, 0, zeichensatz << 8, 0, 0};
+    name.resize(32);
+    for (std::size_t i = 0; i < name.size(); i += 2)
+        satz.push_back(static_cast<u8>(name[i]) | static_cast<u8>(name[i + 1]) << 8);
+    return satz;
+}
+
+TEST(Wmf, TextAloneGivesTheExtentAndSymbolCharactersComeFromTheSymbolFont) {
+    constexpr int symbolzeichensatz = 2;
+    const auto gespielt_ohne_fenster = [](const std::vector<Satz>& saetze, Rechteck rahmen) {
+        Leinwand leinwand(rahmen.rechts + 10, rahmen.unten + 10);
+        EXPECT_TRUE(spiele_wmf(leinwand.dc(), metafile(saetze), rahmen));
+        return leinwand.bild();
+    };
+    // "Hg" at 30, 40, from the top of its cell, from its baseline, centred above its bottom, and from (30, 40) on.
+    // Its cell is about 26 x 22 logical units.
+    const Satz arial = schrift("Arial", 0);
+    for (const Satz& ausrichtung : {Satz{0x012E, 0}, Satz{0x012E, 24}, Satz{0x012E, 14}, Satz{0x012E, 1}}) {
+        for (const Satz& text : {Satz{0x0521, 2, 0x6748, 40, 30}, Satz{0x0A32, 40, 30, 2, 0, 0x6748}}) {
+            const std::vector<Satz> saetze{arial, waehle(0), {0x0214, 40, 30}, ausrichtung, text};
+            const std::optional<WmfInfo> info = untersuche_wmf(metafile(saetze));
+            ASSERT_TRUE(info);
+            EXPECT_NEAR(info->breite, 26, 2);
+            EXPECT_NEAR(info->hoehe, 23, 2);
+            const Rechteck tinte_des_textes =
+                tinte(gespielt_ohne_fenster(saetze, {10, 10, 10 + 4 * info->breite, 10 + 4 * info->hoehe}));
+            EXPECT_NEAR(tinte_des_textes.links, 10, 8) << ausrichtung[1];
+            EXPECT_NEAR(tinte_des_textes.rechts, 10 + 4 * info->breite, 8) << ausrichtung[1];
+            EXPECT_GT(tinte_des_textes.hoehe(), 3 * info->hoehe) << ausrichtung[1];
+        }
+    }
+    EXPECT_FALSE(untersuche_wmf(metafile({arial, waehle(0), {0x0521, 0, 30, 40}})));
+
+    // A dot operator and an alpha.
+    const auto punkt_alpha = [&](const Satz& schrift) {
+        return gespielt_ohne_fenster({schrift, waehle(0), {0x0521, 2, 0x61D7, 40, 30}}, {0, 0, 100, 100});
+    };
+    const Bild symbol = punkt_alpha(schrift("Symbol", symbolzeichensatz));
+    EXPECT_EQ(unterschied(punkt_alpha(schrift("Formelzeichen", symbolzeichensatz)), symbol), Rechteck{});
+    EXPECT_NE(unterschied(punkt_alpha(arial), symbol), Rechteck{});
+}
+
+TEST(Wmf, BoldTextOfAFamilyWithoutABoldFaceIsThickenedOnlyALittle) {
+    const auto tinte_in = [](const Satz& schrift) {
+        const Bild bild = gespielt({schrift, waehle(2), {0x0521, 4, 0x61D7, 0x6762, 10, 10}});
+        int pixel = 0;
+        for (int y = 0; y < bild.hoehe(); ++y)
+            for (int x = 0; x < bild.breite(); ++x)
+                pixel += bild.pixel(x, y) != c_weiss;
+        return pixel;
+    };
+    const int duenn = tinte_in(schrift("Symbol", 2));
+    const int fett = tinte_in(schrift("Symbol", 2, 700));
+    EXPECT_GT(fett, duenn);
+    EXPECT_LT(fett, duenn * 3 / 2);
+}
+
 TEST(Wmf, ABitmapIsStretchedAndMirrored) {
     const auto blit = [](int x, int breite) {
         return Satz{0x0F43, 0x20, 0xCC, 0, 1, 2, 0, 0, 40, breite, 0, x, 40, 0, 2,      0,      1,      0,

@@ -30,9 +30,10 @@ std::optional<t_meldung> hindernis(Bytesicht inhalt) {
     return std::nullopt;
 }
 
+// A plot that draws nothing is still a plot, and gives an empty drawing.
 t_grafikobjekte lies_plot(Bytesicht inhalt, i32 breite, i32 hoehe, Importfortschritt& fortschritt) {
     t_grafikobjekte objekte;
-    verlange(hpgl_import(inhalt, hoehe, breite, objekte, fortschritt) && !objekte.empty(), "no plot");
+    verlange(hpgl_import(inhalt, hoehe, breite, objekte, fortschritt), "no plot");
     return objekte;
 }
 

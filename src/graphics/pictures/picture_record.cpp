@@ -45,8 +45,11 @@ bool hat_alle_zeilen(Bytesicht dib, std::size_t pixel_ab) {
         return true;
     if (pixel_ab == 0)
         pixel_ab = kopfgroesse;
+    if (pixel_ab > dib.size())
+        return false;
+    // A row can hold 2^31 pixels of up to 65535 bits, and there can be 2^31 rows: their product would not fit.
     const i64 zeilenlaenge = (std::abs(breite) * bits + 31) / 32 * 4;
-    return pixel_ab <= dib.size() && zeilenlaenge * std::abs(hoehe) <= static_cast<i64>(dib.size() - pixel_ab);
+    return zeilenlaenge == 0 || std::abs(hoehe) <= static_cast<i64>(dib.size() - pixel_ab) / zeilenlaenge;
 }
 
 i32 farbanzahl_der_dib(Bytesicht dib) {

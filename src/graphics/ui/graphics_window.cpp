@@ -320,7 +320,7 @@ void TGrafikEd::lade_datei(const Pfad& datei, bool behalten) {
     else
         zeichnung_.ersetze(std::move(objekte));
     neu_zeichnen();
-    if (aus_hpgl)
+    if (aus_hpgl && anzahl > 0)
         gib_fehler_aus(Meldung::hpgl_objekte_importiert, anzahl);
 }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-// The frame is divided finer than the device's units, so that small shapes keep their proportions on a screen.
-constexpr double c_feinheit = 8;
 constexpr std::size_t c_max_gesichert = 256;
 constexpr std::size_t c_max_clipschritte = 32;
 
@@ -335,8 +333,8 @@ bool spiele_wmf(TDC& dc, Bytesicht bytes, Rechteck ziel) {
     const TDC::Zustand gesichert(dc);
     dc.beschneide(ziel);
     dc.verschiebe(ziel.links, ziel.oben);
-    dc.skaliere(1 / c_feinheit, 1 / c_feinheit);
-    Spieler spieler(dc, *fenster, {ziel.breite() * c_feinheit, ziel.hoehe() * c_feinheit});
+    dc.skaliere(1 / c_wmf_feinheit, 1 / c_wmf_feinheit);
+    Spieler spieler(dc, *fenster, {ziel.breite() * c_wmf_feinheit, ziel.hoehe() * c_wmf_feinheit});
     datei->fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) { spieler.spiele(funktion, p); });
     return true;
 }

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/fonts.h"
 #include "platform/wmf.h"
+#include "platform/wmf/state.h"
 
 namespace {
 
@@ -13,14 +15,43 @@ constexpr std::size_t c_kopfwoerter = 9;
 constexpr std::size_t c_satzkopfwoerter = 3;
 constexpr int c_himetric_pro_zoll = 2540;
 
-// The extent of the points that the records draw at.
+// The mapping modes from 2 to 6 count in fixed lengths, with y upward.
+bool zaehlt_aufwaerts(int abbildungsart) {
+    return abbildungsart >= 2 && abbildungsart <= 6;
+}
+
+// The extent of the points that the records draw at, and of their texts.
 class Umriss {
 public:
     void nimm_auf(WmfFunktion funktion, WmfParameter p) {
+        if (std::optional<WmfObjekt> objekt = lies_wmf_objekt(funktion, p, {})) {
+            objekte_.trage_ein(std::move(*objekt));
+            return;
+        }
         switch (funktion) {
+        case WmfFunktion::waehle_objekt:
+            if (const auto* schrift = objekte_.hole<WmfSchrift>(p.wort()))
+                text_.schrift = *schrift;
+            return;
+        case WmfFunktion::loesche_objekt:
+            return objekte_.loesche(p.wort());
+        case WmfFunktion::textausrichtung:
+            text_.textausrichtung = p.wort();
+            return;
+        case WmfFunktion::zeichenabstand:
+            text_.zeichenabstand = p.zahl();
+            return;
+        case WmfFunktion::abbildungsart:
+            // Text runs down from its top edge on the page, which is then towards smaller y.
+            text_.y.ausschnitt_laenge = zaehlt_aufwaerts(p.zahl()) ? -1 : 1;
+            return;
+        case WmfFunktion::text:
+        case WmfFunktion::erweiterter_text:
+            return dazu_text(funktion, p);
         case WmfFunktion::linie_nach:
         case WmfFunktion::gehe_nach:
-            return dazu(p.punkt_yx());
+            text_.position = p.punkt_yx();
+            return dazu(text_.position);
         case WmfFunktion::bogen:
         case WmfFunktion::sektor:
         case WmfFunktion::sehne:
@@ -66,16 +97,31 @@ private:
                     std::max(bereich_.unten, p.y)};
     }
 
+    // The window maps one to one, but for the direction of y.
+    void dazu_text(WmfFunktion funktion, WmfParameter p) {
+        if (familien_.empty())
+            familien_ = installierte_schriftfamilien();
+        for (PunktF ecke : wmf_textumriss(text_, funktion, p, familien_)) {
+            ecke.y *= text_.y.massstab();
+            dazu({static_cast<int>(std::floor(ecke.x)), static_cast<int>(std::floor(ecke.y))});
+            dazu({static_cast<int>(std::ceil(ecke.x)), static_cast<int>(std::ceil(ecke.y))});
+        }
+    }
+
     Rechteck bereich_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    WmfObjekttabelle objekte_;
+    WmfZustand text_;
+    std::vector<std::string> familien_;
 };
+
+Rechteck umriss_von(const WmfDatei& datei) {
+    Umriss umriss;
+    datei.fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) { umriss.nimm_auf(funktion, p); });
+    return umriss.bereich();
+}
 
 bool hat_flaeche(Rechteck bereich) {
     return !bereich.geordnet().leer();
-}
-
-// The mapping modes from 2 to 6 count in fixed lengths, with y upward.
-bool zaehlt_aufwaerts(int abbildungsart) {
-    return abbildungsart >= 2 && abbildungsart <= 6;
 }
 
 // Sets the window before all other records, unless it is too large for that.
@@ -162,7 +208,6 @@ std::optional<WmfDatei> oeffne_wmf(Bytesicht bytes) {
 
 std::optional<Rechteck> wmf_fenster(const WmfDatei& datei) {
     std::optional<Punkt> groesse;
-    Umriss umriss;
     bool aufwaerts = false;
     datei.fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) {
         if (funktion == WmfFunktion::fenstergroesse) {
@@ -170,13 +215,11 @@ std::optional<Rechteck> wmf_fenster(const WmfDatei& datei) {
                 groesse = neu;
         } else if (funktion == WmfFunktion::abbildungsart) {
             aufwaerts = zaehlt_aufwaerts(p.zahl());
-        } else if (!groesse) {
-            umriss.nimm_auf(funktion, p);
         }
     });
     if (groesse)
         return Rechteck{0, 0, groesse->x, groesse->y};
-    Rechteck fenster = datei.rahmen && hat_flaeche(*datei.rahmen) ? *datei.rahmen : umriss.bereich();
+    Rechteck fenster = datei.rahmen && hat_flaeche(*datei.rahmen) ? *datei.rahmen : umriss_von(datei);
     if (aufwaerts && fenster.hoehe() > 0)
         std::swap(fenster.oben, fenster.unten);
     return hat_flaeche(fenster) ? std::optional(fenster) : std::nullopt;

@@ -8,6 +8,9 @@
 #include "platform/device_context.h"
 #include "platform/wmf/objects.h"
 
+// The frame is divided finer than the device's units, so that small shapes keep their proportions on a screen.
+inline constexpr double c_wmf_feinheit = 8;
+
 // One axis of the mapping: the window, in logical units, is stretched over the viewport, in the frame's units.
 struct WmfAchse {
     double fenster_anfang = 0;
@@ -63,6 +66,11 @@ struct WmfZustand {
 // Draws either text record. `familien` are the installed ones.
 void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
                       std::span<const std::string> familien);
+
+// The corners of what a text record covers, for the picture's extent; it moves the current position on as drawing
+// would.
+std::vector<PunktF> wmf_textumriss(WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
+                                   std::span<const std::string> familien);
 
 // Draws one of the four bitmap records, or a pattern block.
 void zeichne_wmf_block(TDC& dc, const WmfZustand& zustand, WmfFunktion funktion, WmfParameter p);

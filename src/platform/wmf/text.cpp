@@ -1,4 +1,5 @@
 #include <array>
+#include <iterator>
 #include <numbers>
 
 #include "platform/fonts.h"
@@ -83,15 +84,18 @@ double dehnung_von(const WmfZustand& zustand, const Textstil& stil) {
     return std::isnormal(dehnung) && stil.winkel == 0 ? std::clamp(dehnung, 1 / hoechstens, hoechstens) : 1;
 }
 
-void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, const Textstil& stil, std::vector<double> abstaende,
+// Glyphs are drawn in the frame's device units rather than in its finer ones: Qt thickens a family that has no bold
+// face by an amount that it takes from the size it is given, which the fineness would make eight times too much.
+void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, Textstil stil, std::vector<double> abstaende,
                      double dehnung) {
     std::ranges::replace_if(
         text, [](char c) { return c < ' '; }, ' ');
     for (double& abstand : abstaende)
-        abstand /= dehnung;
+        abstand /= dehnung * c_wmf_feinheit;
+    stil.groesse /= c_wmf_feinheit;
     const TDC::Zustand gesichert(dc);
     dc.verschiebe(ursprung.x, ursprung.y);
-    dc.skaliere(dehnung, 1);
+    dc.skaliere(dehnung * c_wmf_feinheit, c_wmf_feinheit);
     dc.text({}, text, stil, abstaende);
 }
 
@@ -109,6 +113,64 @@ std::vector<double> abstaende_von(Textsatz& satz, const WmfZustand& zustand, con
     return abstaende;
 }
 
+// Where the characters of a text record go, in the frame's units.
+class Textlage {
+public:
+    Textlage(const WmfZustand& zustand, Textsatz& satz, std::span<const std::string> familien)
+        : stil(stil_von(zustand, familien)),
+          dehnung(dehnung_von(zustand, stil)),
+          abstaende(abstaende_von(satz, zustand, stil, dehnung)),
+          breite(abstaende.back()) {
+        const Schriftmasse& masse = stil.schrift->masse();
+        const u16 waagrecht = zustand.textausrichtung & Ausrichtung::waagrecht;
+        const u16 senkrecht = zustand.textausrichtung & Ausrichtung::senkrecht;
+        links_ = waagrecht == Ausrichtung::mitte ? -breite / 2 : waagrecht == Ausrichtung::rechts ? -breite : 0;
+        grundlinie_ = senkrecht == Ausrichtung::grundlinie ? 0
+                      : senkrecht == Ausrichtung::unten    ? -masse.unterlaenge
+                                                           : masse.oberlaenge;
+        anker_ = zustand.abgebildet(zustand.textausrichtung & Ausrichtung::an_position ? zustand.position : satz.ort);
+        sinus_ = std::sin(stil.winkel * std::numbers::pi / 180);
+        cosinus_ = std::cos(stil.winkel * std::numbers::pi / 180);
+    }
+
+    // `hoehe` counts upward from the baseline, in font sizes.
+    PunktF punkt(double entlang, double hoehe) const {
+        const double x = links_ + entlang;
+        const double y = (grundlinie_ - hoehe) * stil.groesse;
+        return {anker_.x + x * cosinus_ + y * sinus_, anker_.y - x * sinus_ + y * cosinus_};
+    }
+
+    // Along the whole text, from `oben` down by `dicke`.
+    std::array<PunktF, 4> streifen(double oben, double dicke) const {
+        return {punkt(0, oben), punkt(breite, oben), punkt(breite, oben - dicke), punkt(0, oben - dicke)};
+    }
+
+    std::array<PunktF, 4> zeichenzelle() const {
+        const Schriftmasse& masse = stil.schrift->masse();
+        return streifen(masse.oberlaenge, masse.oberlaenge + masse.unterlaenge);
+    }
+
+    // Text that is placed at the current position moves it on, unless it is centred or right-aligned.
+    void ruecke_vor(WmfZustand& zustand) const {
+        if ((zustand.textausrichtung & Ausrichtung::an_position) &&
+            (zustand.textausrichtung & Ausrichtung::waagrecht) == 0)
+            zustand.position.x =
+                static_cast<int>(WmfAchse::begrenzt(zustand.position.x + breite / zustand.x.massstab()));
+    }
+
+    const Textstil stil;
+    const double dehnung;
+    const std::vector<double> abstaende;  // the characters' distances from the first, and then the whole width
+    const double breite;
+
+private:
+    double links_ = 0;
+    double grundlinie_ = 0;
+    PunktF anker_;
+    double sinus_ = 0;
+    double cosinus_ = 1;
+};
+
 }  // namespace
 
 void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
@@ -124,41 +186,36 @@ void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfPar
     if (satz.text.empty())
         return;
 
-    const Textstil stil = stil_von(zustand, familien);
-    const Schriftmasse& masse = stil.schrift->masse();
-    const double dehnung = dehnung_von(zustand, stil);
-    const std::vector<double> abstaende = abstaende_von(satz, zustand, stil, dehnung);
-    const double breite = abstaende.back();
-    const u16 waagrecht = zustand.textausrichtung & Ausrichtung::waagrecht;
-    const u16 senkrecht = zustand.textausrichtung & Ausrichtung::senkrecht;
-    const double links = waagrecht == Ausrichtung::mitte ? -breite / 2 : waagrecht == Ausrichtung::rechts ? -breite : 0;
-    const double grundlinie = senkrecht == Ausrichtung::grundlinie ? 0
-                              : senkrecht == Ausrichtung::unten    ? -masse.unterlaenge
-                                                                   : masse.oberlaenge;
-
-    const bool an_position = zustand.textausrichtung & Ausrichtung::an_position;
-    const PunktF anker = zustand.abgebildet(an_position ? zustand.position : satz.ort);
-    const double sinus = std::sin(stil.winkel * std::numbers::pi / 180);
-    const double cosinus = std::cos(stil.winkel * std::numbers::pi / 180);
-    // `hoehe` counts upward from the baseline, in font sizes.
-    const auto punkt = [&](double entlang, double hoehe) {
-        const double x = links + entlang;
-        const double y = (grundlinie - hoehe) * stil.groesse;
-        return PunktF{anker.x + x * cosinus + y * sinus, anker.y - x * sinus + y * cosinus};
-    };
+    const Textlage lage(zustand, satz, familien);
+    const Schriftmasse& masse = lage.stil.schrift->masse();
     const auto streifen = [&](double oben, double dicke, Farbe farbe) {
-        const std::array ecken{punkt(0, oben), punkt(breite, oben), punkt(breite, oben - dicke),
-                               punkt(0, oben - dicke)};
-        dc.polygon(ecken, c_kein_stift, {farbe});
+        dc.polygon(lage.streifen(oben, dicke), c_kein_stift, {farbe});
     };
-
     if (zustand.hintergrund_deckend)
-        streifen(masse.oberlaenge, masse.oberlaenge + masse.unterlaenge, zustand.hintergrund);
-    zeichne_gedehnt(dc, punkt(0, 0), std::string(satz.text), stil, abstaende, dehnung);
+        dc.polygon(lage.zeichenzelle(), c_kein_stift, {zustand.hintergrund});
+    zeichne_gedehnt(dc, lage.punkt(0, 0), std::string(satz.text), lage.stil, lage.abstaende, lage.dehnung);
     if (zustand.schrift.unterstrichen)
-        streifen(masse.unterstrich_lage, masse.unterstrich_dicke, stil.farbe);
+        streifen(masse.unterstrich_lage, masse.unterstrich_dicke, lage.stil.farbe);
     if (zustand.schrift.durchgestrichen)
-        streifen(masse.durchstrich_lage, masse.durchstrich_dicke, stil.farbe);
-    if (an_position && waagrecht == 0)
-        zustand.position.x = static_cast<int>(WmfAchse::begrenzt(zustand.position.x + breite / zustand.x.massstab()));
+        streifen(masse.durchstrich_lage, masse.durchstrich_dicke, lage.stil.farbe);
+    lage.ruecke_vor(zustand);
+}
+
+std::vector<PunktF> wmf_textumriss(WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
+                                   std::span<const std::string> familien) {
+    Textsatz satz = lies_textsatz(funktion, p);
+    std::vector<PunktF> ecken;
+    if (!p.vollstaendig())
+        return ecken;
+    if (satz.optionen & c_rechteck_fuellen) {
+        const Rechteck r = zustand.abgebildet(satz.rechteck);
+        ecken = {{static_cast<double>(r.links), static_cast<double>(r.oben)},
+                 {static_cast<double>(r.rechts), static_cast<double>(r.unten)}};
+    }
+    if (satz.text.empty())
+        return ecken;
+    const Textlage lage(zustand, satz, familien);
+    std::ranges::copy(lage.zeichenzelle(), std::back_inserter(ecken));
+    lage.ruecke_vor(zustand);
+    return ecken;
 }
