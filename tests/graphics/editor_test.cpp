@@ -294,18 +294,21 @@ TEST_F(GraphicsEditor, TheDrawingIsReplacedOnlyByAFileThatWasReadAndConfirmed) {
     EXPECT_EQ(lade_bmp_grafik(kette).value().satz.breite, 8);
 }
 
+// Even when the user asked to keep the drawing: only a drawing of ours can join it.
 TEST_F(GraphicsEditor, APlotReplacesTheDrawingAndIsCountedOnlyWhenItDrawsSomething) {
-    oeffne({rechteck(10, 10, 50, 50)});
-    editor->lade_datei(testdatei("linien.plt", "IN;PU0,0;PD100,0,100,100;"), false);
-    EXPECT_EQ(objekte().size(), 2u);
-    EXPECT_EQ(testboxen().hole(), std::vector{txt(Meldung::hpgl_objekte_importiert, 2)});
-
-    for (const char* leer : {"IN;SP1;PU0,0;", "1,2,3,4,5"}) {
+    for (const bool behalten : {false, true}) {
         oeffne({rechteck(10, 10, 50, 50)});
-        editor->lade_datei(testdatei("leer.plt", leer), false);
-        EXPECT_TRUE(objekte().empty()) << leer;
-        EXPECT_TRUE(testboxen().hole().empty()) << leer;
-        EXPECT_TRUE(editor->isVisible());
+        editor->lade_datei(testdatei("linien.plt", "IN;PU0,0;PD100,0,100,100;"), behalten);
+        EXPECT_EQ(objekte().size(), 2u) << behalten;
+        EXPECT_EQ(testboxen().hole(), std::vector{txt(Meldung::hpgl_objekte_importiert, 2)});
+
+        for (const char* leer : {"IN;SP1;PU0,0;", "1,2,3,4,5"}) {
+            oeffne({rechteck(10, 10, 50, 50)});
+            editor->lade_datei(testdatei("leer.plt", leer), behalten);
+            EXPECT_TRUE(objekte().empty()) << leer << behalten;
+            EXPECT_TRUE(testboxen().hole().empty()) << leer;
+            EXPECT_TRUE(editor->isVisible());
+        }
     }
 }
 
