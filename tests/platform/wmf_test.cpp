@@ -171,6 +171,41 @@ TEST(Wmf, TextAloneGivesTheExtentAndSymbolCharactersComeFromTheSymbolFont) {
     EXPECT_NE(unterschied(punkt_alpha(arial), symbol), Rechteck{});
 }
 
+// The extent is measured in the font, alignment and position that the text is drawn with, so the text fills the frame.
+TEST(Wmf, TheExtentOfATextFollowsTheStateThatItIsDrawnIn) {
+    const Satz klein = schrift("Arial", 0);
+    Satz gross = klein;
+    gross[1] = -200;
+    const Satz sichere{0x001E};
+    const Satz stelle_wieder_her{0x0127, -1};
+    const Satz hg{0x0521, 2, 0x6748, 40, 30};
+    struct Fall {
+        const char* name;
+        std::vector<Satz> saetze;
+        int breite, hoehe;
+    };
+    const Fall faelle[] = {
+        {"small font restored away", {gross, klein, waehle(0), sichere, waehle(1), stelle_wieder_her, hg}, 256, 224},
+        {"large font restored away", {gross, klein, waehle(1), sichere, waehle(0), stelle_wieder_her, hg}, 26, 23},
+        {"y upward", {klein, waehle(0), {0x0103, 2}, hg}, 26, 23},
+        {"clipped to its left half", {klein, waehle(0), {0x0A32, 40, 30, 2, 4, 30, 0, 43, 100, 0x6748}}, 13, 23},
+    };
+    for (const auto& [name, saetze, breite, hoehe] : faelle) {
+        const std::optional<WmfInfo> info = untersuche_wmf(metafile(saetze));
+        ASSERT_TRUE(info) << name;
+        EXPECT_NEAR(info->breite, breite, 2 + breite / 20) << name;
+        EXPECT_NEAR(info->hoehe, hoehe, 2 + hoehe / 20) << name;
+        const Rechteck rahmen{10, 10, 10 + 4 * breite, 10 + 4 * hoehe};
+        Leinwand leinwand(rahmen.rechts + 10, rahmen.unten + 10);
+        ASSERT_TRUE(spiele_wmf(leinwand.dc(), metafile(saetze), rahmen));
+        const Rechteck tinte_des_textes = tinte(leinwand.bild());
+        // The cell is a little wider than the glyphs' ink, and the left half of "Hg" has no descender.
+        EXPECT_NEAR(tinte_des_textes.links, rahmen.links, std::max(8, rahmen.breite() / 12)) << name;
+        EXPECT_NEAR(tinte_des_textes.rechts, rahmen.rechts, std::max(8, rahmen.breite() / 12)) << name;
+        EXPECT_GT(tinte_des_textes.hoehe(), rahmen.hoehe() / 2) << name;
+    }
+}
+
 TEST(Wmf, BoldTextOfAFamilyWithoutABoldFaceIsThickenedOnlyALittle) {
     const auto tinte_in = [](const Satz& schrift) {
         const Bild bild = gespielt({schrift, waehle(2), {0x0521, 4, 0x61D7, 0x6762, 10, 10}});

@@ -7,11 +7,8 @@
 
 namespace {
 
-constexpr std::size_t c_max_gesichert = 256;
 constexpr std::size_t c_max_clipschritte = 32;
 
-constexpr int c_deckend = 2;
-constexpr int c_windung = 2;
 constexpr int c_mische_schwarz = 1;
 constexpr int c_mische_nichts = 11;
 constexpr int c_mische_weiss = 16;
@@ -28,83 +25,15 @@ public:
     Spieler& operator=(const Spieler&) = delete;
 
     void spiele(WmfFunktion funktion, WmfParameter p) {
-        if (std::optional<WmfObjekt> objekt = lies_wmf_objekt(funktion, p, zustand_.palette)) {
-            objekte_.trage_ein(std::move(*objekt));
-            return;
-        }
         // Each of these skips the functions that are not its own.
-        stelle_ein(funktion, p);
+        if (einstellungen_.stelle_ein(funktion, p))
+            erneuere_clip();
         aendere_abbildung(funktion, p);
         aendere_clip(funktion, p);
         zeichne(funktion, p);
     }
 
 private:
-    void stelle_ein(WmfFunktion funktion, WmfParameter p) {
-        switch (funktion) {
-        case WmfFunktion::waehle_objekt:
-        case WmfFunktion::waehle_palette:
-            return waehle(p.wort());
-        case WmfFunktion::loesche_objekt:
-            return objekte_.loesche(p.wort());
-        case WmfFunktion::hintergrundmodus:
-            zustand_.hintergrund_deckend = p.zahl() == c_deckend;
-            return;
-        case WmfFunktion::hintergrundfarbe:
-            zustand_.hintergrund = lies_wmf_farbe(p, zustand_.palette);
-            return;
-        case WmfFunktion::textfarbe:
-            zustand_.textfarbe = lies_wmf_farbe(p, zustand_.palette);
-            return;
-        case WmfFunktion::textausrichtung:
-            zustand_.textausrichtung = p.wort();
-            return;
-        case WmfFunktion::zeichenabstand:
-            zustand_.zeichenabstand = p.zahl();
-            return;
-        case WmfFunktion::mischmodus:
-            zustand_.mischmodus = p.zahl();
-            return;
-        case WmfFunktion::fuellregel:
-            zustand_.fuellregel = p.zahl() == c_windung ? Fuellregel::windung : Fuellregel::abwechselnd;
-            return;
-        case WmfFunktion::gehe_nach:
-            zustand_.position = p.punkt_yx();
-            return;
-        case WmfFunktion::sichere_dc:
-            if (gesichert_.size() < c_max_gesichert)
-                gesichert_.push_back(zustand_);
-            return;
-        case WmfFunktion::stelle_dc_wieder_her:
-            return stelle_wieder_her(p.zahl());
-        default:
-            return;
-        }
-    }
-
-    void waehle(std::size_t platz) {
-        if (const auto* stift = objekte_.hole<Stift>(platz))
-            zustand_.stift = *stift;
-        else if (const auto* pinsel = objekte_.hole<Pinsel>(platz))
-            zustand_.pinsel = *pinsel;
-        else if (const auto* schrift = objekte_.hole<WmfSchrift>(platz))
-            zustand_.schrift = *schrift;
-        else if (const auto* palette = objekte_.hole<WmfPalette>(platz))
-            zustand_.palette = *palette;
-        else if (objekte_.hole<WmfRegion>(platz))
-            waehle_clipregion(platz);
-    }
-
-    // A negative level counts back from the newest.
-    void stelle_wieder_her(int stufe) {
-        const auto index = stufe < 0 ? std::ssize(gesichert_) + stufe : stufe - 1;
-        if (index < 0 || index >= std::ssize(gesichert_))
-            return;
-        zustand_ = gesichert_[index];
-        gesichert_.resize(index);
-        erneuere_clip();
-    }
-
     void aendere_abbildung(WmfFunktion funktion, WmfParameter p) {
         if (funktion == WmfFunktion::ausschnittgroesse && !geraeteeinheit_) {
             // The first viewport tells how large the device was that the metafile had in mind.
@@ -152,24 +81,11 @@ private:
     }
 
     void aendere_clip(WmfFunktion funktion, WmfParameter p) {
-        if (funktion == WmfFunktion::waehle_clipregion) {
-            waehle_clipregion(p.wort());
-        } else if ((funktion == WmfFunktion::beschneide || funktion == WmfFunktion::schliesse_aus) &&
-                   zustand_.clip.size() < c_max_clipschritte) {
+        if ((funktion == WmfFunktion::beschneide || funktion == WmfFunktion::schliesse_aus) &&
+            zustand_.clip.size() < c_max_clipschritte) {
             zustand_.clip.push_back({zustand_.abgebildet(p.rechteck()), funktion == WmfFunktion::schliesse_aus});
             wende_an(zustand_.clip.back());
         }
-    }
-
-    // Clips to the region's outer bounds; anything else in its place lifts the clipping.
-    void waehle_clipregion(std::size_t platz) {
-        zustand_.clip.clear();
-        if (const auto* region = objekte_.hole<WmfRegion>(platz); region && !region->empty()) {
-            const Rechteck umriss{std::ranges::min(*region, {}, &Rechteck::links).links, region->front().oben,
-                                  std::ranges::max(*region, {}, &Rechteck::rechts).rechts, region->back().unten};
-            zustand_.clip.push_back({zustand_.abgebildet(umriss)});
-        }
-        erneuere_clip();
     }
 
     void erneuere_clip() {
@@ -313,9 +229,9 @@ private:
     TDC& dc_;
     PunktF rahmen_;
     std::optional<PunktF> geraeteeinheit_;
-    WmfZustand zustand_;
-    std::vector<WmfZustand> gesichert_;
-    WmfObjekttabelle objekte_;
+    WmfEinstellungen einstellungen_;
+    WmfZustand& zustand_ = einstellungen_.zustand();
+    const WmfObjekttabelle& objekte_ = einstellungen_.objekte();
     std::vector<std::string> familien_;
 };
 

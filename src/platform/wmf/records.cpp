@@ -23,35 +23,21 @@ bool zaehlt_aufwaerts(int abbildungsart) {
 // The extent of the points that the records draw at, and of their texts.
 class Umriss {
 public:
+    // With y upward, as the player maps it for the whole picture, text runs down from its top edge on the page, which
+    // is then towards smaller y.
+    explicit Umriss(bool aufwaerts) { einstellungen_.zustand().y.ausschnitt_laenge = aufwaerts ? -1 : 1; }
+
     void nimm_auf(WmfFunktion funktion, WmfParameter p) {
-        if (std::optional<WmfObjekt> objekt = lies_wmf_objekt(funktion, p, {})) {
-            objekte_.trage_ein(std::move(*objekt));
-            return;
-        }
+        einstellungen_.stelle_ein(funktion, p);
+        WmfZustand& zustand = einstellungen_.zustand();
         switch (funktion) {
-        case WmfFunktion::waehle_objekt:
-            if (const auto* schrift = objekte_.hole<WmfSchrift>(p.wort()))
-                text_.schrift = *schrift;
-            return;
-        case WmfFunktion::loesche_objekt:
-            return objekte_.loesche(p.wort());
-        case WmfFunktion::textausrichtung:
-            text_.textausrichtung = p.wort();
-            return;
-        case WmfFunktion::zeichenabstand:
-            text_.zeichenabstand = p.zahl();
-            return;
-        case WmfFunktion::abbildungsart:
-            // Text runs down from its top edge on the page, which is then towards smaller y.
-            text_.y.ausschnitt_laenge = zaehlt_aufwaerts(p.zahl()) ? -1 : 1;
-            return;
         case WmfFunktion::text:
         case WmfFunktion::erweiterter_text:
             return dazu_text(funktion, p);
         case WmfFunktion::linie_nach:
         case WmfFunktion::gehe_nach:
-            text_.position = p.punkt_yx();
-            return dazu(text_.position);
+            zustand.position = p.punkt_yx();
+            return dazu(zustand.position);
         case WmfFunktion::bogen:
         case WmfFunktion::sektor:
         case WmfFunktion::sehne:
@@ -101,21 +87,21 @@ private:
     void dazu_text(WmfFunktion funktion, WmfParameter p) {
         if (familien_.empty())
             familien_ = installierte_schriftfamilien();
-        for (PunktF ecke : wmf_textumriss(text_, funktion, p, familien_)) {
-            ecke.y *= text_.y.massstab();
+        WmfZustand& zustand = einstellungen_.zustand();
+        for (PunktF ecke : wmf_textumriss(zustand, funktion, p, familien_)) {
+            ecke.y *= zustand.y.massstab();
             dazu({static_cast<int>(std::floor(ecke.x)), static_cast<int>(std::floor(ecke.y))});
             dazu({static_cast<int>(std::ceil(ecke.x)), static_cast<int>(std::ceil(ecke.y))});
         }
     }
 
     Rechteck bereich_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    WmfObjekttabelle objekte_;
-    WmfZustand text_;
+    WmfEinstellungen einstellungen_;
     std::vector<std::string> familien_;
 };
 
-Rechteck umriss_von(const WmfDatei& datei) {
-    Umriss umriss;
+Rechteck umriss_von(const WmfDatei& datei, bool aufwaerts) {
+    Umriss umriss(aufwaerts);
     datei.fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) { umriss.nimm_auf(funktion, p); });
     return umriss.bereich();
 }
@@ -219,7 +205,7 @@ std::optional<Rechteck> wmf_fenster(const WmfDatei& datei) {
     });
     if (groesse)
         return Rechteck{0, 0, groesse->x, groesse->y};
-    Rechteck fenster = datei.rahmen && hat_flaeche(*datei.rahmen) ? *datei.rahmen : umriss_von(datei);
+    Rechteck fenster = datei.rahmen && hat_flaeche(*datei.rahmen) ? *datei.rahmen : umriss_von(datei, aufwaerts);
     if (aufwaerts && fenster.hoehe() > 0)
         std::swap(fenster.oben, fenster.unten);
     return hat_flaeche(fenster) ? std::optional(fenster) : std::nullopt;

@@ -63,6 +63,27 @@ struct WmfZustand {
     }
 };
 
+// Follows the records that create, select and delete objects, set what shapes and texts are drawn with, and save and
+// restore all of it as a device context would. Playing a picture and measuring its extent both go through it, so the
+// two see the same font at every text.
+class WmfEinstellungen {
+public:
+    // True when the clipping changed: a region was selected, or a saved state restored.
+    bool stelle_ein(WmfFunktion funktion, WmfParameter p);
+
+    WmfZustand& zustand() { return zustand_; }
+    const WmfObjekttabelle& objekte() const { return objekte_; }
+
+private:
+    bool waehle(std::size_t platz);
+    bool waehle_clipregion(std::size_t platz);
+    bool stelle_wieder_her(int stufe);
+
+    WmfZustand zustand_;
+    std::vector<WmfZustand> gesichert_;
+    WmfObjekttabelle objekte_;
+};
+
 // Draws either text record. `familien` are the installed ones.
 void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
                       std::span<const std::string> familien);

@@ -1,6 +1,7 @@
 #include <array>
 #include <iterator>
 #include <numbers>
+#include <ranges>
 
 #include "platform/fonts.h"
 #include "platform/wmf/state.h"
@@ -215,7 +216,21 @@ std::vector<PunktF> wmf_textumriss(WmfZustand& zustand, WmfFunktion funktion, Wm
     if (satz.text.empty())
         return ecken;
     const Textlage lage(zustand, satz, familien);
-    std::ranges::copy(lage.zeichenzelle(), std::back_inserter(ecken));
+    const std::array<PunktF, 4> zelle = lage.zeichenzelle();
+    if (satz.optionen & c_rechteck_beschneiden) {
+        // What lies outside the clip rectangle is not drawn, so only the part of the cell inside it counts.
+        const Rechteck clip = zustand.abgebildet(satz.rechteck).geordnet();
+        const auto [links, rechts] = std::ranges::minmax(zelle | std::views::transform(&PunktF::x));
+        const auto [oben, unten] = std::ranges::minmax(zelle | std::views::transform(&PunktF::y));
+        const PunktF von{std::max(links, static_cast<double>(clip.links)),
+                         std::max(oben, static_cast<double>(clip.oben))};
+        const PunktF bis{std::min(rechts, static_cast<double>(clip.rechts)),
+                         std::min(unten, static_cast<double>(clip.unten))};
+        if (von.x < bis.x && von.y < bis.y)
+            ecken.insert(ecken.end(), {von, bis});
+    } else {
+        std::ranges::copy(zelle, std::back_inserter(ecken));
+    }
     lage.ruecke_vor(zustand);
     return ecken;
 }
