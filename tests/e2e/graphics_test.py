@@ -82,5 +82,23 @@ class Graphics(Journey):
         self.open("Return", "MORVEK")
 
 
+    def test_a_plot_takes_the_place_of_a_drawing_that_was_to_be_kept(self):
+        desktop = self.desktop
+        plot = desktop.home / "LINIEN.PLT"
+        plot.write_bytes(b"IN;PU0,0;PD100,0,100,100;")
+        desktop.start_morvek()
+        self.open("alt+e v", "Grafikeditor")
+        desktop.key("F5")
+        self.drag(40, 40, 150, 115)
+        drawings = []
+        for keep in ("alt+j", "alt+n"):
+            self.open("ctrl+l", "^Morvek$")
+            self.open(keep, "^Grafik")
+            self.enter_file(plot, "^Morvek$")  # two objects imported
+            self.open("Return", "Grafikeditor")
+            drawings.append(self.save_drawing(f"{keep[-1].upper()}.GRA"))
+        # The same two lines, without the rectangle, from the first object on.
+        self.assertEqual(drawings[0][260:], drawings[1][260:])
+
 if __name__ == "__main__":
     unittest.main()
