@@ -111,7 +111,12 @@ bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt) {
 
 void entferne_reste_abgebrochener_sicherungen(const Pfad& datei) {
     entferne_verwaiste_nachbarn(folge_links(datei));
-    entferne_verwaiste_nachbarn(backup_name(datei));
+    // Another document may have the same backup, and another program may be making it: its new sibling is unlocked
+    // for a moment, so it is only safe under the backup's lock. If that is held, its leftovers wait for another time.
+    const Pfad backup = backup_name(datei);
+    Dateisperre sperre;
+    if (zq_versuche_datei_temporaer_zu_sperren(sperre, backup))
+        entferne_verwaiste_nachbarn(backup);
 }
 
 std::vector<std::string> teile_in_zeilen(std::string_view text) {

@@ -27,7 +27,7 @@ void schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicher
 bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt);
 
 // Removes what a save that was killed left beside the file and beside its backup, as far as nobody holds it; so a
-// document that is only ever read does not keep it.
+// document that is only ever read does not keep it. The caller holds the file's temporary lock.
 void entferne_reste_abgebrochener_sicherungen(const Pfad& datei);
 
 // Lines end in CR LF or LF; the last one needs no end.

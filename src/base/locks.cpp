@@ -121,6 +121,11 @@ bool zq_teste_datei_dauerhaft(const Pfad& datei) {
     return f_schreibgeschuetzt(datei) || !ist_file_gelockt(sperrdatei_fuer(datei, t_lock_kind::dauerhaft));
 }
 
+bool zq_versuche_datei_temporaer_zu_sperren(Dateisperre& sperre, const Pfad& datei) {
+    const Pfad sperrdatei = sperrdatei_fuer(datei, t_lock_kind::temporaer);
+    return f_schreibgeschuetzt(datei) || ist_eigene_sperre(sperrdatei) || sperre.nimm(sperrdatei);
+}
+
 Dateisperre zq_warte_und_sperre_datei_temporaer(const Pfad& datei) {
     constexpr int pause_ms = 100;
     const Pfad sperrdatei = sperrdatei_fuer(datei, t_lock_kind::temporaer);

@@ -42,6 +42,10 @@ bool zq_teste_datei_dauerhaft(const Pfad& datei);
 // Waits for as long as another program holds it. A lock that this program holds already is not taken again.
 [[nodiscard]] Dateisperre zq_warte_und_sperre_datei_temporaer(const Pfad& datei);
 
+// The same without waiting: false if another program holds it now. True also if this program holds it already, which
+// `sperre` then does not.
+bool zq_versuche_datei_temporaer_zu_sperren(Dateisperre& sperre, const Pfad& datei);
+
 inline void zq_gib_datei_frei(Dateisperre& sperre) {
     sperre.gib_frei();
 }

@@ -8,6 +8,7 @@
 #include "files/native_format.h"
 #include "files/plain_text.h"
 #include "layout/block_marking.h"
+#include "layout/embedded.h"
 #include "layout/paragraph_graphic.h"
 #include "layout/redisplay.h"
 #include "layout/table_lines.h"
@@ -155,7 +156,8 @@ private:
     bool m_umbruch_eingefuegt = false;
 };
 
-// The frame keeps its size, and starts at the top of the paragraph and at its left indent.
+// The frame keeps its size, and starts at the top of the paragraph and at its left indent. An older version's graphic
+// is brought into the present form at once, as when such a document is opened.
 bool fuege_graphik_ein(t_gespeichertes_dokument& inhalt) {
     const t_graphik& alt = inhalt.layout_von(inhalt.absaetze.front()).graphik;
     ermittle_effektives_absatzlayout(true);
@@ -164,8 +166,11 @@ bool fuege_graphik_ein(t_gespeichertes_dokument& inhalt) {
                       .links = g_eff.linker_einzug_zoll,
                       .rechts = g_eff.linker_einzug_zoll + alt.rechts - alt.links,
                       .kette = erzeuge_kopie_der_graphik(std::move(inhalt.absaetze.front().graphik))};
-    if (erzeuge_graphik_mit_g_eff(graphik))
+    if (erzeuge_graphik_mit_g_eff(graphik)) {
+        if (hat_oem_text(inhalt.version) && g_grafikanzeige)
+            g_grafikanzeige->passe_alte_graphik_an();
         return true;
+    }
     free_graphikkette(graphik.kette);
     return false;
 }

@@ -24,6 +24,7 @@ public:
     void write_text(char zeichen);
     void Writeln_text();
 
+    bool leer() const { return m_text.empty(); }
     std::string hole_text() { return std::move(m_text); }
 
 private:

@@ -1,5 +1,5 @@
 """Saving in the real window never takes a file of the user's away: not one with a new document's name, not the file
-beside a ".bak" document, and not more than what a killed save left."""
+beside a ".bak" document, and not more than what a killed save left. What it saves opens again."""
 import os
 import unittest
 
@@ -77,6 +77,30 @@ class Saving(Journey):
         self.shot("bak-document-saved")
         self.assertEqual(sorted(path.name for path in texts.iterdir() if path.name.lower().startswith("notiz")),
                          ["notiz.bak"])
+
+    def open_text(self, name):
+        desktop = self.desktop
+        desktop.key("ctrl+l")
+        desktop.wait_for_window("Datei laden")
+        desktop.type(name + "\n")
+        desktop.wait_for_window("^Morvek$")  # the note on the file's format
+        desktop.key("Return")
+        desktop.wait_for_window(name.replace(".", "\\.") + "\\]")
+        desktop.settle()
+
+    def test_an_emptied_text_file_opens_again(self):
+        desktop = self.desktop
+        desktop.start_morvek()
+        note = desktop.texts / "LEER.TXT"
+        note.write_bytes(b"\x1a")  # an empty DOS text
+        self.open_text("LEER.TXT")
+        desktop.type("x")
+        desktop.key("BackSpace", "ctrl+s")
+        self.assertEqual(self.saved(note, b"\x1a"), b"\r\n")
+        desktop.key("ctrl+q")
+        desktop.wait_for_window("NEU_1\\.MVK\\]")
+        self.open_text("LEER.TXT")
+        self.shot("emptied-text-opened-again")
 
 
 if __name__ == "__main__":

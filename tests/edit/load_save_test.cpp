@@ -137,6 +137,27 @@ TEST_F(LoadAndSave, TextFileKeepsItsEnd) {
     }
 }
 
+// A file of no bytes cannot be opened, so a text without any line is one empty line.
+TEST_F(LoadAndSave, AnEmptiedTextFileIsWrittenAsOneLineEndAndOpensAgain) {
+    using enum t_dateiformate;
+    for (const t_dateiformate format : {dos_text, dos_text_mit_umbruch, win_text, win_text_mit_umbruch}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        const Pfad datei = testdatei("LEER.TXT", "\032");
+        ASSERT_TRUE(lade(datei));
+        ASSERT_EQ(g.absatzanzahl, 1);
+        g.dateiformat = format;
+        g.zeilenbreite = 40;
+        g.geaendert = true;
+        EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+        EXPECT_EQ(dateiinhalt(datei), "\r\n");
+        schliesse_alle();
+        testboxen().hole();
+        EXPECT_TRUE(lade(datei));
+        EXPECT_THAT(testboxen().hole(), ElementsAre(Not(HasSubstr("e 0 und kann"))));
+        schliesse_alle();
+    }
+}
+
 TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
     ASSERT_TRUE(lade(brief));
     aendere();
@@ -187,16 +208,16 @@ TEST_F(LoadAndSave, ALoadedFileWithANewDocumentsNameIsNeverRemoved) {
     }
 }
 
-// The work file of a document made with "Neu" goes when it gets a name. A file that already had a new document's name
-// is somebody's, so the new document takes the next name.
-TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesOnlyTheWorkFileOfANewDocument) {
+// A new document is never written under the name it was given, so a file that appears under that name is somebody's and
+// stays when the document gets its own name. A file that already had a new document's name makes it take the next.
+TEST_F(LoadAndSave, SaveAsOfANewDocumentMovesTheLockAndLeavesEveryFile) {
     g_config.pfad_texte = testordner();
     const Pfad fremd = testdatei("NEU_1.MVK", "fremd");
     ASSERT_TRUE(ex_neue_datei(t_show::nur_formatieren));
-    const Pfad arbeitsdatei = g.dateiname;
-    EXPECT_EQ(arbeitsdatei, testordner() / "NEU_2.MVK");
-    testdatei(arbeitsdatei.utf8(), "Arbeit");
-    testdatei(backup_name(arbeitsdatei).utf8(), "Arbeit");
+    const Pfad neuer_name = g.dateiname;
+    EXPECT_EQ(neuer_name, testordner() / "NEU_2.MVK");
+    testdatei(neuer_name.utf8(), "von anderswo");
+    testdatei(backup_name(neuer_name).utf8(), "von anderswo");
     aendere();
     {
         const auto ziel = waehle_datei("ZIEL");
@@ -204,8 +225,8 @@ TEST_F(LoadAndSave, SaveAsMovesTheLockAndRemovesOnlyTheWorkFileOfANewDocument) {
     }
     EXPECT_EQ(g.dateiname, testordner() / "ZIEL.MVK");
     EXPECT_FALSE(zq_teste_datei_dauerhaft(g.dateiname));
-    EXPECT_FALSE(datei_existiert(arbeitsdatei));
-    EXPECT_FALSE(datei_existiert(backup_name(arbeitsdatei)));
+    EXPECT_EQ(dateiinhalt(neuer_name), "von anderswo");
+    EXPECT_EQ(dateiinhalt(backup_name(neuer_name)), "von anderswo");
     EXPECT_EQ(dateiinhalt(fremd), "fremd");
     EXPECT_THAT(testboxen().hole(), IsEmpty());
 }
@@ -253,6 +274,27 @@ TEST_F(LoadAndSave, LoadingClearsTheUnheldLeftoversOfAKilledSave) {
         EXPECT_FALSE(datei_existiert(rest)) << rest.utf8();
     for (const Pfad& rest : bleiben)
         EXPECT_TRUE(datei_existiert(rest)) << rest.utf8();
+}
+
+// Two files share one backup name, and another program that backs up the other one makes its sibling before it can
+// lock it; only under the backup's lock is an unlocked sibling surely a leftover. Loading never waits for that lock.
+TEST_F(LoadAndSave, LoadingLeavesTheBackupsSiblingsWhileAnotherProgramHoldsItsLock) {
+    const Pfad datei = testdatei("notiz.txt", "Notiz\r\n");
+    const Pfad neu = testordner() / ".morvek-notiz.BAK~3k9x0q";
+    testdatei(neu.utf8(), "eben angelegt");
+    Rohdatei andere_sicherung;  // of notiz.mvk
+    ASSERT_EQ(andere_sicherung.oeffne(f_erzeuge_lock_fn(backup_name(datei).absolut(), t_lock_kind::temporaer),
+                                      Zugriff::sperre),
+              0);
+    ASSERT_TRUE(andere_sicherung.sperre());
+
+    ASSERT_TRUE(lade(datei));
+    EXPECT_TRUE(datei_existiert(neu));
+    schliesse_alle();
+
+    andere_sicherung.schliesse();
+    ASSERT_TRUE(lade(datei));
+    EXPECT_FALSE(datei_existiert(neu));
 }
 
 TEST_F(LoadAndSave, TextBlockLeavesTheDocumentAsItIs) {

@@ -192,17 +192,19 @@ TEST(WordImport, SpecialBytesTabsAndFramesAreTakenAsTheyStand) {
     const auto absatzsatz = [](int kopfzeilenart, int linien) {
         return satz(Satz(26).byte(16, kopfzeilenart).byte(17, linien).wort(22, 0).byte(24, 1));
     };
-    // The table knows one footnote; the second mark stands behind it.
+    // The table knows one footnote; the second mark stands behind it. Byte 255 is a special character that stands for
+    // itself, and a hard blank only without the attribute.
     const WordDatei datei{
-        .text = std::string("a\5b\5\0\033\r\neins\r\nzwei\r\ndrei\r\nFn\r\n", 30),
-        .zeichen = {{8, sonderzeichen}},
-        .absaetze = {{8}, {6, absatzsatz(16 | 32, 1)}, {6, absatzsatz(16, 0)}, {6, absatzsatz(32, 1 | 8)}},
-        .fussnoten = satz(Satz(20).wort(0, 2).wort(2, 2).lang(4, 1).lang(8, 26).lang(12, 31).lang(16, 30)),
+        .text = std::string("a\5b\5\0\033\xFF\r\ne\xFFns\r\nzwei\r\ndrei\r\nFn\r\n", 31),
+        .zeichen = {{9, sonderzeichen}},
+        .absaetze = {{9}, {6, absatzsatz(16 | 32, 1)}, {6, absatzsatz(16, 0)}, {6, absatzsatz(32, 1 | 8)}},
+        .fussnoten = satz(Satz(20).wort(0, 2).wort(2, 2).lang(4, 1).lang(8, 27).lang(12, 32).lang(16, 31)),
     };
     const GeladenesDokument dokument(datei.bytes());
     ASSERT_TRUE(dokument);
     const t_feld fussnote = naechstes_feld(absatz(1), t_system_tbs::fussnote).value();
-    EXPECT_EQ(absatz(1)->text(), "a" + erzeuge_feld(t_system_tbs::fussnote, fussnote.inhalt) + "b[Anwendung]__\r");
+    EXPECT_EQ(absatz(1)->text(), "a" + erzeuge_feld(t_system_tbs::fussnote, fussnote.inhalt) + "b[Anwendung]__\xFF\r");
+    EXPECT_EQ(absatz(2)->text(), "e\2ns\r");
     EXPECT_EQ(nebentext(*fussnotendatei_im_hintergrund(fussnote.inhalt.substr(0, 16))), "Fn\n");
 
     const std::pair<int, u8> rahmen[] = {

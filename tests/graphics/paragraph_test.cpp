@@ -120,17 +120,20 @@ TEST(ParagraphGraphic, AnOldLinkIsReplacedByTheFileOrReported) {
         const Testdokument dokument;
         g.dateiname = testordner() / "ALT.MVK";
         gib_dem_absatz({kodiere(t_systemgrafik_header{.dateiname = name, .version = 3})});
+        g.cur_para->absatzlayout->graphik_art = t_art_der_graphik::bild;  // what a chain of its own overrides
         g.geaendert = false;
         const auto kopf = lies_grafikkopf(lies_aktuelle_graphik());
         QCoreApplication::processEvents();
         EXPECT_EQ(kopf ? std::optional(kopf->art) : std::nullopt, art) << name;
+        // What is left of a missing file is an empty drawing.
+        EXPECT_EQ(ermittle_art_der_graphik(), art.value_or(t_art_der_graphik::vektorgrafik)) << name;
         EXPECT_EQ(testboxen().hole().size(), art ? 0u : 1u) << name;
         EXPECT_FALSE(g.geaendert);
     }
 }
 
-// Nothing is drawn here: the document is only read, and at once holds what it would save.
-TEST(ParagraphGraphic, AnOldDocumentsGraphicIsInThePresentFormAsSoonAsItIsRead) {
+// Nothing is drawn here: the document is only read, or the block only inserted, and at once holds what it would save.
+TEST(ParagraphGraphic, AnOldGraphicIsInThePresentFormAsSoonAsItIsRead) {
     Init_graphik();
     testdatei("plot.hpg", "PD100,100,200,0;");
     struct Fall {
@@ -145,17 +148,28 @@ TEST(ParagraphGraphic, AnOldDocumentsGraphicIsInThePresentFormAsSoonAsItIsRead) 
          {txt(Meldung::verknuepfte_grafik_fehlt, "FEHLT.PCX")}},
         {altes_bild(), t_art_der_graphik::bild},
     };
-    for (const auto& [graphik, art, meldungen] : faelle) {
-        const Pfad datei = testdatei("ALT.MVK", alte_datei(c_alte_versionen[2], {}, {}, graphik));
-        ASSERT_TRUE(ex_laden(datei, t_block_datei::dokument, t_show::nur_formatieren, true));
+    const auto pruefe = [](const t_para* absatz, const Fall& fall) {
         QCoreApplication::processEvents();
-        EXPECT_EQ(testboxen().hole(), meldungen);
-        const auto kopf = lies_grafikkopf(absatz(2)->absatzlayout->graphik.kette);
-        EXPECT_EQ(kopf ? std::optional(kopf->art) : std::nullopt, art);
+        EXPECT_EQ(testboxen().hole(), fall.meldungen);
+        const auto kopf = lies_grafikkopf(absatz->absatzlayout->graphik.kette);
+        EXPECT_EQ(kopf ? std::optional(kopf->art) : std::nullopt, fall.art);
         EXPECT_EQ(kopf ? kopf->version : t_systemgrafik_header::aktuelle_version,
                   t_systemgrafik_header::aktuelle_version);
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.graphik.front().size());
+        const Pfad datei = testdatei("ALT.MVK", alte_datei(c_alte_versionen[2], {}, {}, fall.graphik));
+        ASSERT_TRUE(ex_laden(datei, t_block_datei::dokument, t_show::nur_formatieren, true));
+        pruefe(absatz(2), fall);
         EXPECT_FALSE(g.geaendert);
         gib_dokument_frei();
+
+        const Testdokument dokument("Text\n");
+        g.dateiname = testordner() / "NEU.MVK";
+        const Pfad baustein = testdatei("BAUSTEIN.MVK", alter_grafikbaustein(c_alte_versionen[2], fall.graphik));
+        ASSERT_TRUE(ex_laden(baustein, t_block_datei::block, t_show::nur_formatieren, false));
+        ASSERT_TRUE(g.cur_para->absatzlayout->hat_graphik);
+        pruefe(g.cur_para, fall);
     }
 }
 

@@ -178,6 +178,20 @@ std::string alte_datei(const AlteVersion& version, std::string_view kennwort, st
     return datei;
 }
 
+std::string alter_grafikbaustein(const AlteVersion& version, const std::vector<std::string>& graphik) {
+    std::string datei(std::string_view(header_satz(1, 0, 0, version.name)).substr(0, version.header));
+    datei += Satz(502).roh(418, bereichs_satz());
+    datei += altes_layout(version, 0).text(0, "Normal").wort(38, 1).wort(40, 1);
+    datei += absatz_satz(Satz(8).wort(3, static_cast<int>(graphik.size())), "");
+    datei += altes_layout(version, 1).byte(81, 1).lang(86, 21600).lang(94, 43200);
+    for (const std::string& block : graphik) {
+        const auto laenge = static_cast<i64>(block.size());
+        datei += version.kurze_zeichenlayouts ? Satz(2).wort(0, static_cast<int>(laenge)) : Satz(4).lang(0, laenge);
+        datei += block;
+    }
+    return datei;
+}
+
 std::string grafikkopf(t_art_der_graphik art, u8 version, u8 formelgroesse, std::string_view verknuepft) {
     return std::string(als_text(kodiere(t_systemgrafik_header{
         .dateiname = verknuepft, .art = art, .formelgroesse = formelgroesse, .version = version})));

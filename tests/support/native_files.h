@@ -69,3 +69,6 @@ std::vector<std::string> altes_bild();
 // by default a bare header of a drawing in a small frame; given blocks get a frame of 4 by 2 inches.
 std::string alte_datei(const AlteVersion& version, std::string_view kennwort = {}, std::string_view absatztext = {},
                        const std::vector<std::string>& graphik = {});
+
+// A text block of that version that holds one graphic of these blocks, in a frame of 4 by 2 inches.
+std::string alter_grafikbaustein(const AlteVersion& version, const std::vector<std::string>& graphik);

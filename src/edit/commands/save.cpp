@@ -58,12 +58,11 @@ void erfrage_dokumentinfo(Pfad name) {
     oeffne_dateidoku(g.text_layout.info, name, datei_datum(name), false, Passworteingabe);
 }
 
-// The source of an import counts as another file, so that it is never overwritten. Only a document made new in this
-// run leaves its work file behind; any file that was loaded stays, whatever its name.
+// The source of an import counts as another file, so that it is never overwritten. A new document is never written
+// under the name it was given, so a file of that name is somebody else's and stays, as does every file that was loaded.
 bool sichere_dokument_unter(const t_speicherziel& ziel) {
-    const Pfad alter_name = g.dateiname;
     const bool war_neu = g.neu_angelegt;
-    const bool andere_datei = g.name_erfragen || !ist_dieselbe_datei(alter_name, ziel.name);
+    const bool andere_datei = g.name_erfragen || !ist_dieselbe_datei(g.dateiname, ziel.name);
     Dateisperre sperre;
     if (andere_datei && !belege_namen(ziel.name, sperre))
         return false;
@@ -78,11 +77,6 @@ bool sichere_dokument_unter(const t_speicherziel& ziel) {
     g.geaendert = g.name_erfragen = g.neu_angelegt = false;
     if (andere_datei)
         g_file_table[g_cur_file].sperre = std::move(sperre);
-    if (andere_datei && war_neu) {
-        for (const Pfad& rest : {alter_name, backup_name(alter_name)})
-            if (!is_read_only(rest))
-                loesche_datei(rest);
-    }
     if (g_rahmen)
         g_rahmen->aktualisiere_statuszeile();
     return true;

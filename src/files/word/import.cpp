@@ -169,6 +169,9 @@ private:
                 return erzeuge_fussnote(zeichen, nullptr);
             if (const std::optional<std::string> ersatz = wandle_sonderzeichen(zeichen))
                 return *ersatz;
+            // A special character without a meaning of its own; only outside the attribute is it a hard blank.
+            if (zeichen == Word::hartes_blank)
+                return {zeichen};
         }
         return wandle_zeichen(zeichen, m_word.ist_write);
     }
