@@ -138,6 +138,21 @@ TEST_F(LayoutDialogs, TheLeftIndentTakesTheFirstLineAlong) {
     EXPECT_TRUE(absatz.gueltig.leer());
 }
 
+// Gives the first two paragraphs these indents and marks both.
+void markiere_mit_einzuegen(t_einzug aaa, t_einzug bbb) {
+    for (const auto& [nummer, einzug] : {std::pair{1, aaa}, {2, bbb}}) {
+        t_absatz_layout& layout = lokales_layout(nummer, Komponente::linker_einzug | Komponente::erstzeileneinzug);
+        layout.linker_einzug_zoll = einzug.links;
+        layout.erstzeileneinzug_zoll = einzug.erste_zeile;
+    }
+    markiere(1, 1, 2, 2);
+}
+
+t_einzug einzug_von(int nummer) {
+    const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout);
+    return {layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll};
+}
+
 TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceFromItsLeftIndent) {
     struct Fall {
         t_einzug aaa, bbb;
@@ -152,12 +167,7 @@ TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceF
     };
     for (const Fall& fall : faelle) {
         const Schreibfenster fenster("AAA\nBBB\n");
-        for (const auto& [nummer, einzug] : {std::pair{1, fall.aaa}, {2, fall.bbb}}) {
-            t_absatz_layout& layout = lokales_layout(nummer, Komponente::linker_einzug | Komponente::erstzeileneinzug);
-            layout.linker_einzug_zoll = einzug.links;
-            layout.erstzeileneinzug_zoll = einzug.erste_zeile;
-        }
-        markiere(1, 1, 2, 2);
+        markiere_mit_einzuegen(fall.aaa, fall.bbb);
         const Dialogbediener bediener([&](Dialog& dialog) {
             EXPECT_EQ(dialog.text("Von links"), "");
             EXPECT_EQ(dialog.text("Erste Zeile"), "");
@@ -167,10 +177,8 @@ TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceF
             dialog.druecke("OK");
         });
         ex(t_kommando::absatzlayout_dialog);
-        for (const auto& [nummer, einzug] : {std::pair{1, fall.neu_aaa}, {2, fall.neu_bbb}}) {
-            const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout);
-            EXPECT_EQ((t_einzug{layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll}), einzug) << nummer;
-        }
+        EXPECT_EQ(einzug_von(1), fall.neu_aaa);
+        EXPECT_EQ(einzug_von(2), fall.neu_bbb);
     }
 }
 
@@ -211,12 +219,7 @@ TEST(ParagraphDialogOverABlock, TheIndentLimitsHoldForEveryMarkedParagraph) {
     };
     for (const Fall& fall : faelle) {
         const Schreibfenster fenster("AAA\nBBB\n");
-        for (const auto& [nummer, einzug] : {std::pair{1, fall.aaa}, {2, fall.bbb}}) {
-            t_absatz_layout& layout = lokales_layout(nummer, Komponente::linker_einzug | Komponente::erstzeileneinzug);
-            layout.linker_einzug_zoll = einzug.links;
-            layout.erstzeileneinzug_zoll = einzug.erste_zeile;
-        }
-        markiere(1, 1, 2, 2);
+        markiere_mit_einzuegen(fall.aaa, fall.bbb);
         const Dialogbediener bediener([&](Dialog& dialog) {
             dialog.tippe(fall.feld, fall.wert);
             dialog.druecke("OK");
@@ -228,11 +231,8 @@ TEST(ParagraphDialogOverABlock, TheIndentLimitsHoldForEveryMarkedParagraph) {
         });
         ex(t_kommando::absatzlayout_dialog);
         const auto [neu_aaa, neu_bbb] = fall.neu.value_or(std::pair{fall.aaa, fall.bbb});
-        for (const auto& [nummer, einzug] : {std::pair{1, neu_aaa}, {2, neu_bbb}}) {
-            const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout);
-            EXPECT_EQ((t_einzug{layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll}), einzug)
-                << fall.feld << " " << fall.wert << " " << nummer;
-        }
+        EXPECT_EQ(einzug_von(1), neu_aaa) << fall.feld << " " << fall.wert;
+        EXPECT_EQ(einzug_von(2), neu_bbb) << fall.feld << " " << fall.wert;
         EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
     }
 }
