@@ -59,15 +59,20 @@ void fuer_jeden_betroffenen_absatz(bool nur_cursorabsatz, const std::function<vo
     Set_file_changed();
 }
 
-// A left indent set over first lines at differing distances from it takes each paragraph's first line along by that
-// paragraph's own distance.
+// The first line is a distance from the left indent. A left indent set over first lines at differing distances from
+// it takes each paragraph's first line along by that paragraph's own distance; a first line set over differing left
+// indents stands at the set distance from each paragraph's own.
 void nimm_erste_zeile_mit(t_absatz_layout& neu, const t_absatz_layout& layout) {
-    if (!neu.erstzeileneinzug_gemischt || !neu.gueltig.any(Komponente::linker_einzug) ||
-        neu.gueltig.any(Komponente::erstzeileneinzug))
-        return;
-    const t_absatz_layout bisher = ermittle_komplettes_absatzlayout(layout);
-    neu.erstzeileneinzug_zoll = neu.linker_einzug_zoll + bisher.erstzeileneinzug_zoll - bisher.linker_einzug_zoll;
-    neu.gueltig.setze(Komponente::erstzeileneinzug);
+    const bool links_gesetzt = neu.gueltig.any(Komponente::linker_einzug);
+    const bool erste_zeile_gesetzt = neu.gueltig.any(Komponente::erstzeileneinzug);
+    if (neu.erstzeileneinzug_gemischt && links_gesetzt && !erste_zeile_gesetzt) {
+        const t_absatz_layout bisher = ermittle_komplettes_absatzlayout(layout);
+        neu.erstzeileneinzug_zoll = neu.linker_einzug_zoll + bisher.erstzeileneinzug_zoll - bisher.linker_einzug_zoll;
+        neu.gueltig.setze(Komponente::erstzeileneinzug);
+    } else if (neu.linker_einzug_gemischt && erste_zeile_gesetzt && !links_gesetzt) {
+        const t_absatz_layout bisher = ermittle_komplettes_absatzlayout(layout);
+        neu.erstzeileneinzug_zoll = bisher.linker_einzug_zoll + neu.erstzeileneinzug_zoll - neu.linker_einzug_zoll;
+    }
 }
 
 void uebernimm_komponenten_von_g_eff(t_absatz_layout& layout, bool auch_zelleneinzuege, bool tabs_behalten) {
@@ -150,6 +155,16 @@ void ermittle_effektives_absatzlayout(bool ohne_block) {
         setze_absatzlayout_auf_gemischt(g_eff);
     else
         fuer_jeden_blockabsatz([](const t_para* p) { mische_absatzlayouts(g_eff, effektives_layout(p)); });
+}
+
+std::vector<t_einzuege> einzuege_im_block() {
+    std::vector<t_einzuege> einzuege;
+    if (Block_definiert())
+        fuer_jeden_blockabsatz([&](const t_para* p) {
+            const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*p->absatzlayout);
+            einzuege.push_back({layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll, layout.rechter_einzug_zoll});
+        });
+    return einzuege;
 }
 
 t_zeichen_layout ermittle_effektives_zeichenlayout() {

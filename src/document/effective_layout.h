@@ -5,6 +5,8 @@
 
 #include "document/paragraph_layout.h"
 
+#include <vector>
+
 // Complete, with both validity words clear: whoever edits it sets the bits of
 // what they change.
 extern t_absatz_layout g_eff;
@@ -14,6 +16,16 @@ extern bool g_standard;
 
 // Fills `g_eff`; over a block, differing components take their mixed values.
 void ermittle_effektives_absatzlayout(bool ohne_block);
+
+// A paragraph's indents as they stand, from the left margin; the right one stored negated.
+struct t_einzuege {
+    i32 links;
+    i32 erste_zeile;
+    i32 rechts;
+};
+
+// Of each paragraph of the block, in order; empty without a block.
+std::vector<t_einzuege> einzuege_im_block();
 
 // From `g_state`, or merged over the block. Nothing is valid in the result.
 // Sets `g_standard`.

@@ -39,15 +39,14 @@ template <typename Buch>
 bool lade(std::optional<Buch>& buch, std::string_view name, t_pruefung pruefung) {
     if (buch)
         return true;
-    std::optional<Bytes> abbild;
-    {
-        Fortschrittsbox fortschritt(Meldung::woerterbuch_wird_geladen);
-        abbild = lies_datei_falls_moeglich(wb_datei(name));
-        if (abbild)
-            buch = Buch::aus_abbild(std::string(als_text(*abbild)));
-    }
-    if (!abbild)
+    const Pfad datei = wb_datei(name);
+    if (!datei_existiert(datei))
         return melde_fehlende_datei(pruefung, name);
+    {
+        // A dictionary that is there but cannot be read goes through the retry prompt like any other file.
+        Fortschrittsbox fortschritt(Meldung::woerterbuch_wird_geladen);
+        buch = Buch::aus_abbild(std::string(als_text(lies_datei(datei))));
+    }
     return buch || melde_beschaedigte_datei(pruefung, name);
 }
 

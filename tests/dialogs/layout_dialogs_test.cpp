@@ -138,6 +138,21 @@ TEST_F(LayoutDialogs, TheLeftIndentTakesTheFirstLineAlong) {
     EXPECT_TRUE(absatz.gueltig.leer());
 }
 
+// Gives the first two paragraphs these indents and marks both.
+void markiere_mit_einzuegen(t_einzug aaa, t_einzug bbb) {
+    for (const auto& [nummer, einzug] : {std::pair{1, aaa}, {2, bbb}}) {
+        t_absatz_layout& layout = lokales_layout(nummer, Komponente::linker_einzug | Komponente::erstzeileneinzug);
+        layout.linker_einzug_zoll = einzug.links;
+        layout.erstzeileneinzug_zoll = einzug.erste_zeile;
+    }
+    markiere(1, 1, 2, 2);
+}
+
+t_einzug einzug_von(int nummer) {
+    const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout);
+    return {layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll};
+}
+
 TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceFromItsLeftIndent) {
     struct Fall {
         t_einzug aaa, bbb;
@@ -152,12 +167,7 @@ TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceF
     };
     for (const Fall& fall : faelle) {
         const Schreibfenster fenster("AAA\nBBB\n");
-        for (const auto& [nummer, einzug] : {std::pair{1, fall.aaa}, {2, fall.bbb}}) {
-            t_absatz_layout& layout = lokales_layout(nummer, Komponente::linker_einzug | Komponente::erstzeileneinzug);
-            layout.linker_einzug_zoll = einzug.links;
-            layout.erstzeileneinzug_zoll = einzug.erste_zeile;
-        }
-        markiere(1, 1, 2, 2);
+        markiere_mit_einzuegen(fall.aaa, fall.bbb);
         const Dialogbediener bediener([&](Dialog& dialog) {
             EXPECT_EQ(dialog.text("Von links"), "");
             EXPECT_EQ(dialog.text("Erste Zeile"), "");
@@ -167,10 +177,63 @@ TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceF
             dialog.druecke("OK");
         });
         ex(t_kommando::absatzlayout_dialog);
-        for (const auto& [nummer, einzug] : {std::pair{1, fall.neu_aaa}, {2, fall.neu_bbb}}) {
-            const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout);
-            EXPECT_EQ((t_einzug{layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll}), einzug) << nummer;
-        }
+        EXPECT_EQ(einzug_von(1), fall.neu_aaa);
+        EXPECT_EQ(einzug_von(2), fall.neu_bbb);
+    }
+}
+
+// Each marked paragraph keeps its own first-line distance under a typed left indent, and its own left indent under a
+// typed first line; so every one of them must stay on the paper and leave room for a line. The left margin is 2,5 cm
+// and the column 16 cm wide.
+TEST(ParagraphDialogOverABlock, TheIndentLimitsHoldForEveryMarkedParagraph) {
+    struct Fall {
+        t_einzug aaa, bbb;
+        const char* feld;
+        const char* wert;
+        std::optional<std::pair<t_einzug, t_einzug>> neu;  // none: refused
+    };
+    constexpr i32 cm = c_ein_cm;
+    const auto in_cm = [](double wert) { return einheit_nach_intern(wert, t_masseinheit::cm); };
+    const Fall faelle[] = {
+        // The second first line would stand 2 cm beyond the paper's edge, the second 17 cm from the margin.
+        {{cm, cm + cm / 2}, {3 * cm, 0}, "Von links", "-1,5", std::nullopt},
+        {{cm, 0}, {3 * cm, 8 * cm}, "Von links", "12", std::nullopt},
+        {{cm, cm + cm / 2},
+         {3 * cm, 0},
+         "Von links",
+         "5",
+         std::pair{t_einzug{in_cm(5), in_cm(5) + cm / 2}, t_einzug{in_cm(5), in_cm(5) - 3 * cm}}},
+        // A typed first line stands at its distance from each paragraph's own left indent.
+        {{3 * cm, 3 * cm}, {cm, cm}, "Erste Zeile", "-3,5", std::nullopt},
+        {{cm, cm}, {3 * cm, 3 * cm}, "Erste Zeile", "13", std::nullopt},
+        {{cm, 2 * cm},
+         {3 * cm, 0},
+         "Erste Zeile",
+         "0,5",
+         std::pair{t_einzug{cm, cm + in_cm(0.5)}, t_einzug{3 * cm, 3 * cm + in_cm(0.5)}}},
+        {{2 * cm, 3 * cm},
+         {2 * cm, cm},
+         "Erste Zeile",
+         "0,5",
+         std::pair{t_einzug{2 * cm, 2 * cm + in_cm(0.5)}, t_einzug{2 * cm, 2 * cm + in_cm(0.5)}}},
+    };
+    for (const Fall& fall : faelle) {
+        const Schreibfenster fenster("AAA\nBBB\n");
+        markiere_mit_einzuegen(fall.aaa, fall.bbb);
+        const Dialogbediener bediener([&](Dialog& dialog) {
+            dialog.tippe(fall.feld, fall.wert);
+            dialog.druecke("OK");
+            if (fall.neu)
+                return;
+            EXPECT_THAT(testboxen().hole(), ElementsAre(StartsWith("Wertebereich nur zwischen"))) << fall.wert;
+            EXPECT_TRUE(dialog.hat_fokus(fall.feld));
+            dialog.druecke("Abbruch");
+        });
+        ex(t_kommando::absatzlayout_dialog);
+        const auto [neu_aaa, neu_bbb] = fall.neu.value_or(std::pair{fall.aaa, fall.bbb});
+        EXPECT_EQ(einzug_von(1), neu_aaa) << fall.feld << " " << fall.wert;
+        EXPECT_EQ(einzug_von(2), neu_bbb) << fall.feld << " " << fall.wert;
+        EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Werte = std::vector<std::string>;
@@ -157,6 +159,50 @@ TEST(DbaseBrowser, ShowsAFileWithoutFields) {
         EXPECT_TRUE(dialog.eintraege("Datensatz").isEmpty());
     });
     EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
+}
+
+// A single export writes the shown record's line, which is empty without fields and missing for a record that
+// another program deleted meanwhile, and in every case says that the record was saved.
+TEST(DbaseBrowser, ASingleExportWritesTheShownRecord) {
+    const Pfad steuerdatei = testordner() / "einzeln.DB";
+    const auto exportiere = [&](const Pfad& dbf, const std::function<void(Dialog&)>& vorher = {}) {
+        loesche_datei(steuerdatei);
+        bediene_browser(dbf, [&](Dialog& dialog) {
+            if (vorher)
+                vorher(dialog);
+            const auto ziel = waehle_datei(zu_qt(steuerdatei));
+            dialog.druecke("S-Einzel");
+        });
+        return dateiinhalt(steuerdatei);
+    };
+    EXPECT_EQ(exportiere(testdatei("leer.dbf", dbase_iii({}, {" "}))), "\r\n\r\n");
+    EXPECT_THAT(testboxen().hole(), ElementsAre("Ein Datensatz wurde gesichert!"));
+    EXPECT_EQ(exportiere(testdatei("ort.dbf", dbase_iii({{"ORT", 'C', 4}}, {" Ulm ", " Bonn"}))), "ORT\r\nUlm\r\n");
+    EXPECT_THAT(testboxen().hole(), ElementsAre("Ein Datensatz wurde gesichert!"));
+
+    // The browser reads records by blocks; the last record lies beyond the first block and is read anew after the
+    // other program deleted it.
+    constexpr int satzlaenge = 511, saetze = 130;
+    std::string inhalt = dbase_iii({{"ORT", 'C', 255}, {"REST", 'C', 255}}, {});
+    const std::size_t kopflaenge = inhalt.size();
+    inhalt[4] = saetze;
+    for (int satz = 1; satz <= saetze; ++satz)
+        inhalt += (' ' + std::string(satz == saetze ? "Bonn" : "Ulm")).append(satzlaenge, ' ').substr(0, satzlaenge);
+    const Pfad gross = testdatei("gross.dbf", inhalt);
+    const auto loesche_letzten = [&](Dialog& dialog) {
+        const auto bonn = suche_nach("Bonn");
+        dialog.druecke("Suchen");
+        ASSERT_TRUE(dialog.zeigt("130 / 130"));
+        std::fstream datei(gross.utf8(), std::ios::in | std::ios::out | std::ios::binary);
+        datei.seekp(static_cast<std::streamoff>(kopflaenge + (saetze - 1) * satzlaenge));
+        datei.put('*');
+        datei.close();
+        const auto nirgends = suche_nach("Nirgends", true);
+        dialog.druecke("Suchen");
+        EXPECT_TRUE(dialog.eintraege("Datensatz").isEmpty());
+    };
+    EXPECT_EQ(exportiere(gross, loesche_letzten), "ORT\tREST\r\n");
+    EXPECT_THAT(testboxen().hole(), ElementsAre("Kein weiterer Eintrag gefunden.", "Ein Datensatz wurde gesichert!"));
 }
 
 TEST(DbaseBrowser, MovesAndSearchesOverLiveRecords) {

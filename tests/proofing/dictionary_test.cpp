@@ -2,6 +2,7 @@
 
 #include "base/messages/proofing.h"
 #include "document/config.h"
+#include "platform/file_system.h"
 #include "platform/places.h"
 #include "proofing/dictionaries.h"
 #include "proofing/proofing.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::string mit_minus(const std::optional<std::string>& wort) {
@@ -78,20 +80,40 @@ TEST_F(Dictionaries, DamagedMainDictionaryIsReportedAsDamaged) {
     const std::string wb_dat = dateiinhalt(programmordner() / "WB.DAT");
     const std::string fast_wb = dateiinhalt(programmordner() / "FAST.WB");
     ersetze_pfad_morvek(testordner());
-    const std::tuple<std::string_view, t_pruefung, t_meldung> faelle[] = {
-        {"WB.DAT", t_pruefung::korrekturlesen, Meldung::korrektur_mit_beschaedigtem_woerterbuch},
-        {"FAST.WB", t_pruefung::korrekturlesen, Meldung::korrektur_mit_beschaedigtem_woerterbuch},
-        {"WB.DAT", t_pruefung::trennen, Meldung::trennen_mit_beschaedigtem_woerterbuch},
+    const std::tuple<std::string_view, t_pruefung, std::string_view> faelle[] = {
+        {"WB.DAT", t_pruefung::korrekturlesen, "Korrekturlesen ist unmöglich."_t},
+        {"FAST.WB", t_pruefung::korrekturlesen, "Korrekturlesen ist unmöglich."_t},
+        {"WB.DAT", t_pruefung::trennen, "Trennen unmöglich."_t},
     };
-    for (const auto& [kaputt, pruefung, meldung] : faelle) {
+    for (const auto& [kaputt, pruefung, folge] : faelle) {
         Loesche_wb_daten();
         testdatei("WB.DAT", wb_dat);
         testdatei("FAST.WB", fast_wb);
         const Pfad datei = testdatei(kaputt, "\2AB\5XY");
         EXPECT_TRUE(wb_dateien_vorhanden(pruefung));
         EXPECT_FALSE(Woerterbuecher::oeffne(pruefung)) << kaputt;
-        EXPECT_THAT(testboxen().hole(), ElementsAre(txt(meldung, datei))) << kaputt;
+        EXPECT_THAT(testboxen().hole(), ElementsAre("Die Datei\n\"" + datei.text() +
+                                                    std::string("\"\nist kein Wörterbuch!\n"_t) + std::string(folge)))
+            << kaputt;
     }
+}
+
+// Only a dictionary that is not there is reported missing; one that is there but cannot be read is asked about
+// again, and "Nein" ends the program as for any other file.
+TEST_F(Dictionaries, AnUnreadableMainDictionaryGoesThroughTheRetryPrompt) {
+    const std::string fast_wb = dateiinhalt(programmordner() / "FAST.WB");
+    ersetze_pfad_morvek(testordner());
+    testdatei("FAST.WB", fast_wb);
+    const Pfad wb_dat = testordner() / "WB.DAT";
+    Loesche_wb_daten();
+    EXPECT_FALSE(Woerterbuecher::oeffne(t_pruefung::korrekturlesen));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::korrektur_ohne_woerterbuch, wb_dat)));
+
+    // A folder of that name is there, and reading it fails whoever runs the test.
+    ASSERT_TRUE(erzeuge_pfad(wb_dat));
+    testboxen().antworten = {t_fehlerantwort::nein};
+    EXPECT_THROW(Woerterbuecher::oeffne(t_pruefung::korrekturlesen), FatalerFehler);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("Dateizugriffsfehler"), HasSubstr("Runtime-Error 6:")));
 }
 
 TEST_F(Dictionaries, UserDictionaryIsSearchedAndKeptSorted) {

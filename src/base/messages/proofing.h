@@ -28,7 +28,7 @@ inline constexpr t_meldung stichworte_fuer_kette{
     758, "Soll das Stichwortverzeichnis für\nalle verketteten Dateien erstellt\nwerden?"_t};
 inline constexpr t_meldung ist_schreibgeschuetzt{789, "Die Datei\n\"@\"\nist schreibgeschützt!"_t};
 inline constexpr t_meldung korrektur_mit_beschaedigtem_woerterbuch{
-    2141, "Die Wörterbuchdatei\n\"@\"\nist beschädigt.\nKorrekturlesen ist unmöglich."_t};
+    2141, "Die Datei\n\"@\"\nist kein Wörterbuch!\nKorrekturlesen ist unmöglich."_t};
 inline constexpr t_meldung trennen_mit_beschaedigtem_woerterbuch{
-    2142, "Die Wörterbuchdatei\n\"@\"\nist beschädigt.\nTrennen unmöglich."_t};
+    2142, "Die Datei\n\"@\"\nist kein Wörterbuch!\nTrennen unmöglich."_t};
 }  // namespace Meldung

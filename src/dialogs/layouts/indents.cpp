@@ -3,6 +3,7 @@
 #include "document/page_geometry.h"
 #include "layout/paragraph_format.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -24,6 +25,42 @@ t_grenzen zeilenanfaenge(const t_absatz_layout& a, const t_satzspiegel& spiegel)
             spiegel.breite + a.rechter_einzug_zoll - c_kuerzeste_zeile};
 }
 
+// The layout as it comes to one marked paragraph.
+t_absatz_layout wie_angewandt(const t_absatz_layout& a, const t_einzuege& absatz) {
+    t_absatz_layout b = a;
+    b.linker_einzug_zoll = a.linker_einzug_gemischt ? absatz.links : a.linker_einzug_zoll;
+    b.erstzeileneinzug_zoll =
+        b.linker_einzug_zoll + (a.erstzeileneinzug_gemischt ? absatz.erste_zeile - absatz.links
+                                                            : a.erstzeileneinzug_zoll - a.linker_einzug_zoll);
+    b.rechter_einzug_zoll = a.rechter_einzug_gemischt ? absatz.rechts : a.rechter_einzug_zoll;
+    b.linker_einzug_gemischt = b.erstzeileneinzug_gemischt = b.rechter_einzug_gemischt = false;
+    return b;
+}
+
+// What `grenzen` allows for every marked paragraph at once.
+t_grenzen fuer_alle(t_grenzen (*grenzen)(const t_absatz_layout&, const t_satzspiegel&), const t_absatz_layout& a,
+                    std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
+    if (absaetze.empty())
+        return grenzen(a, spiegel);
+    t_grenzen alle{std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()};
+    for (const t_einzuege& absatz : absaetze) {
+        const t_grenzen eine = grenzen(wie_angewandt(a, absatz), spiegel);
+        alle = {std::max(alle.minimum, eine.minimum), std::min(alle.maximum, eine.maximum)};
+    }
+    return alle;
+}
+
+t_grenzen grenzen_links(const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+    const auto [von, bis] = zeilenanfaenge(a, spiegel);
+    const i32 versatz = versatz_der_ersten_zeile(a);
+    return {von - std::min(versatz, 0), bis - std::max(versatz, 0)};
+}
+
+t_grenzen grenzen_erste_zeile(const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+    const auto [von, bis] = zeilenanfaenge(a, spiegel);
+    return {von - a.linker_einzug_zoll, bis - a.linker_einzug_zoll};
+}
+
 bool aendere(i32& einzug, bool& gemischt, i32 neu) {
     const bool war_gemischt = std::exchange(gemischt, false);
     return std::exchange(einzug, neu) != neu || war_gemischt;
@@ -37,10 +74,8 @@ t_satzspiegel aktueller_satzspiegel() {
 
 const t_einzugsart c_linker_einzug{
     [](const t_absatz_layout& a) { return ausser_wenn(a.linker_einzug_gemischt, a.linker_einzug_zoll); },
-    [](const t_absatz_layout& a, const t_satzspiegel& spiegel) {
-        const auto [von, bis] = zeilenanfaenge(a, spiegel);
-        const i32 versatz = versatz_der_ersten_zeile(a);
-        return t_grenzen{von - std::min(versatz, 0), bis - std::max(versatz, 0)};
+    [](const t_absatz_layout& a, std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
+        return fuer_alle(grenzen_links, a, absaetze, spiegel);
     },
     [](t_absatz_layout& a, i32 wert) {
         // Where the first lines stand at differing distances from their left indents, each keeps its own: the first
@@ -56,7 +91,7 @@ const t_einzugsart c_linker_einzug{
 
 const t_einzugsart c_rechter_einzug{
     [](const t_absatz_layout& a) { return ausser_wenn(a.rechter_einzug_gemischt, -a.rechter_einzug_zoll); },
-    [](const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+    [](const t_absatz_layout& a, std::span<const t_einzuege>, const t_satzspiegel& spiegel) {
         const i32 verschiebung = a.rechter_einzug_gemischt ? a.rechter_einzug_zoll : 0;
         const i32 spaetester_anfang = std::max(a.linker_einzug_zoll, a.erstzeileneinzug_zoll);
         return t_grenzen{c_abstand_zur_papierkante - spiegel.rechter_rand + verschiebung,
@@ -70,11 +105,11 @@ const t_einzugsart c_rechter_einzug{
 
 const t_einzugsart c_erstzeileneinzug{
     [](const t_absatz_layout& a) { return ausser_wenn(a.erstzeileneinzug_gemischt, versatz_der_ersten_zeile(a)); },
-    [](const t_absatz_layout& a, const t_satzspiegel& spiegel) {
-        const auto [von, bis] = zeilenanfaenge(a, spiegel);
-        return t_grenzen{von - a.linker_einzug_zoll, bis - a.linker_einzug_zoll};
+    [](const t_absatz_layout& a, std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
+        return fuer_alle(grenzen_erste_zeile, a, absaetze, spiegel);
     },
     [](t_absatz_layout& a, i32 wert) {
+        // Over differing left indents, the distance is applied to each paragraph's own.
         if (aendere(a.erstzeileneinzug_zoll, a.erstzeileneinzug_gemischt, a.linker_einzug_zoll + wert))
             a.gueltig.setze(Komponente::erstzeileneinzug);
     },

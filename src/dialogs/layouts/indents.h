@@ -1,7 +1,10 @@
 // The limits of a paragraph's indents, and what setting one does to the others.
 #pragma once
 
+#include "document/effective_layout.h"
 #include "document/paragraph_layout.h"
+
+#include <span>
 
 struct t_grenzen {
     i32 minimum;
@@ -18,10 +21,12 @@ struct t_satzspiegel {
 t_satzspiegel aktueller_satzspiegel();
 
 // One indent as the user sees it: the right one counts inwards, the first line's from the left indent.
-// A value set over a mixed one always counts as a change.
+// A value set over a mixed one always counts as a change. Over a block, `absaetze` holds the marked paragraphs'
+// indents: the left and first-line limits then hold for each of them as the layout comes to it, where a mixed
+// component stays the paragraph's own and a first line keeps its own distance from the left indent.
 struct t_einzugsart {
     std::optional<i32> (*wert)(const t_absatz_layout&);
-    t_grenzen (*grenzen)(const t_absatz_layout&, const t_satzspiegel&);
+    t_grenzen (*grenzen)(const t_absatz_layout&, std::span<const t_einzuege> absaetze, const t_satzspiegel&);
     void (*setze)(t_absatz_layout&, i32);
 };
 

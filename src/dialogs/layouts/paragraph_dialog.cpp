@@ -61,6 +61,9 @@ public:
         // The first line is shown as its distance from the left indent, and where the left indents differ, so do
         // these distances.
         m_layout.erstzeileneinzug_gemischt = layout.erstzeileneinzug_gemischt || layout.linker_einzug_gemischt;
+        // Only a block's layout has mixed indents; its limits are those of each marked paragraph.
+        if (m_layout.erstzeileneinzug_gemischt || layout.rechter_einzug_gemischt)
+            m_absaetze = einzuege_im_block();
         auto [links, rechts] = inhalt().spalten<2>();
         const Feldraster einzug = links.gruppe("Einzug");
         const Feldraster abstand = links.gruppe("Abstand");
@@ -128,7 +131,7 @@ private:
         for (const auto& [art, feld] : m_einzuege) {
             if (!feld->bearbeitet())
                 continue;
-            const t_grenzen grenzen = art->grenzen(a, aktueller_satzspiegel());
+            const t_grenzen grenzen = art->grenzen(a, m_absaetze, aktueller_satzspiegel());
             const std::optional<i32> wert = feld->lies(grenzen.minimum, grenzen.maximum);
             if (!wert)
                 return false;
@@ -167,6 +170,7 @@ private:
     t_absatz_layout& m_ziel;
     t_absatz_layout m_layout;  // with what the three further dialogs changed
     t_tabs m_tab_aenderungen;
+    std::vector<t_einzuege> m_absaetze;  // marked, where the indents differ
     std::optional<i32> m_zeilenvorgabe;  // of a kind that the user chose
 
     std::vector<t_einzugsfeld> m_einzuege;

@@ -72,6 +72,10 @@ void DbaseTabelle::zeige_nur(std::span<const std::string> namen) {
     speichere_feldauswahl();
 }
 
+bool DbaseTabelle::ist_live(i64 nummer) {
+    return ist_gueltiger_satz(m_datei.lies_dbf_satz(nummer));
+}
+
 std::vector<std::string> DbaseTabelle::werte(i64 nummer) {
     const std::string_view satz = m_datei.lies_dbf_satz(nummer);
     std::vector<std::string> texte;

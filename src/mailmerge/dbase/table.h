@@ -18,6 +18,8 @@ public:
     // Saves the choice as well. Fields are always shown in the order of the file.
     void zeige_nur(std::span<const std::string> namen);
 
+    // Not deleted. A file without fields has live records without values.
+    bool ist_live(i64 nummer);
     // The values of the shown fields; none for a deleted record.
     std::vector<std::string> werte(i64 nummer);
 

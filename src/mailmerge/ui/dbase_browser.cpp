@@ -80,7 +80,10 @@ private:
     Suchrichtung richtung() const { return m_rueckwaerts ? Suchrichtung::rueckwaerts : Suchrichtung::vorwaerts; }
     QString positionstext(i64 satz) const { return QString("%1 / %2").arg(satz).arg(m_tabelle.saetze()); }
     std::string kopfzeile() const { return datenzeile(m_tabelle.gezeigte_felder(), Anfuehrung::falls_noetig); }
-    std::string exportzeile(i64 satz) const { return datenzeile(m_tabelle.werte(satz), Anfuehrung::falls_noetig); }
+    // Nothing for a record that another program deleted meanwhile.
+    std::string exportzeile(i64 satz) const {
+        return m_tabelle.ist_live(satz) ? datenzeile(m_tabelle.werte(satz), Anfuehrung::falls_noetig) : "";
+    }
 
     void zeige_aktuelle_pos_an(i64 satz) {
         const QSignalBlocker nicht_rollen(m_rollbalken);
@@ -155,9 +158,7 @@ private:
     }
 
     void exportiere_satz() {
-        if (m_tabelle.werte(m_satz).empty())  // deleted meanwhile by another program
-            gib_fehler_aus(Meldung::datensaetze_geschrieben, 0);
-        else if (m_einzelexport.bereite_vor(m_dateigroesse))
+        if (m_einzelexport.bereite_vor(m_dateigroesse))
             m_einzelexport.schreibe_satz(kopfzeile(), exportzeile(m_satz));
     }
 
