@@ -202,7 +202,8 @@ TEST(DbaseBrowser, ASingleExportWritesTheShownRecord) {
         EXPECT_TRUE(dialog.eintraege("Datensatz").isEmpty());
     };
     EXPECT_EQ(exportiere(gross, loesche_letzten), "ORT\tREST\r\n");
-    EXPECT_THAT(testboxen().hole(), ElementsAre("Kein weiterer Eintrag gefunden.", "Ein Datensatz wurde gesichert!"));
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre("Kein weiterer Eintrag gefunden.", "Es wurden\n0\nDatensätze geschrieben."_t));
 }
 
 TEST(DbaseBrowser, MovesAndSearchesOverLiveRecords) {

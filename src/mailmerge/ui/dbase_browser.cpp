@@ -158,8 +158,12 @@ private:
     }
 
     void exportiere_satz() {
-        if (m_einzelexport.bereite_vor(m_dateigroesse))
+        if (!m_einzelexport.bereite_vor(m_dateigroesse))
+            return;
+        if (m_tabelle.ist_live(m_satz))
             m_einzelexport.schreibe_satz(kopfzeile(), exportzeile(m_satz));
+        else  // deleted by another program meanwhile: nothing is written, and the count of 0 says so
+            m_einzelexport.schreibe_gruppe(kopfzeile(), [] { return std::optional<std::string>(); });
     }
 
     void exportiere_gruppe() {
