@@ -34,19 +34,22 @@ bool ist_verknuepfung(const t_systemgrafik_header& kopf) {
 }
 
 // No box may open while the window is drawn, and one opened while the document is read would stand in front of an
-// empty window: a missing file is told when either is done. What is left then is an empty drawing, which has no chain.
+// empty window: a missing file is told when either is done. What is left then, as of a plot that draws nothing, is an
+// empty drawing, which has no chain.
 void loese_verknuepfung_auf(std::string_view dateiname) {
     const t_graphik& graphik = aktuelle_graphik();
     const bool auch_effektiv = g_eff.graphik.kette == graphik.kette;
     const Pfad datei = finde_gespeicherten_pfad(dateiname, g.dateiname.ordner());
-    ersetze_aktuelle_graphik(
-        importiere_verknuepfte_datei(datei, graphik.rechts - graphik.links, graphik.unten - graphik.oben));
+    const std::optional<t_graphikkette> ersatz =
+        importiere_verknuepfte_datei(datei, graphik.rechts - graphik.links, graphik.unten - graphik.oben);
+    ersetze_aktuelle_graphik(ersatz.value_or(t_graphikkette{}));
     if (graphik.kette)
         return;
     g.cur_para->absatzlayout->graphik_art = t_art_der_graphik::vektorgrafik;
     if (auch_effektiv)
         g_eff.graphik_art = t_art_der_graphik::vektorgrafik;
-    erledige_spaeter([name = std::string(dateiname)] { gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, name); });
+    if (!ersatz)
+        erledige_spaeter([name = std::string(dateiname)] { gib_fehler_aus(Meldung::verknuepfte_grafik_fehlt, name); });
 }
 
 // Old documents link a file, or hold a picture in a form of their own.

@@ -111,12 +111,18 @@ TEST(ParagraphGraphic, TwoDocumentsWithTheSameTimeStampShowTheirOwnPictures) {
 TEST(ParagraphGraphic, AnOldLinkIsReplacedByTheFileOrReported) {
     testdatei("bild.pcx", ausgabe_von("ppmmake black 8 4 | ppmtopcx 2>/dev/null"));
     testdatei("plot.hpg", "PD100,100,200,0;");
-    const std::pair<std::string, std::optional<t_art_der_graphik>> faelle[] = {
-        {"C:\\ALT\\BILD.PCX", t_art_der_graphik::bild},
-        {"PLOT.HPG", t_art_der_graphik::vektorgrafik},
-        {"FEHLT.PCX", {}},
-        {"/dev/zero", {}}};
-    for (const auto& [name, art] : faelle) {
+    testdatei("leer.hpg", "IN;SP1;PU0,0;");
+    struct Fall {
+        std::string name;
+        std::optional<t_art_der_graphik> art;
+        std::size_t meldungen;
+    };
+    const Fall faelle[] = {{"C:\\ALT\\BILD.PCX", t_art_der_graphik::bild, 0},
+                           {"PLOT.HPG", t_art_der_graphik::vektorgrafik, 0},
+                           {"LEER.HPG", {}, 0},  // a plot that draws nothing is there all the same
+                           {"FEHLT.PCX", {}, 1},
+                           {"/dev/zero", {}, 1}};
+    for (const auto& [name, art, meldungen] : faelle) {
         const Testdokument dokument;
         g.dateiname = testordner() / "ALT.MVK";
         gib_dem_absatz({kodiere(t_systemgrafik_header{.dateiname = name, .version = 3})});
@@ -127,7 +133,7 @@ TEST(ParagraphGraphic, AnOldLinkIsReplacedByTheFileOrReported) {
         EXPECT_EQ(kopf ? std::optional(kopf->art) : std::nullopt, art) << name;
         // What is left of a missing file is an empty drawing.
         EXPECT_EQ(ermittle_art_der_graphik(), art.value_or(t_art_der_graphik::vektorgrafik)) << name;
-        EXPECT_EQ(testboxen().hole().size(), art ? 0u : 1u) << name;
+        EXPECT_EQ(testboxen().hole().size(), meldungen) << name;
         EXPECT_FALSE(g.geaendert);
     }
 }

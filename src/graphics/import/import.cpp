@@ -80,7 +80,7 @@ std::optional<t_bild> importiere_bild_aus_zwischenablage(t_ablageformat format) 
     return std::nullopt;
 }
 
-t_graphikkette importiere_verknuepfte_datei(const Pfad& datei, i32 breite, i32 hoehe) try {
+std::optional<t_graphikkette> importiere_verknuepfte_datei(const Pfad& datei, i32 breite, i32 hoehe) try {
     const auto inhalt = lies_datei_falls_moeglich(datei);
     verlange(inhalt.has_value(), "no regular file");
     Importfortschritt unsichtbar;
@@ -88,5 +88,5 @@ t_graphikkette importiere_verknuepfte_datei(const Pfad& datei, i32 breite, i32 h
         return speichere_bmp_grafik({t_art_der_graphik::bild, load_pcx(*inhalt, unsichtbar)});
     return speichere_grafik(lies_plot(*inhalt, breite, hoehe, unsichtbar), hoehe, breite);
 } catch (const Formatfehler&) {
-    return {};
+    return std::nullopt;
 }

@@ -20,6 +20,7 @@ std::optional<t_import> importiere_grafikdatei(const Pfad& datei, Importfortschr
 // `format` is `dib` or `wmf`.
 std::optional<t_bild> importiere_bild_aus_zwischenablage(t_ablageformat format);
 
-// The chain that takes the place of an old document's link to a PCX or plot file: empty, without a message, if it
-// cannot be read. The size is that of the graphic's frame.
-t_graphikkette importiere_verknuepfte_datei(const Pfad& datei, i32 breite, i32 hoehe);
+// The chain that takes the place of an old document's link to a PCX or plot file (empty for a plot that draws
+// nothing), or nothing, without a message, if the file is missing or is neither. The size is that of the graphic's
+// frame.
+std::optional<t_graphikkette> importiere_verknuepfte_datei(const Pfad& datei, i32 breite, i32 hoehe);
