@@ -26,6 +26,7 @@ t_absatz_layout effektives_layout(const t_para* p) {
     layout.zeichen.stil_gemischt = {};
     layout.name_gemischt = layout.tabs_gemischt = false;
     layout.erstzeileneinzug_gemischt = layout.linker_einzug_gemischt = layout.rechter_einzug_gemischt = false;
+    layout.einzuege_je_absatz = false;
     return layout;
 }
 
@@ -59,10 +60,13 @@ void fuer_jeden_betroffenen_absatz(bool nur_cursorabsatz, const std::function<vo
     Set_file_changed();
 }
 
-// The first line is a distance from the left indent. A left indent set over first lines at differing distances from
-// it takes each paragraph's first line along by that paragraph's own distance; a first line set over differing left
-// indents stands at the set distance from each paragraph's own.
+// In the layout dialog the first line is a distance from the left indent. A left indent set there over first lines
+// at differing distances from it takes each paragraph's first line along by that paragraph's own distance; a first
+// line set over differing left indents stands at the set distance from each paragraph's own. Macros and the ruler set
+// both as they stand.
 void nimm_erste_zeile_mit(t_absatz_layout& neu, const t_absatz_layout& layout) {
+    if (!neu.einzuege_je_absatz)
+        return;
     const bool links_gesetzt = neu.gueltig.any(Komponente::linker_einzug);
     const bool erste_zeile_gesetzt = neu.gueltig.any(Komponente::erstzeileneinzug);
     if (neu.erstzeileneinzug_gemischt && links_gesetzt && !erste_zeile_gesetzt) {

@@ -108,6 +108,9 @@ struct t_absatz_layout {
     bool linker_einzug_gemischt = false;
     bool rechter_einzug_gemischt = false;
     bool tabs_gemischt = false;
+    // Set by the layout dialog, whose first line is a distance from the left indent: a left indent or a first line
+    // typed over mixed values keeps each paragraph's own distance between the two.
+    bool einzuege_je_absatz = false;
 
     // The rest is never inherited. A layout with a graphic or an area is private.
     bool hat_graphik = false;

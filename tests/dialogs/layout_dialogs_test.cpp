@@ -2,6 +2,7 @@
 #include "document/config.h"
 #include "document/paragraph_layout.h"
 #include "edit/dispatcher.h"
+#include "edit/format_actions.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/test_document.h"
@@ -180,6 +181,16 @@ TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceF
         EXPECT_EQ(einzug_von(1), fall.neu_aaa);
         EXPECT_EQ(einzug_von(2), fall.neu_bbb);
     }
+}
+
+// Only the dialog shows the first line as a distance from the left indent; a macro sets it where it stands.
+TEST(ParagraphDialogOverABlock, AMacroSetsTheFirstLineWhereItStandsOverDifferingLeftIndents) {
+    constexpr i32 cm = c_ein_cm;
+    const Schreibfenster fenster("AAA\nBBB\n");
+    markiere_mit_einzuegen({3 * cm, 3 * cm}, {cm, cm});
+    makro_setze_linken_einzug_1(2 * cm);
+    EXPECT_EQ(einzug_von(1), (t_einzug{3 * cm, 2 * cm}));
+    EXPECT_EQ(einzug_von(2), (t_einzug{cm, 2 * cm}));
 }
 
 // Each marked paragraph keeps its own first-line distance under a typed left indent, and its own left indent under a

@@ -83,6 +83,7 @@ const t_einzugsart c_linker_einzug{
         const bool erste_zeile_mit = !a.erstzeileneinzug_gemischt;
         if (erste_zeile_mit)
             a.erstzeileneinzug_zoll += wert - a.linker_einzug_zoll;
+        a.einzuege_je_absatz = true;
         if (aendere(a.linker_einzug_zoll, a.linker_einzug_gemischt, wert))
             a.gueltig.setze(erste_zeile_mit ? Komponente::linker_einzug | Komponente::erstzeileneinzug
                                             : t_komponenten(Komponente::linker_einzug));
@@ -112,5 +113,6 @@ const t_einzugsart c_erstzeileneinzug{
         // Over differing left indents, the distance is applied to each paragraph's own.
         if (aendere(a.erstzeileneinzug_zoll, a.erstzeileneinzug_gemischt, a.linker_einzug_zoll + wert))
             a.gueltig.setze(Komponente::erstzeileneinzug);
+        a.einzuege_je_absatz = true;
     },
 };
