@@ -19,6 +19,13 @@ class Graphics(Journey):
         x, y = left + CANVAS[0], top + CANVAS[1]
         self.desktop.drag(x + x1, y + y1, x + x2, y + y2)
 
+    def draw_a_rectangle_in_a_new_drawing(self):
+        morvek = self.desktop.start_morvek()
+        self.open("alt+e v", "Grafikeditor")
+        self.desktop.key("F5")
+        self.drag(40, 40, 150, 115)
+        return morvek
+
     def save_drawing(self, name):
         path = self.desktop.home / name
         self.open("ctrl+s", "^Grafik")
@@ -29,10 +36,7 @@ class Graphics(Journey):
     def test_a_drawing_survives_the_document_and_a_failed_import(self):
         desktop = self.desktop
         document = desktop.home / "BILD.MVK"
-        morvek = desktop.start_morvek()
-        self.open("alt+e v", "Grafikeditor")
-        desktop.key("F5")
-        self.drag(40, 40, 150, 115)
+        morvek = self.draw_a_rectangle_in_a_new_drawing()
         first = self.save_drawing("A.GRA")
         self.assertEqual((len(first), first[:10]), (296, b"\x07008010~\x02\x00"))
         self.assertEqual(struct.unpack_from("<4i", first, 273), (4251, 17004, 4251, 12753))
@@ -59,10 +63,7 @@ class Graphics(Journey):
         desktop = self.desktop
         empty_plot = desktop.home / "LEER.PLT"
         empty_plot.write_bytes(b"IN;SP1;PU0,0;")
-        desktop.start_morvek()
-        self.open("alt+e v", "Grafikeditor")
-        desktop.key("F5")
-        self.drag(40, 40, 150, 115)
+        self.draw_a_rectangle_in_a_new_drawing()
         self.open("alt+d g", "^Grafik")
         self.enter_file(empty_plot, "Grafikeditor")
         # With nothing left to save, saving is not offered.
@@ -81,15 +82,11 @@ class Graphics(Journey):
         self.enter_file(metafile, "Bitmapvorschau")
         self.open("Return", "MORVEK")
 
-
     def test_a_plot_takes_the_place_of_a_drawing_that_was_to_be_kept(self):
         desktop = self.desktop
         plot = desktop.home / "LINIEN.PLT"
         plot.write_bytes(b"IN;PU0,0;PD100,0,100,100;")
-        desktop.start_morvek()
-        self.open("alt+e v", "Grafikeditor")
-        desktop.key("F5")
-        self.drag(40, 40, 150, 115)
+        self.draw_a_rectangle_in_a_new_drawing()
         drawings = []
         for keep in ("alt+j", "alt+n"):
             self.open("ctrl+l", "^Morvek$")
@@ -99,6 +96,7 @@ class Graphics(Journey):
             drawings.append(self.save_drawing(f"{keep[-1].upper()}.GRA"))
         # The same two lines, without the rectangle, from the first object on.
         self.assertEqual(drawings[0][260:], drawings[1][260:])
+
 
 if __name__ == "__main__":
     unittest.main()
