@@ -227,6 +227,9 @@ TEST(ParagraphDialogOverABlock, TheIndentLimitsHoldForEveryMarkedParagraph) {
          "Erste Zeile",
          "0,5",
          std::pair{t_einzug{2 * cm, 2 * cm + in_cm(0.5)}, t_einzug{2 * cm, 2 * cm + in_cm(0.5)}}},
+        // A right indent leaves room for a line behind the latest start of each paragraph.
+        {{cm, cm}, {10 * cm, 10 * cm}, "Von rechts", "10", std::nullopt},
+        {{cm, cm}, {10 * cm, 10 * cm}, "Von rechts", "2", std::pair{t_einzug{cm, cm}, t_einzug{10 * cm, 10 * cm}}},
     };
     for (const Fall& fall : faelle) {
         const Schreibfenster fenster("AAA\nBBB\n");

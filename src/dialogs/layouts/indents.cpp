@@ -56,6 +56,12 @@ t_grenzen grenzen_links(const t_absatz_layout& a, const t_satzspiegel& spiegel) 
     return {von - std::min(versatz, 0), bis - std::max(versatz, 0)};
 }
 
+// The right indent counts inwards from the right margin.
+t_grenzen grenzen_rechts(const t_absatz_layout& a, const t_satzspiegel& spiegel) {
+    const i32 spaetester_anfang = std::max(a.linker_einzug_zoll, a.erstzeileneinzug_zoll);
+    return {c_abstand_zur_papierkante - spiegel.rechter_rand, spiegel.breite - spaetester_anfang - c_kuerzeste_zeile};
+}
+
 t_grenzen grenzen_erste_zeile(const t_absatz_layout& a, const t_satzspiegel& spiegel) {
     const auto [von, bis] = zeilenanfaenge(a, spiegel);
     return {von - a.linker_einzug_zoll, bis - a.linker_einzug_zoll};
@@ -92,11 +98,10 @@ const t_einzugsart c_linker_einzug{
 
 const t_einzugsart c_rechter_einzug{
     [](const t_absatz_layout& a) { return ausser_wenn(a.rechter_einzug_gemischt, -a.rechter_einzug_zoll); },
-    [](const t_absatz_layout& a, std::span<const t_einzuege>, const t_satzspiegel& spiegel) {
+    [](const t_absatz_layout& a, std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
         const i32 verschiebung = a.rechter_einzug_gemischt ? a.rechter_einzug_zoll : 0;
-        const i32 spaetester_anfang = std::max(a.linker_einzug_zoll, a.erstzeileneinzug_zoll);
-        return t_grenzen{c_abstand_zur_papierkante - spiegel.rechter_rand + verschiebung,
-                         spiegel.breite - spaetester_anfang - c_kuerzeste_zeile + verschiebung};
+        const auto [von, bis] = fuer_alle(grenzen_rechts, a, absaetze, spiegel);
+        return t_grenzen{von + verschiebung, bis + verschiebung};
     },
     [](t_absatz_layout& a, i32 wert) {
         if (aendere(a.rechter_einzug_zoll, a.rechter_einzug_gemischt, -wert))

@@ -22,7 +22,7 @@ t_satzspiegel aktueller_satzspiegel();
 
 // One indent as the user sees it: the right one counts inwards, the first line's from the left indent.
 // A value set over a mixed one always counts as a change. Over a block, `absaetze` holds the marked paragraphs'
-// indents: the left and first-line limits then hold for each of them as the layout comes to it, where a mixed
+// indents: the limits then hold for each of them as the layout comes to it, where a mixed
 // component stays the paragraph's own and a first line keeps its own distance from the left indent.
 struct t_einzugsart {
     std::optional<i32> (*wert)(const t_absatz_layout&);
