@@ -39,9 +39,13 @@ class Desktop:
         self.home.mkdir()
         self.temp.mkdir()
         self.processes = []
+        # Without a print server, and without the system bus on which printers in the network are discovered, the
+        # printer is a PDF file: no journey reaches a printer of the desktop it runs on.
         self.environment = {"PATH": os.environ["PATH"], "HOME": str(self.home), "TMPDIR": str(self.temp),
-                            "XDG_RUNTIME_DIR": str(self.root), "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "xcb",
-                            **environment}
+                            "XDG_RUNTIME_DIR": str(self.root), "XDG_CACHE_HOME": str(self.root / "cache"),
+                            "CUPS_SERVER": str(self.root / "no-print-server"),
+                            "DBUS_SYSTEM_BUS_ADDRESS": f"unix:path={self.root / 'no-system-bus'}",
+                            "LANG": "C.UTF-8", "QT_QPA_PLATFORM": "xcb", **environment}
         server = self.start("Xvfb", "-displayfd", "1", "-noreset", "-dpi", "96", "-screen", "0", f"{width}x{height}x24",
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         with server.stdout:

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QTest>
 #include <QWidget>
 
@@ -220,6 +221,14 @@ TEST(Printer, TextStaysUnderWhatIsDrawnLaterAndKeepsItsColourAndItsGaps) {
     EXPECT_GT(zaehle({72, 270, 150, 20}, [](const QColor& farbe) { return farbe.red() > 200 && farbe.green() < 80; }),
               20);
     EXPECT_GT(zaehle({72, 320, 150, 20}, [](const QColor& farbe) { return farbe.red() < 80; }), 20);
+}
+
+// Also where the desktop has a default printer: a test that prints writes a file.
+TEST(Printer, TestsReachNoPrinterButPdfFiles) {
+    EXPECT_THAT(QPrinterInfo::availablePrinterNames(), testing::IsEmpty());
+    const Drucker drucker;
+    EXPECT_EQ(drucker.name(), "PDF");
+    EXPECT_TRUE(drucker.druckt_in_datei());
 }
 
 TEST(Printer, AFileThatCannotBeWrittenStartsNoPage) {

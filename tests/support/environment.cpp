@@ -25,6 +25,15 @@ class KeinFenster : public Fortschrittsfenster {
     }
 };
 
+// No test may reach a printer of the desktop it runs on: without a print server, and without the system bus on which
+// printers in the network are discovered, the printer is a PDF file. A path below /dev/null can never be a socket.
+void schliesse_drucksystem_aus() {
+    setenv("CUPS_SERVER", "/dev/null/cups.sock", 1);
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/dev/null/system_bus_socket", 1);
+    for (const char* variable : {"PRINTER", "LPDEST"})
+        unsetenv(variable);
+}
+
 }  // namespace
 
 t_fehlerantwort Testboxen::zeige_box(std::string_view, std::string_view text, t_erwarte_fehlerantworten art) {
@@ -103,6 +112,7 @@ void starte_qt_ohne_bildschirm() {
     if (qApp)
         return;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    schliesse_drucksystem_aus();
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);
     static char name[] = "morvek";
     static char* argumente[] = {name, nullptr};
@@ -114,8 +124,11 @@ void starte_qt_ohne_bildschirm() {
 Testumgebung::Testumgebung() {
     char vorlage[] = "/tmp/morvek-test-XXXXXX";
     l_wurzel = Pfad(mkdtemp(vorlage));
-    for (auto [variable, name] :
-         {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"}, {"TMPDIR", "tmp"}}) {
+    for (auto [variable, name] : {std::pair{"HOME", "home"},
+                                  {"XDG_CONFIG_HOME", "config"},
+                                  {"XDG_DATA_HOME", "data"},
+                                  {"XDG_CACHE_HOME", "cache"},
+                                  {"TMPDIR", "tmp"}}) {
         fs::create_directory((l_wurzel / name).utf8());
         setenv(variable, (l_wurzel / name).c_str(), 1);
     }

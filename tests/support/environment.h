@@ -1,5 +1,5 @@
-// What every test, benchmark and fuzz target runs in: a private HOME, Qt on its offscreen platform, and boxes that are
-// recorded instead of shown. tests/main.cpp sets it up anew for each test.
+// What every test, benchmark and fuzz target runs in: a private HOME, Qt on its offscreen platform, no printer but
+// PDF files, and boxes that are recorded instead of shown. tests/main.cpp sets it up anew for each test.
 #pragma once
 
 #include <deque>
@@ -62,7 +62,8 @@ void lass_zeit_verfliegen();
 Pfad quellordner();     // the top of the source tree
 Pfad programmordner();  // build/bin
 
-// Creates the QApplication, once. A fuzz target needs this and one static Testumgebung.
+// Creates the QApplication, once, out of reach of the desktop's printers. A fuzz target needs this and one static
+// Testumgebung.
 void starte_qt_ohne_bildschirm();
 
 class Testumgebung {
