@@ -1,6 +1,5 @@
 #include "platform/keys.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 #include "platform/qt_text.h"
@@ -113,15 +112,7 @@ std::string getippter_text(const QKeyEvent& ereignis) {
 }
 
 std::string getippter_text(const QString& eingabe) {
-    std::string text;
-    for (const QChar zeichen : eingabe) {
-        if (zeichen.category() == QChar::Other_Control)
-            continue;
-        const std::string umgesetzt = von_qt(QString(zeichen));
-        if (umgesetzt == "?" && zeichen != u'?')
-            QApplication::beep();
-        else
-            text += umgesetzt;
-    }
-    return text;
+    QString druckbar = eingabe;
+    druckbar.removeIf([](QChar zeichen) { return zeichen.category() == QChar::Other_Control; });
+    return von_qt(druckbar);
 }

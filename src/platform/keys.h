@@ -44,8 +44,8 @@ t_log_taste konvertiere_in_logische_taste(int taste, bool shift, bool ctrl);
 t_log_taste logische_taste(const QKeyEvent& ereignis);
 
 // The printable characters that a key press types, in code page 1252. Empty for
-// shortcuts and control keys; a character outside the code page beeps and is
-// left out.
+// shortcuts and control keys; a character outside the code page becomes "?",
+// as it does when pasted, so that the text shows where one was typed.
 std::string getippter_text(const QKeyEvent& ereignis);
 // The same for what an input method commits, which is how dead keys arrive.
 std::string getippter_text(const QString& eingabe);

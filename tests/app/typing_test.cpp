@@ -1,6 +1,8 @@
 // Keys, phrases, undo and repeat, through the real window.
 
 #include <gmock/gmock.h>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 
 #include "app/main_window.h"
 #include "base/messages/commands.h"
@@ -46,6 +48,20 @@ TEST(Typing, KeysDoWhatTheHelpSays) {
         EXPECT_THAT(testboxen().hole(), IsEmpty()) << fall.tasten;
         EXPECT_TRUE(programm.zeigt_den_text()) << fall.tasten;
     }
+}
+
+TEST(Typing, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    Programm programm;
+    programm.tippe("a≈b√c ");
+    // Keys that arrive together, and what an input method commits, as dead keys and AltGr may.
+    QKeyEvent zusammen(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "x→€y");
+    QApplication::sendEvent(&programm.textfeld(), &zusammen);
+    QInputMethodEvent eingabe;
+    eingabe.setCommitString("ŵä∞");
+    QApplication::sendEvent(&programm.textfeld(), &eingabe);
+    programm.warte();
+    EXPECT_EQ(dokumenttext(), "a?b?c x?€y?ä?\n");
+    EXPECT_EQ(testboxen().pieptoene, 0);
 }
 
 TEST(Typing, PhraseReplacesOnlyItsOwnCharacters) {

@@ -4,6 +4,7 @@
 #include "support/environment.h"
 
 #include <gmock/gmock.h>
+#include <QKeyEvent>
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -44,6 +45,13 @@ TEST(Fields, TextStaysWithinTheCodePage) {
     feld.selectAll();
     feld.insert("Ä\x1bΩ€");
     EXPECT_EQ(feld.wert(), "Ä?€"_t);
+    // Typed as pasted, also where mappable and unmappable characters arrive in one key.
+    for (const QString text : {"a", "≈", "b", "x√€"}) {
+        QKeyEvent taste(QEvent::KeyPress, text.size() == 1 ? int{text[0].unicode()} : int{Qt::Key_unknown}, {}, text);
+        QApplication::sendEvent(&feld, &taste);
+    }
+    EXPECT_EQ(feld.wert(), "Ä?€a?bx?€"_t);
+    EXPECT_EQ(testboxen().pieptoene, 0);
 
     TOEMEdit dos("M\x81ller");
     EXPECT_EQ(dos.text(), "Müller");

@@ -7,7 +7,6 @@
 #include "document/measures.h"
 #include "platform/qt_text.h"
 
-#include <QKeyEvent>
 #include <QValidator>
 
 namespace {
@@ -18,11 +17,7 @@ bool ist_steuerzeichen(QChar zeichen) {
     return zeichen.unicode() < u' ' || zeichen.unicode() == 0x7F;
 }
 
-bool fehlt_in_der_codeseite(QChar zeichen) {
-    return !von_unicode(zeichen.unicode());
-}
-
-// Makes pasted text fit: control codes go, and what the code page lacks becomes "?".
+// Makes typed and pasted text fit: control codes go, and what the code page lacks becomes "?".
 class Zeichenfilter : public QValidator {
 public:
     Zeichenfilter(QObject* besitzer, bool gross) : QValidator(besitzer), m_gross(gross) {}
@@ -84,13 +79,6 @@ void Textfeld::bei_eingabe(std::function<void()> aktion) {
 QSize Textfeld::sizeHint() const {
     constexpr int innenrand = 12;
     return {m_breite * fontMetrics().horizontalAdvance(u'0') + innenrand, QLineEdit::sizeHint().height()};
-}
-
-void Textfeld::keyPressEvent(QKeyEvent* ereignis) {
-    if (std::ranges::any_of(ereignis->text(), fehlt_in_der_codeseite))
-        beep();
-    else
-        QLineEdit::keyPressEvent(ereignis);
 }
 
 void Textfeld::focusOutEvent(QFocusEvent* ereignis) {

@@ -16,7 +16,7 @@ class Kaestchen;
 // Gives the focus to a field whose input was refused and selects its text. Always false, for `return` in a check.
 bool weise_zurueck(QWidget* feld);
 
-// Takes only printable characters of the Windows code page.
+// Takes only printable characters of the Windows code page; others become "?".
 class Textfeld : public QLineEdit {
 public:
     explicit Textfeld(std::string_view text = {}, int hoechstlaenge = 255);
@@ -35,7 +35,6 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
