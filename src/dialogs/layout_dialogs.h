@@ -1,6 +1,8 @@
 // The dialogs for character and paragraph layouts and for styles. Mixed values show as undetermined.
 #pragma once
 
+#include "document/effective_layout.h"
+
 struct t_absatz_layout;
 struct t_absatzlayout_kette;
 struct t_tabs;
@@ -9,7 +11,10 @@ struct t_zeichen_layout;
 // OK rewrites the layout and adds the validity bits of the attributes that the user changed.
 bool oeffne_zeichenlayout_fenster(t_zeichen_layout& layout);
 // Clears both validity words at once; OK rewrites the layout with the bits of the components that the user changed.
-bool oeffne_absatzlayout_fenster(t_absatz_layout& layout);
+// Over a block, `absaetze` holds the indents of the marked paragraphs that the layout's indents go to, and the indent
+// limits hold for each of them.
+bool oeffne_absatzlayout_fenster(t_absatz_layout& layout,
+                                 std::optional<std::vector<t_einzuege>> absaetze = std::nullopt);
 // OK stores a changed frame or shading and sets its validity bit.
 bool oeffne_umrahmungs_fenster(t_absatz_layout& layout);
 // `aenderungen` records which stops were set or deleted over several visits.

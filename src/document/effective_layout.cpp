@@ -79,11 +79,11 @@ void nimm_erste_zeile_mit(t_absatz_layout& neu, const t_absatz_layout& layout) {
     }
 }
 
-void uebernimm_komponenten_von_g_eff(t_absatz_layout& layout, bool auch_zelleneinzuege, bool tabs_behalten) {
+void uebernimm_komponenten_von_g_eff(t_absatz_layout& layout, t_layout_anwendung art, bool tabs_behalten) {
     t_absatz_layout neu = g_eff;
     if (!neu.gueltig.any(Komponente::tabs))
         neu.tabs.anzahl = 0;
-    if (layout.ist_zelle() && !auch_zelleneinzuege)
+    if (!setzt_einzuege(art, layout))
         neu.gueltig.loesche(c_einzuege);
     nimm_erste_zeile_mit(neu, layout);
     // "Mixed" describes a block and is no value for a paragraph.
@@ -107,7 +107,7 @@ void uebernimm_von_g_eff(t_absatz_layout& layout, t_layout_anwendung art, bool t
     switch (art) {
     case t_layout_anwendung::komponenten:
     case t_layout_anwendung::komponenten_und_zellen:
-        uebernimm_komponenten_von_g_eff(layout, art == t_layout_anwendung::komponenten_und_zellen, tabs_behalten);
+        uebernimm_komponenten_von_g_eff(layout, art, tabs_behalten);
         break;
     case t_layout_anwendung::graphik:
         uebernimm_graphikkomponente_von_g_eff(layout);
@@ -161,13 +161,29 @@ void ermittle_effektives_absatzlayout(bool ohne_block) {
         fuer_jeden_blockabsatz([](const t_para* p) { mische_absatzlayouts(g_eff, effektives_layout(p)); });
 }
 
-std::vector<t_einzuege> einzuege_im_block() {
+bool setzt_einzuege(t_layout_anwendung art, const t_absatz_layout& layout) {
+    switch (art) {
+    case t_layout_anwendung::komponenten:
+        return !layout.ist_zelle();
+    case t_layout_anwendung::komponenten_und_zellen:
+        return true;
+    case t_layout_anwendung::graphik:
+    case t_layout_anwendung::bereich:
+    case t_layout_anwendung::nebeneinander:
+        return false;
+    }
+    return false;
+}
+
+std::optional<std::vector<t_einzuege>> einzuege_im_block(t_layout_anwendung art) {
+    if (!Block_definiert())
+        return std::nullopt;
     std::vector<t_einzuege> einzuege;
-    if (Block_definiert())
-        fuer_jeden_blockabsatz([&](const t_para* p) {
-            const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*p->absatzlayout);
+    fuer_jeden_blockabsatz([&](const t_para* p) {
+        const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*p->absatzlayout);
+        if (setzt_einzuege(art, layout))
             einzuege.push_back({layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll, layout.rechter_einzug_zoll});
-        });
+    });
     return einzuege;
 }
 

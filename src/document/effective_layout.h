@@ -5,6 +5,7 @@
 
 #include "document/paragraph_layout.h"
 
+#include <optional>
 #include <vector>
 
 // Complete, with both validity words clear: whoever edits it sets the bits of
@@ -16,16 +17,6 @@ extern bool g_standard;
 
 // Fills `g_eff`; over a block, differing components take their mixed values.
 void ermittle_effektives_absatzlayout(bool ohne_block);
-
-// A paragraph's indents as they stand, from the left margin; the right one stored negated.
-struct t_einzuege {
-    i32 links;
-    i32 erste_zeile;
-    i32 rechts;
-};
-
-// Of each paragraph of the block, in order; empty without a block.
-std::vector<t_einzuege> einzuege_im_block();
 
 // From `g_state`, or merged over the block. Nothing is valid in the result.
 // Sets `g_standard`.
@@ -39,6 +30,20 @@ enum class t_layout_anwendung {
     bereich,
     nebeneinander,  // `zellenzahl` and `spalte`
 };
+
+// Whether applying `g_eff` as `art` sets the indents of a paragraph of this layout. A table cell's indents are its
+// column, which changes only with the table's width.
+bool setzt_einzuege(t_layout_anwendung art, const t_absatz_layout& layout);
+
+// A paragraph's indents as they stand, from the left margin; the right one stored negated.
+struct t_einzuege {
+    i32 links;
+    i32 erste_zeile;
+    i32 rechts;
+};
+
+// Of each paragraph of the block whose indents applying `g_eff` as `art` sets, in order; nothing without a block.
+std::optional<std::vector<t_einzuege>> einzuege_im_block(t_layout_anwendung art);
 
 // Applies `g_eff` to the block or the cursor paragraph. Paragraphs that shared
 // a layout share the new one.

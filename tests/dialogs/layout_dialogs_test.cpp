@@ -3,6 +3,8 @@
 #include "document/paragraph_layout.h"
 #include "edit/dispatcher.h"
 #include "edit/format_actions.h"
+#include "edit/table_editing.h"
+#include "layout/block_marking.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/test_document.h"
@@ -154,6 +156,10 @@ t_einzug einzug_von(int nummer) {
     return {layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll};
 }
 
+i32 rechter_einzug_von(int nummer) {
+    return ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout).rechter_einzug_zoll;
+}
+
 TEST(ParagraphDialogOverABlock, AnUntouchedFirstLineKeepsEachParagraphsDistanceFromItsLeftIndent) {
     struct Fall {
         t_einzug aaa, bbb;
@@ -248,6 +254,85 @@ TEST(ParagraphDialogOverABlock, TheIndentLimitsHoldForEveryMarkedParagraph) {
         EXPECT_EQ(einzug_von(1), neu_aaa) << fall.feld << " " << fall.wert;
         EXPECT_EQ(einzug_von(2), neu_bbb) << fall.feld << " " << fall.wert;
         EXPECT_THAT(testboxen().hole(), testing::IsEmpty());
+    }
+}
+
+// The dialog leaves the indents of table cells as they are, which are their columns; so the limits come from the
+// other marked paragraphs alone. The text paragraphs are 1, 2 and 7; the cells 3 to 5 stand from 0 to about 5,3 cm,
+// on to 10,7 cm and on to the column's end, and 6 closes their row.
+TEST(ParagraphDialogOverABlock, TheIndentLimitsComeOnlyFromTheParagraphsThatTakeTheIndents) {
+    struct Fall {
+        int von, bis;
+        const char* feld;
+        const char* wert;
+        bool angenommen;
+    };
+    const Fall faelle[] = {
+        {1, 7, "Von links", "8", true},
+        {1, 7, "Von links", "15,7", false},
+        {1, 7, "Erste Zeile", "8", true},
+        {1, 7, "Von rechts", "8", true},
+        {1, 7, "Von rechts", "-2,1", false},
+        {4, 7, "Von links", "8", true},  // from the middle of the table
+        {3, 7, "Von rechts", "8", true},
+        {3, 7, "Von rechts", "-2,1", false},
+        {1, 4, "Von links", "8", true},  // into the table
+        {3, 6, "Von links", "8", true},  // only cells: nothing changes
+        {3, 6, "Von links", "15,7", false},
+        // The first paragraph's right indent of 3 cm moves neither limit for a right indent typed over both.
+        {1, 2, "Von rechts", "-2,1", false},
+        {1, 2, "Von rechts", "13", true},
+    };
+    constexpr i32 drei = 3 * c_ein_cm;
+    constexpr i32 acht = 34016;  // as "8" is read; "13" is 55276
+    for (const Fall& fall : faelle) {
+        const Schreibfenster fenster("AAA\nBBB\nCCC\n");
+        stelle_cursor(2);
+        lege_neue_zeile_an(3);
+        ASSERT_TRUE(absatz(3)->absatzlayout->ist_erste_zelle());
+        ASSERT_TRUE(absatz(6)->absatzlayout->ist_abschlusszelle());
+        lokales_layout(1, Komponente::rechter_einzug).rechter_einzug_zoll = -drei;
+        lokales_layout(2, Komponente::linker_einzug | Komponente::erstzeileneinzug).erstzeileneinzug_zoll = c_ein_cm;
+        std::vector<t_einzug> vorher;
+        std::vector<i32> vorher_rechts;
+        for (int nummer = 1; nummer <= 7; ++nummer) {
+            vorher.push_back(einzug_von(nummer));
+            vorher_rechts.push_back(rechter_einzug_von(nummer));
+        }
+        stelle_cursor(fall.von);
+        block_fundieren(0, t_show::nur_formatieren);
+        stelle_cursor(fall.bis + 1);
+        block_definieren(t_show::nur_formatieren);
+
+        const Dialogbediener bediener([&](Dialog& dialog) {
+            dialog.tippe(fall.feld, fall.wert);
+            dialog.druecke("OK");
+            if (fall.angenommen)
+                return;
+            EXPECT_THAT(testboxen().hole(), ElementsAre(StartsWith("Wertebereich nur zwischen")))
+                << fall.von << "-" << fall.bis << " " << fall.feld << " " << fall.wert;
+            dialog.druecke("Abbruch");
+        });
+        ex(t_kommando::absatzlayout_dialog);
+        EXPECT_THAT(testboxen().hole(), testing::IsEmpty())
+            << fall.von << "-" << fall.bis << " " << fall.feld << " " << fall.wert;
+        for (int nummer = 1; nummer <= 7; ++nummer) {
+            const std::string_view feld = fall.feld;
+            const bool geaendert = fall.angenommen && nummer >= fall.von && nummer <= fall.bis &&
+                                   !absatz(nummer)->absatzlayout->ist_zelle();
+            t_einzug erwartet = vorher[nummer - 1];
+            i32 erwartet_rechts = vorher_rechts[nummer - 1];
+            if (geaendert && feld == "Von links")
+                erwartet = {acht, acht + erwartet.erste_zeile - erwartet.links};
+            if (geaendert && feld == "Erste Zeile")
+                erwartet.erste_zeile = erwartet.links + acht;
+            if (geaendert && feld == "Von rechts")
+                erwartet_rechts = -(fall.wert == std::string_view("13") ? 55276 : acht);
+            EXPECT_EQ(einzug_von(nummer), erwartet)
+                << fall.von << "-" << fall.bis << " " << fall.feld << " " << fall.wert << ": paragraph " << nummer;
+            EXPECT_EQ(rechter_einzug_von(nummer), erwartet_rechts)
+                << fall.feld << " " << fall.wert << ": paragraph " << nummer;
+        }
     }
 }
 

@@ -64,6 +64,16 @@ TEST(DbaseReader, ReadsVersionTwo) {
     EXPECT_THAT(tabelle.werte(1), ElementsAre("Ulm"));
 }
 
+// A dBase II file of fields "F1", "F2", ... of width 0, without records, whose list runs on beyond its header.
+std::string dbase_ii_mit_feldern(std::size_t felder) {
+    std::string datei = std::string("\2\0\0\0\0\0\1\0", 8);
+    for (std::size_t i = 1; i <= felder; ++i) {
+        const std::string name = "F" + std::to_string(i);
+        datei += name + std::string(11 - name.size(), '\0') + "C" + std::string(4, '\0');
+    }
+    return datei + "\r" + std::string(c_dbf_kopfgroesse, ' ');
+}
+
 struct Dbf_feld {
     std::string_view name;
     char typ;
@@ -127,14 +137,19 @@ TEST(DbaseReader, RefusesOddHeadersAndCountsWholeRecords) {
         EXPECT_EQ(saetze(std::string(gut).replace(offset, 1, 1, wert)), -1) << was;
 
     // The list of a dBase II file can reach beyond its header, but no further than the field choice holds.
-    const auto version_2 = [](std::size_t felder) {
-        std::string datei = std::string("\2\0\0\0\0\0\1\0", 8);
-        for (std::size_t i = 0; i < felder; ++i)
-            datei += std::string("F", 1) + std::string(10, '\0') + "C" + std::string(4, '\0');
-        return datei + "\r" + std::string(c_dbf_kopfgroesse, ' ');
-    };
-    EXPECT_EQ(saetze(version_2(256)), 0);
-    EXPECT_EQ(saetze(version_2(257)), -1);
+    EXPECT_EQ(saetze(dbase_ii_mit_feldern(255)), 0);
+    EXPECT_EQ(saetze(dbase_ii_mit_feldern(256)), -1);
+}
+
+// The field choice stores the number of fields in one byte.
+TEST(DbaseReader, EveryFileThatOpensGetsItsFieldChoiceBack) {
+    const Pfad groesste = testdatei("breit.dbf", dbase_ii_mit_feldern(255));
+    const std::string gewaehlt[] = {"F7", "F255"};
+    DbaseTabelle(*DbfDatei::oeffne_dbf(groesste), groesste).zeige_nur(gewaehlt);
+    EXPECT_EQ(dateiinhalt(pfad_private() / "breit.ANS")[0], '\xFF');
+    EXPECT_THAT(DbaseTabelle(*DbfDatei::oeffne_dbf(groesste), groesste).gezeigte_felder(), ElementsAre("F7", "F255"));
+
+    EXPECT_FALSE(DbfDatei::oeffne_dbf(testdatei("breiter.dbf", dbase_ii_mit_feldern(256))));
 }
 
 TEST(DbaseBrowser, SaysWhyAFileCannotBeShown) {

@@ -37,13 +37,16 @@ t_absatz_layout wie_angewandt(const t_absatz_layout& a, const t_einzuege& absatz
     return b;
 }
 
-// What `grenzen` allows for every marked paragraph at once.
+// What `grenzen` allows for every paragraph that the indents go to at once. Where none of the marked paragraphs takes
+// them, they change nothing, and what the page allows an unindented paragraph holds.
 t_grenzen fuer_alle(t_grenzen (*grenzen)(const t_absatz_layout&, const t_satzspiegel&), const t_absatz_layout& a,
-                    std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
-    if (absaetze.empty())
+                    const t_betroffene_absaetze& absaetze, const t_satzspiegel& spiegel) {
+    if (!absaetze)
         return grenzen(a, spiegel);
+    if (absaetze->empty())
+        return grenzen(t_absatz_layout{}, spiegel);
     t_grenzen alle{std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()};
-    for (const t_einzuege& absatz : absaetze) {
+    for (const t_einzuege& absatz : *absaetze) {
         const t_grenzen eine = grenzen(wie_angewandt(a, absatz), spiegel);
         alle = {std::max(alle.minimum, eine.minimum), std::min(alle.maximum, eine.maximum)};
     }
@@ -80,7 +83,7 @@ t_satzspiegel aktueller_satzspiegel() {
 
 const t_einzugsart c_linker_einzug{
     [](const t_absatz_layout& a) { return ausser_wenn(a.linker_einzug_gemischt, a.linker_einzug_zoll); },
-    [](const t_absatz_layout& a, std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
+    [](const t_absatz_layout& a, const t_betroffene_absaetze& absaetze, const t_satzspiegel& spiegel) {
         return fuer_alle(grenzen_links, a, absaetze, spiegel);
     },
     [](t_absatz_layout& a, i32 wert) {
@@ -98,10 +101,8 @@ const t_einzugsart c_linker_einzug{
 
 const t_einzugsart c_rechter_einzug{
     [](const t_absatz_layout& a) { return ausser_wenn(a.rechter_einzug_gemischt, -a.rechter_einzug_zoll); },
-    [](const t_absatz_layout& a, std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
-        const i32 verschiebung = a.rechter_einzug_gemischt ? a.rechter_einzug_zoll : 0;
-        const auto [von, bis] = fuer_alle(grenzen_rechts, a, absaetze, spiegel);
-        return t_grenzen{von + verschiebung, bis + verschiebung};
+    [](const t_absatz_layout& a, const t_betroffene_absaetze& absaetze, const t_satzspiegel& spiegel) {
+        return fuer_alle(grenzen_rechts, a, absaetze, spiegel);
     },
     [](t_absatz_layout& a, i32 wert) {
         if (aendere(a.rechter_einzug_zoll, a.rechter_einzug_gemischt, -wert))
@@ -111,7 +112,7 @@ const t_einzugsart c_rechter_einzug{
 
 const t_einzugsart c_erstzeileneinzug{
     [](const t_absatz_layout& a) { return ausser_wenn(a.erstzeileneinzug_gemischt, versatz_der_ersten_zeile(a)); },
-    [](const t_absatz_layout& a, std::span<const t_einzuege> absaetze, const t_satzspiegel& spiegel) {
+    [](const t_absatz_layout& a, const t_betroffene_absaetze& absaetze, const t_satzspiegel& spiegel) {
         return fuer_alle(grenzen_erste_zeile, a, absaetze, spiegel);
     },
     [](t_absatz_layout& a, i32 wert) {

@@ -4,7 +4,8 @@
 #include "document/effective_layout.h"
 #include "document/paragraph_layout.h"
 
-#include <span>
+#include <optional>
+#include <vector>
 
 struct t_grenzen {
     i32 minimum;
@@ -20,13 +21,16 @@ struct t_satzspiegel {
 
 t_satzspiegel aktueller_satzspiegel();
 
+// Over a block, the indents of the marked paragraphs that the indents go to; nothing for a single paragraph.
+using t_betroffene_absaetze = std::optional<std::vector<t_einzuege>>;
+
 // One indent as the user sees it: the right one counts inwards, the first line's from the left indent.
-// A value set over a mixed one always counts as a change. Over a block, `absaetze` holds the marked paragraphs'
-// indents: the limits then hold for each of them as the layout comes to it, where a mixed
-// component stays the paragraph's own and a first line keeps its own distance from the left indent.
+// A value set over a mixed one always counts as a change. Over a block the limits hold for each paragraph in
+// `absaetze` as the layout comes to it, where a mixed component stays the paragraph's own and a first line keeps its
+// own distance from the left indent.
 struct t_einzugsart {
     std::optional<i32> (*wert)(const t_absatz_layout&);
-    t_grenzen (*grenzen)(const t_absatz_layout&, std::span<const t_einzuege> absaetze, const t_satzspiegel&);
+    t_grenzen (*grenzen)(const t_absatz_layout&, const t_betroffene_absaetze& absaetze, const t_satzspiegel&);
     void (*setze)(t_absatz_layout&, i32);
 };
 

@@ -53,17 +53,15 @@ void richte_felder_aus(std::initializer_list<Feldraster> gruppen) {
 
 class TAbsatzlayout : public Formular {
 public:
-    explicit TAbsatzlayout(t_absatz_layout& layout)
+    TAbsatzlayout(t_absatz_layout& layout, std::optional<std::vector<t_einzuege>> absaetze)
         : Formular("Absatzlayout: " + zu_qt(liefere_kompletten_namen(layout)), c_hilfe_absatzlayout),
           m_ziel(layout),
-          m_layout(layout) {
+          m_layout(layout),
+          m_absaetze(std::move(absaetze)) {
         hilfe_knopf()->setText("Hilfe");
         // The first line is shown as its distance from the left indent, and where the left indents differ, so do
         // these distances.
         m_layout.erstzeileneinzug_gemischt = layout.erstzeileneinzug_gemischt || layout.linker_einzug_gemischt;
-        // Only a block's layout has mixed indents; its limits are those of each marked paragraph.
-        if (m_layout.erstzeileneinzug_gemischt || layout.rechter_einzug_gemischt)
-            m_absaetze = einzuege_im_block();
         auto [links, rechts] = inhalt().spalten<2>();
         const Feldraster einzug = links.gruppe("Einzug");
         const Feldraster abstand = links.gruppe("Abstand");
@@ -169,8 +167,8 @@ private:
 
     t_absatz_layout& m_ziel;
     t_absatz_layout m_layout;  // with what the three further dialogs changed
+    std::optional<std::vector<t_einzuege>> m_absaetze;
     t_tabs m_tab_aenderungen;
-    std::vector<t_einzuege> m_absaetze;  // marked, where the indents differ
     std::optional<i32> m_zeilenvorgabe;  // of a kind that the user chose
 
     std::vector<t_einzugsfeld> m_einzuege;
@@ -182,8 +180,8 @@ private:
 
 }  // namespace
 
-bool oeffne_absatzlayout_fenster(t_absatz_layout& layout) {
+bool oeffne_absatzlayout_fenster(t_absatz_layout& layout, std::optional<std::vector<t_einzuege>> absaetze) {
     layout.gueltig = {};
     layout.zeichen.gueltig = {};
-    return TAbsatzlayout(layout).ausfuehren();
+    return TAbsatzlayout(layout, std::move(absaetze)).ausfuehren();
 }

@@ -49,7 +49,9 @@ void Ex_bereichslayout() {
 std::optional<t_absatzlayout_ergebnis> ex_absatzlayout() {
     ermittle_effektives_absatzlayout(false);
     t_absatz_layout layout = g_eff;
-    if (!oeffne_absatzlayout_fenster(layout) || (layout.gueltig.leer() && layout.zeichen.gueltig.leer()))
+    // A layout over a block goes to its paragraphs as components, and never changes a table's width.
+    if (!oeffne_absatzlayout_fenster(layout, einzuege_im_block(t_layout_anwendung::komponenten)) ||
+        (layout.gueltig.leer() && layout.zeichen.gueltig.leer()))
         return std::nullopt;
     g_eff = layout;
     const bool tabellenbreite_geaendert = Teste_ob_tabellen_breite_aenderung();

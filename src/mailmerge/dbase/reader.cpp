@@ -11,7 +11,7 @@ constexpr u8 c_dbase_3_mit_memo = 0x83;
 constexpr std::size_t c_dbase_2_kopflaenge = 521;
 constexpr u8 c_ende_der_felder = 0x0D;
 constexpr std::size_t c_blockgroesse = 65536;
-constexpr std::size_t c_max_felder = 256;  // that the field choice can hold
+constexpr std::size_t c_max_felder = 255;  // the field choice stores their number in one byte
 
 // Where the descriptors begin, how long each is, and where it holds the field's width.
 struct t_feldliste {
