@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/cursor.h"
 #include "document/document.h"
 #include "document/paragraph.h"
 #include "layout/print_state.h"
@@ -33,6 +34,11 @@ void verschiebe_zeilenanfaenge(int position, int versatz) {
 
 bool Is_last_line_of_para() {
     return g.cur_zeile >= std::ssize(g_para_info_zeilenbasis);
+}
+
+bool ist_cursorzeile(int zeile) {
+    const t_zeileninfo& info = zeileninfo(zeile);
+    return !info.umbruchzeile || ist_cursorstelle(g.cur_para, info.letztes_zeichen);
 }
 
 bool Is_first_char_of_line() {

@@ -65,6 +65,8 @@ void Free_zeilenbasis();
 void verschiebe_zeilenanfaenge(int position, int versatz);
 
 bool Is_last_line_of_para();
+// Whether the cursor can stand in that line: not in a break line whose break is no place for it.
+bool ist_cursorzeile(int zeile);
 bool Is_first_char_of_line();
 bool Is_last_char_of_line();
 
