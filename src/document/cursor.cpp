@@ -123,7 +123,7 @@ bool ist_cursorstelle(const t_para* p, int pos) {
     if (g_array_systemumbrueche[zeichen])
         return false;
     const int davor = vorherige_zeichenposition(p, pos);
-    return davor >= 1 && !g_array_seiten_umbrueche[p->zeichen(davor)];
+    return davor >= 1 && !g_array_zeilen_terminatoren[p->zeichen(davor)];
 }
 
 int cursorstelle_ab(const t_para* p, int pos) {

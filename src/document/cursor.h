@@ -66,9 +66,9 @@ inline bool Is_first_line_of_para() {
 // The characters of the cursor paragraph, its end included.
 int Anzahl_reale_zeichen();
 
-// The breaks that pagination writes, and a break that no character of its paragraph precedes, are no places for
-// the cursor: they form lines of their own, and what is typed in front of them would stand on the page before.
-// A break that the user put behind text stays one, as the end of that text's line.
+// The breaks that pagination writes, and a break at the start of a paragraph or line, are no places for the cursor:
+// they form lines of their own, and what is typed in front of them would stand on the line or page before. A break
+// that the user put behind text stays one, as the end of that text's line.
 bool ist_cursorstelle(const t_para* p, int pos);
 // The first place for the cursor at or behind the character position `pos`.
 int cursorstelle_ab(const t_para* p, int pos);

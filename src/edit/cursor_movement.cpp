@@ -232,6 +232,9 @@ void gehe_auf_cursorstelle() {
     const int stelle = cursorstelle_ab(g.cur_para, g.zeichen_pos);
     if (std::exchange(g.zeichen_pos, stelle) != stelle)
         formatiere();
+    // Laying out puts the cursor into the break line even where the break ends the text's line before.
+    if (!ist_cursorzeile(g.cur_zeile) && g.cur_zeile > 1)
+        gehe_zu_zeile(g.cur_zeile - 1);
 }
 
 void Do_left() {
@@ -280,7 +283,7 @@ void Do_home() {
 }
 
 void Do_end() {
-    g.zeichen_pos = g_zeile[aktuelle_zeileninfo().anzahl].index;
+    g.zeichen_pos = letzte_cursorstelle_der_zeile();
     g.merk_x_uebernehmen = true;
 }
 

@@ -37,8 +37,13 @@ bool Is_last_line_of_para() {
 }
 
 bool ist_cursorzeile(int zeile) {
-    const t_zeileninfo& info = zeileninfo(zeile);
-    return !info.umbruchzeile || ist_cursorstelle(g.cur_para, info.letztes_zeichen);
+    return !zeileninfo(zeile).umbruchzeile;
+}
+
+int letzte_cursorstelle_der_zeile() {
+    const bool vor_umbruch = !Is_last_line_of_para() && zeileninfo(g.cur_zeile + 1).umbruchzeile;
+    const int umbruch = zeileninfo(g.cur_zeile + 1).letztes_zeichen;
+    return vor_umbruch && ist_cursorstelle(g.cur_para, umbruch) ? umbruch : aktuelle_zeileninfo().letztes_zeichen;
 }
 
 bool Is_first_char_of_line() {
@@ -46,7 +51,7 @@ bool Is_first_char_of_line() {
 }
 
 bool Is_last_char_of_line() {
-    return g.zeichen_pos == aktuelle_zeileninfo().letztes_zeichen;
+    return g.zeichen_pos == letzte_cursorstelle_der_zeile();
 }
 
 i32 x_next_zoll(int n) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/character_classes.h"
 #include "document/cursor.h"
 #include "edit/commands/go_to.h"
 #include "edit/dispatcher.h"
@@ -52,7 +51,7 @@ TEST(CursorAtBreaks, WhatIsTypedAfterStepsBackFromAPagesTopIsShownInTheWindow) {
             ex_goto_seite(seite);
             ASSERT_EQ(g.seitenanzahl, 5);
             ex(schritt);
-            EXPECT_FALSE(g_array_seiten_umbrueche[Current_char()]);
+            EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
             ex_text("#Q");
             erwarte_sichtbar_vor_dem_cursor("#Q");
             EXPECT_TRUE(fenster.zeigt_den_text());
@@ -111,8 +110,15 @@ TEST(CursorAtBreaks, TheKeysPassBreakLinesAsAnyOtherLine) {
         {3, 5, rechts, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
         {3, 5, wort_rechts, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
         {3, 5, entfernen, "{14}Eins\n{14}Zwei\nDrei{14}|vier\nfünf{12}sechs\n"},
-        // a break that the user put behind text stays a place, and Backspace takes it away
+        // a break that the user put behind text is the end of the text's line, and Backspace takes it away
         {4, 6, rueckschritt, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|sechs\n"},
+        {4, 6, links, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
+        {4, 1, zeilenende, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
+        {4, 4, rechts, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
+        {4, 5, rechts, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}|sechs\n"},
+        {4, 5, runter, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sech|s\n"},
+        {4, 5, entfernen, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|sechs\n"},
+        {4, 5, zeilenanfang, "{14}Eins\n{14}Zwei\nDrei {14}vier\n|fünf{12}sechs\n"},
         // the first page
         {1, 1, zeilenende, "{14}Eins|\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {1, 1, textanfang, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
@@ -128,8 +134,24 @@ TEST(CursorAtBreaks, TheKeysPassBreakLinesAsAnyOtherLine) {
         klicke(fall.absatz, fall.zeichen);
         Aktionen_nach_kommando();  // as at the end of a click, which may hit a break line
         EXPECT_EQ(nach(fall.kommando), fall.ergebnis);
-        EXPECT_FALSE(g_array_seiten_umbrueche[Current_char()]);
+        EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
         EXPECT_FALSE(aktuelle_zeileninfo().umbruchzeile);
+    }
+}
+
+TEST(CursorAtBreaks, WhatIsTypedAtTheEndOfALineBeforeTheUsersBreakIsShownThere) {
+    for (const char* umbruch : {"{12}", "{17}"}) {
+        Schreibfenster fenster(std::string("fünf") + umbruch + "sechs\n");
+        klicke(1, 6);
+        ex(links);
+        const i32 ende_der_zeile = g_zeile[4].x + g_zeile[4].breite;
+        EXPECT_EQ(g_cur_x_zoll, ende_der_zeile);
+        ex_text("XY");
+        EXPECT_EQ(text_mit_cursor(), std::string("fünfXY|") + umbruch + "sechs\n");
+        erwarte_sichtbar_vor_dem_cursor("XY");
+        EXPECT_GT(g_cur_x_zoll, ende_der_zeile);
+        EXPECT_TRUE(fenster.zeigt_den_text());
+        EXPECT_EQ(nach(hoch), std::string("fünfXY|") + umbruch + "sechs\n");
     }
 }
 
