@@ -152,7 +152,8 @@ void verbinde_mit_vorherigem(t_show show) {
 // Splits the text at the cursor. Both parts share the layout, except for a graphic and an area start.
 void teile_absatz() {
     t_para* const erster = g.cur_para;
-    const bool vor_dem_absatz = Is_first_char_of_para() && !Is_last_para();
+    // Behind the breaks that open the paragraph the cursor stands at its start.
+    const bool vor_dem_absatz = vorherige_cursorstelle(erster, g.zeichen_pos) == 0 && !Is_last_para();
     const std::string codes = liefere_transformation({}, zeichenlayout_an(erster, g.zeichen_pos), false);
     t_para* const zweiter = erzeuge_para(codes + erster->text().substr(g.zeichen_pos - 1), erster->absatzlayout);
     erster->ersetze(g.zeichen_pos, erster->textlaenge() - g.zeichen_pos, {});

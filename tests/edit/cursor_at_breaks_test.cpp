@@ -9,6 +9,7 @@
 #include "layout/line.h"
 #include "layout/viewport.h"
 #include "support/environment.h"
+#include "support/test_pages.h"
 #include "support/test_window.h"
 
 namespace {
@@ -95,6 +96,9 @@ TEST(CursorAtBreaks, TheKeysPassBreakLinesAsAnyOtherLine) {
         {2, 2, zeilenende, "{14}Eins\n{14}Zwei|\nDrei {14}vier\nfünf{12}sechs\n"},
         {2, 2, absatz_zurueck, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {2, 2, rueckschritt, "{14}Eins{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, neuer_absatz, "{14}Eins\n{14}\n|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, block_rechts, "{14}Eins\n{14}Z|wei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, block_hoch, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         // between paragraphs
         {1, 6, rechts, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {1, 2, runter, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
@@ -152,6 +156,18 @@ TEST(CursorAtBreaks, WhatIsTypedAtTheEndOfALineBeforeTheUsersBreakIsShownThere) 
         EXPECT_GT(g_cur_x_zoll, ende_der_zeile);
         EXPECT_TRUE(fenster.zeigt_den_text());
         EXPECT_EQ(nach(hoch), std::string("fünfXY|") + umbruch + "sechs\n");
+    }
+}
+
+TEST(CursorAtBreaks, ReturnBehindAPageMarkLeavesTheAreaStartWithTheText) {
+    for (const char* text : {"Eins\nZwei\n", "Eins\n{14}Zwei\n"}) {
+        const Schreibfenster fenster(text);
+        beginne_bereich_bei(2);
+        klicke(2, 1);
+        Aktionen_nach_kommando();
+        ex(neuer_absatz);
+        EXPECT_FALSE(absatz(2)->absatzlayout->beginnt_bereich) << text;
+        EXPECT_TRUE(absatz(3)->absatzlayout->beginnt_bereich) << text;
     }
 }
 
