@@ -90,9 +90,10 @@ void get_current_state_and_define_cursor(t_show anzeige) {
     if (anzeige == t_show::bildschirm && g.fenster)
         rolle_senkrecht_zum_cursor();
 
-    const t_zeileneintrag& eintrag = g_zeile[cursoreintrag()];
+    const int nummer = cursoreintrag();
+    const t_zeileneintrag& eintrag = g_zeile[nummer];
     const bool dahinter = cursor_hinter_der_zeile();
-    g_aktuelle_zeichenspalte = cursoreintrag() + (dahinter ? 1 : 0);
+    g_aktuelle_zeichenspalte = nummer + (dahinter ? 1 : 0);
     g_cur_x_zoll = dahinter ? eintrag.x + eintrag.breite + eintrag.layout.laufweite_zoll : eintrag.x;
     g_state = eintrag.layout;
     if (std::exchange(g.merk_x_uebernehmen, true))
