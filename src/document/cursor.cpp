@@ -1,10 +1,12 @@
 #include "document/cursor.h"
 
 #include "base/arithmetic.h"
+#include "base/character_classes.h"
 #include "base/fatal.h"
 #include "base/messages/document.h"
 #include "document/codes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -112,6 +114,29 @@ int vorherige_zeichenposition(const t_para* p, int pos) {
         }
     }
     return pos;
+}
+
+bool ist_cursorstelle(const t_para* p, int pos) {
+    const char zeichen = p->zeichen(pos);
+    if (!g_array_seiten_umbrueche[zeichen])
+        return true;
+    if (g_array_systemumbrueche[zeichen])
+        return false;
+    const int davor = vorherige_zeichenposition(p, pos);
+    return davor >= 1 && !g_array_zeilen_terminatoren[p->zeichen(davor)];
+}
+
+int cursorstelle_ab(const t_para* p, int pos) {
+    while (pos < p->textlaenge() && !ist_cursorstelle(p, pos))
+        pos = naechste_zeichenposition(p, pos);
+    return pos;
+}
+
+int vorherige_cursorstelle(const t_para* p, int pos) {
+    do
+        pos = vorherige_zeichenposition(p, pos);
+    while (pos >= 1 && !ist_cursorstelle(p, pos));
+    return std::max(pos, 0);
 }
 
 int zeichenposition_ab(const t_para* p, int pos) {

@@ -66,6 +66,15 @@ inline bool Is_first_line_of_para() {
 // The characters of the cursor paragraph, its end included.
 int Anzahl_reale_zeichen();
 
+// The breaks that pagination writes, and a break at the start of a paragraph or line, are no places for the cursor:
+// they form lines of their own, and what is typed in front of them would stand on the line or page before. A break
+// that the user put behind text stays one, as the end of that text's line.
+bool ist_cursorstelle(const t_para* p, int pos);
+// The first place for the cursor at or behind the character position `pos`.
+int cursorstelle_ab(const t_para* p, int pos);
+// The place for the cursor in front of `pos`, passing what is none; 0 when there is none in the paragraph.
+int vorherige_cursorstelle(const t_para* p, int pos);
+
 // The first character position at or behind `pos`, which may lie anywhere; at most the paragraph's end.
 int zeichenposition_ab(const t_para* p, int pos);
 inline int liefere_pos_ohne_steuerzeichen(int pos) {

@@ -1,5 +1,7 @@
 #include "edit/cursor_movement.h"
 
+#include <utility>
+
 #include "base/character_classes.h"
 #include "base/messages.h"
 #include "document/cursor.h"
@@ -24,7 +26,7 @@ void formatiere() {
 }
 
 void formatiere_ab_anfang() {
-    Give_first_char_of_para();
+    g.zeichen_pos = cursorstelle_ab(g.cur_para, erste_zeichenposition(g.cur_para));
     formatiere();
 }
 
@@ -55,8 +57,27 @@ bool in_letzter_reihe() {
     return absatz->naechster == nullptr;
 }
 
+// The break lines that open a paragraph are no lines for the cursor; the paragraph begins for it behind them.
+bool am_absatzanfang() {
+    return vorherige_cursorstelle(g.cur_para, g.zeichen_pos) == 0;
+}
+
+int erste_cursorzeile() {
+    int zeile = 1;
+    while (zeile < g_para_info.zeilen && !ist_cursorzeile(zeile))
+        ++zeile;
+    return zeile;
+}
+
+// The nearest line above or below that the cursor can stand in, or 0 when the paragraph has none there.
+int cursorzeile_ab(int zeile, int schritt) {
+    while (zeile >= 1 && zeile <= g_para_info.zeilen && !ist_cursorzeile(zeile))
+        zeile += schritt;
+    return zeile >= 1 && zeile <= g_para_info.zeilen ? zeile : 0;
+}
+
 bool in_erster_dokumentzeile() {
-    return Is_first_para() && Is_first_line_of_para();
+    return Is_first_para() && g.cur_zeile <= erste_cursorzeile();
 }
 
 bool in_letzter_dokumentzeile() {
@@ -167,8 +188,8 @@ void ziehe_nach(i32 weg, t_streifen zeile) {
 }
 
 char zeichen_vor_cursor() {
-    return Is_first_char_of_para() ? c_eo_para
-                                   : g.cur_para->zeichen(vorherige_zeichenposition(g.cur_para, g.zeichen_pos));
+    const int davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos);
+    return davor == 0 ? c_eo_para : g.cur_para->zeichen(davor);
 }
 
 // The runs that word movement passes over. Tabs are stops of their own.
@@ -183,7 +204,7 @@ t_zeichenklasse klasse_von(char zeichen) {
 }
 
 void links_ueber(t_zeichenklasse klasse) {
-    while (!Is_first_char_of_para() && klasse_von(zeichen_vor_cursor()) == klasse)
+    while (!am_absatzanfang() && klasse_von(zeichen_vor_cursor()) == klasse)
         Do_left();
 }
 
@@ -207,14 +228,23 @@ void gehe_zu_zeile(int zeile) {
     format_line();
 }
 
+void gehe_auf_cursorstelle() {
+    const int stelle = cursorstelle_ab(g.cur_para, g.zeichen_pos);
+    if (std::exchange(g.zeichen_pos, stelle) != stelle)
+        formatiere();
+    // Laying out puts the cursor into the break line even where the break ends the text's line before.
+    if (!ist_cursorzeile(g.cur_zeile) && g.cur_zeile > 1)
+        gehe_zu_zeile(g.cur_zeile - 1);
+}
+
 void Do_left() {
-    if (!geht_weiter(Is_first_para() && Is_first_char_of_para()))
+    if (!geht_weiter(Is_first_para() && am_absatzanfang()))
         return;
     if (Is_first_char_of_line()) {
         do_up(t_cursor_mode::interaktiv);
         Do_end();
     } else {
-        Give_prev_char_of_para();
+        g.zeichen_pos = vorherige_cursorstelle(g.cur_para, g.zeichen_pos);
     }
 }
 
@@ -230,7 +260,7 @@ void Do_right() {
 }
 
 void Do_word_left() {
-    if (Is_first_char_of_para() || zeichen_vor_cursor() == Steuerzeichen::tab) {
+    if (am_absatzanfang() || zeichen_vor_cursor() == Steuerzeichen::tab) {
         Do_left();
         return;
     }
@@ -253,7 +283,7 @@ void Do_home() {
 }
 
 void Do_end() {
-    g.zeichen_pos = g_zeile[aktuelle_zeileninfo().anzahl].index;
+    g.zeichen_pos = letzte_cursorstelle_der_zeile();
     g.merk_x_uebernehmen = true;
 }
 
@@ -265,10 +295,10 @@ void do_up(t_cursor_mode modus) {
         }
         return;
     }
-    if (Is_first_line_of_para())
-        zum_vorherigen_absatz();
+    if (const int zeile = cursorzeile_ab(g.cur_zeile - 1, -1))
+        gehe_zu_zeile(zeile);
     else
-        gehe_zu_zeile(g.cur_zeile - 1);
+        zum_vorherigen_absatz();
     if (modus == t_cursor_mode::interaktiv) {
         Give_position_near_x_static();
         Evtl_von_oben_nachziehen();
@@ -279,10 +309,10 @@ void do_down(t_cursor_mode modus) {
     if (!geht_weiter(in_letzter_dokumentzeile()))
         return;
     const bool zeile_passte = Zeile_niedriger_als_bildschirm();
-    if (Is_last_line_of_para())
-        zum_naechsten_absatz();
+    if (const int zeile = cursorzeile_ab(g.cur_zeile + 1, 1))
+        gehe_zu_zeile(zeile);
     else
-        gehe_zu_zeile(g.cur_zeile + 1);
+        zum_naechsten_absatz();
     if (modus == t_cursor_mode::interaktiv) {
         Give_position_near_x_static();
         if (zeile_passte)
@@ -297,9 +327,9 @@ void Do_next_para() {
 }
 
 void Do_prev_para() {
-    if (Is_first_char_of_para())
+    if (am_absatzanfang())
         do_up(t_cursor_mode::nur_zeile);
-    gehe_zu_zeile(1);
+    gehe_zu_zeile(erste_cursorzeile());
     Do_home();
 }
 
@@ -315,7 +345,8 @@ void Do_top_of_screen() {
         format_and_show_all_visible();
         return;
     }
-    const int zeile = erste_zeile_mit([](int z) { return zeilenoberkante(z) >= g.fenster_oben_zoll; });
+    const int zeile =
+        erste_zeile_mit([](int z) { return ist_cursorzeile(z) && zeilenoberkante(z) >= g.fenster_oben_zoll; });
     const bool keine_sichtbar = zeile > g_para_info.zeilen;
     gehe_zu_zeile(zeile);
     if (keine_sichtbar)
@@ -336,7 +367,8 @@ void Do_bottom_of_screen() {
         format_and_show_all_visible();
         return;
     }
-    const int zeile = erste_zeile_mit([](int z) { return zeilenunterkante(z) > g.fenster_unten_zoll; }) - 1;
+    const int zeile =
+        cursorzeile_ab(erste_zeile_mit([](int z) { return zeilenunterkante(z) > g.fenster_unten_zoll; }) - 1, -1);
     gehe_zu_zeile(zeile);
     if (zeile == 0)
         do_up(t_cursor_mode::nur_zeile);
@@ -378,7 +410,7 @@ void Do_page_up() {
 
 void Do_top_of_file() {
     Give_first_para();
-    Give_first_char_of_para();
+    g.zeichen_pos = cursorstelle_ab(g.cur_para, erste_zeichenposition(g.cur_para));
     g.absatz_y_zoll = g.fenster_oben_zoll;
     format_and_show_all_visible(t_richtung::nach_unten);
 }
@@ -459,6 +491,6 @@ void Ex_do_prev_para_in_tabelle() {
     do
         zum_vorherigen_absatz();
     while (Para_ist_z_letzter() && !Is_first_para());
-    gehe_zu_zeile(1);
+    gehe_zu_zeile(erste_cursorzeile());
     Do_home();
 }

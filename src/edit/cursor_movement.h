@@ -12,6 +12,9 @@ enum class t_cursor_mode {
 // Lays out that line of the cursor paragraph, or the nearest it has. `Do_home` or `Do_end` then puts the cursor on it.
 void gehe_zu_zeile(int zeile);
 
+// A cursor that stands on a break that is no place for it (a click, the start of a paragraph) goes behind it.
+void gehe_auf_cursorstelle();
+
 void Do_left();
 void Do_right();
 void Do_word_left();

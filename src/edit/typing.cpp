@@ -1,5 +1,7 @@
 #include "edit/typing.h"
 
+#include <algorithm>
+
 #include "base/character_classes.h"
 #include "base/guards.h"
 #include "base/messages/editing.h"
@@ -150,7 +152,8 @@ void verbinde_mit_vorherigem(t_show show) {
 // Splits the text at the cursor. Both parts share the layout, except for a graphic and an area start.
 void teile_absatz() {
     t_para* const erster = g.cur_para;
-    const bool vor_dem_absatz = Is_first_char_of_para() && !Is_last_para();
+    // Behind the breaks that open the paragraph the cursor stands at its start.
+    const bool vor_dem_absatz = vorherige_cursorstelle(erster, g.zeichen_pos) == 0 && !Is_last_para();
     const std::string codes = liefere_transformation({}, zeichenlayout_an(erster, g.zeichen_pos), false);
     t_para* const zweiter = erzeuge_para(codes + erster->text().substr(g.zeichen_pos - 1), erster->absatzlayout);
     erster->ersetze(g.zeichen_pos, erster->textlaenge() - g.zeichen_pos, {});
@@ -215,6 +218,15 @@ std::pair<std::string, std::string> vertauscht(int a, int b) {
             g.cur_para->zeichen(a) + liefere_transformation(neu_hinten, hinten, true)};
 }
 
+// What Backspace removes, or 0 at the paragraph's start. Pagination's breaks would come back at its next run, so the
+// character before them goes.
+int zu_loeschendes_zeichen() {
+    int pos = vorherige_zeichenposition(g.cur_para, g.zeichen_pos);
+    while (pos >= 1 && g_array_systemumbrueche[g.cur_para->zeichen(pos)])
+        pos = vorherige_zeichenposition(g.cur_para, pos);
+    return std::max(pos, 0);
+}
+
 }  // namespace
 
 bool absatz_hat_platz_fuer(std::size_t bytes) {
@@ -242,8 +254,8 @@ bool do_normal_string(char zeichen) {
 }
 
 bool do_backspace(t_show show) {
-    if (!Is_first_char_of_para()) {
-        loesche_zeichen_an(vorherige_zeichenposition(g.cur_para, g.zeichen_pos), show);
+    if (const int davor = zu_loeschendes_zeichen()) {
+        loesche_zeichen_an(davor, show);
         return true;
     }
     if (Is_first_para()) {

@@ -8,6 +8,7 @@
 #include "document/effective_layout.h"
 #include "document/view.h"
 #include "layout/gdi.h"
+#include "layout/line.h"
 #include "layout/line_layout.h"
 #include "layout/redisplay.h"
 #include "layout/table_lines.h"
@@ -56,6 +57,11 @@ void setze_caret() {
         g.fenster->zeige_caret();
 }
 
+// On the break behind the line's text, which stands for the line's end.
+bool cursor_hinter_der_zeile() {
+    return g.zeichen_pos == letzte_cursorstelle_der_zeile() && g.zeichen_pos != aktuelle_zeileninfo().letztes_zeichen;
+}
+
 }  // namespace
 
 int cursoreintrag() {
@@ -84,9 +90,12 @@ void get_current_state_and_define_cursor(t_show anzeige) {
     if (anzeige == t_show::bildschirm && g.fenster)
         rolle_senkrecht_zum_cursor();
 
-    g_aktuelle_zeichenspalte = cursoreintrag();
-    g_cur_x_zoll = g_zeile[g_aktuelle_zeichenspalte].x;
-    g_state = g_zeile[g_aktuelle_zeichenspalte].layout;
+    const int nummer = cursoreintrag();
+    const t_zeileneintrag& eintrag = g_zeile[nummer];
+    const bool dahinter = cursor_hinter_der_zeile();
+    g_aktuelle_zeichenspalte = nummer + (dahinter ? 1 : 0);
+    g_cur_x_zoll = dahinter ? eintrag.x + eintrag.breite + eintrag.layout.laufweite_zoll : eintrag.x;
+    g_state = eintrag.layout;
     if (std::exchange(g.merk_x_uebernehmen, true))
         g.merk_x_zoll = g_cur_x_zoll;
 
@@ -102,6 +111,8 @@ void Give_position_near_x_static() {
     int eintrag = std::max<int>(aktuelle_zeileninfo().anzahl, 1);
     while (eintrag > 1 && g_zeile[eintrag].x > g.merk_x_zoll)
         --eintrag;
-    g.zeichen_pos = g_zeile[eintrag].index;
+    const t_zeileneintrag& letzter = g_zeile[std::max<int>(aktuelle_zeileninfo().anzahl, 1)];
+    const bool dahinter = &g_zeile[eintrag] == &letzter && g.merk_x_zoll >= letzter.x + letzter.breite;
+    g.zeichen_pos = dahinter ? letzte_cursorstelle_der_zeile() : g_zeile[eintrag].index;
     g.merk_x_uebernehmen = false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/cursor.h"
 #include "document/document.h"
 #include "document/paragraph.h"
 #include "layout/print_state.h"
@@ -35,12 +36,22 @@ bool Is_last_line_of_para() {
     return g.cur_zeile >= std::ssize(g_para_info_zeilenbasis);
 }
 
+bool ist_cursorzeile(int zeile) {
+    return !zeileninfo(zeile).umbruchzeile;
+}
+
+int letzte_cursorstelle_der_zeile() {
+    const bool vor_umbruch = !Is_last_line_of_para() && zeileninfo(g.cur_zeile + 1).umbruchzeile;
+    const int umbruch = zeileninfo(g.cur_zeile + 1).letztes_zeichen;
+    return vor_umbruch && ist_cursorstelle(g.cur_para, umbruch) ? umbruch : aktuelle_zeileninfo().letztes_zeichen;
+}
+
 bool Is_first_char_of_line() {
     return g.zeichen_pos == g_zeile[1].index;
 }
 
 bool Is_last_char_of_line() {
-    return g.zeichen_pos == aktuelle_zeileninfo().letztes_zeichen;
+    return g.zeichen_pos == letzte_cursorstelle_der_zeile();
 }
 
 i32 x_next_zoll(int n) {

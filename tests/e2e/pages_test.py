@@ -1,7 +1,11 @@
 """Pages in the real window: a header and a footnote, the preview, printing to a file, and a keyboard macro."""
+import re
 import unittest
 
 from desktop import Journey, wait_until
+
+PROSE = ("Die Arbeit am Text verlangt Geduld und Sorgfalt, denn jedes Wort steht an seinem Platz, nicht mehr, nicht "
+         "weniger, und der Leser merkt sofort, wo etwas fehlt oder zu viel ist. ")
 
 
 class Pages(Journey):
@@ -89,6 +93,34 @@ class Pages(Journey):
         desktop.wait_for_window(r"NEU_1\.MVK")
         self.assertEqual(self.printed_pages(), [["Hallo"]])
         self.assertIn("Bold", desktop.run("pdffonts", desktop.texts / "NEU_1.pdf"))
+
+    def test_what_is_typed_beside_a_page_break_is_shown_where_it_goes(self):
+        desktop = self.desktop
+        desktop.texts.mkdir(parents=True)
+        text = desktop.texts / "PROSA.TXT"
+        text.write_bytes("".join(f"{n}. " + PROSE * 2 + PROSE[:200] + "\r\n" for n in range(1, 51)).encode("cp850"))
+        desktop.start_morvek(text, title="^Morvek$")  # the note on the file's format
+        desktop.key("Return")
+        desktop.wait_for_window("PROSA")
+        desktop.key("F9", "alt+s", "g")
+        desktop.wait_for_window("Seite")
+        desktop.type("3\n")
+        desktop.wait_for_window("PROSA")
+        desktop.key("Left")
+        desktop.screenshot("before.png")
+        desktop.type("#Q")
+        desktop.screenshot("after.png")
+        # Only the text area: the status line changes anyway.
+        box = desktop.run("convert", "-quiet", "before.png", "after.png", "-compose", "difference", "-composite",
+                          "-crop", "1230x700+0+150", "+repage", "-threshold", "0", "-bordercolor", "black", "-border",
+                          "1", "-format", "%@", "info:")
+        self.assertGreater(int(re.match(r"\d+", box)[0]), 20, "the typed text is in the window")
+        desktop.key("ctrl+s")
+        wait_until(lambda: "#Q" in text.read_bytes().decode("cp850"), "the saved text")
+        # Left went to the end of the line above the break, in front of its last blank, as it does without pages.
+        paragraphs = text.read_bytes().decode("cp850").split("\r\n")
+        self.assertEqual([n for n, paragraph in enumerate(paragraphs, 1) if "#Q" in paragraph], [16])
+        self.assertEqual(paragraphs[15].count("sofort, wo#Q etwas fehlt"), 1)
 
 
 if __name__ == "__main__":

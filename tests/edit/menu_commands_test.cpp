@@ -152,8 +152,8 @@ TEST(CharacterTable, OnlyAnotherFontBringsCodes) {
 TEST(BlockList, AColumnBlockHasAPieceForEveryRowButNoneForBreaks) {
     const Schreibfenster fenster("abcdef\nx{10}{12}ABCDEF\n");
     klicke(1, 3);
-    for (const auto kommando : {t_kommando::block_runter, t_kommando::block_runter, t_kommando::block_runter,
-                                t_kommando::block_rechts, t_kommando::block_rechts, t_kommando::blockart_umschalten})
+    for (const auto kommando : {t_kommando::block_runter, t_kommando::block_runter, t_kommando::block_rechts,
+                                t_kommando::block_rechts, t_kommando::blockart_umschalten})
         ex(kommando);
     std::vector<std::string> stuecke;
     for (const t_blockstueck& stueck : Erzeuge_blockliste_aus_spaltenblock().stuecke)

@@ -42,8 +42,9 @@ TEST(FormulaInProgram, IsInsertedEditedAndShown) {
     }
     EXPECT_THAT(gedruckter_text(), testing::ContainsRegex("a ?\\+ ?a ?\\+ ?b"));
 
-    // The formula alone goes to other programs as a picture, without text.
-    programm.taste("Ctrl+Home Right Ctrl+C");
+    // The formula alone goes to other programs as a picture, without text. Printing has put the first page's mark in
+    // front of it, which the cursor passes.
+    programm.taste("Ctrl+Home Ctrl+C");
     EXPECT_TRUE(zwischenablage_enthaelt(t_ablageformat::svg));
     EXPECT_FALSE(zwischenablage_enthaelt(t_ablageformat::text));
 }

@@ -12,6 +12,7 @@
 #include "document/view.h"
 #include "edit/command_sets.h"
 #include "edit/commands/bodies.h"
+#include "edit/cursor_movement.h"
 #include "edit/history.h"
 #include "edit/macro.h"
 #include "edit/permission.h"
@@ -145,6 +146,7 @@ bool kommando_laeuft() {
 void Aktionen_nach_kommando() {
     if (hat_dokument()) {
         erzeuge_evtl_leeren_endabsatz(false);
+        gehe_auf_cursorstelle();
         get_current_state_and_define_cursor(t_show::bildschirm);
         set_evtl_scrollbutton(g.cur_absatznummer, g.absatzanzahl);
         meldungstext_unten_ausgeben(str1_seite_bereich(g.aktuelle_seite, aktueller_bereich().nummer));

@@ -1,0 +1,174 @@
+// The cursor beside the page and column breaks that pagination and the user write into the text.
+
+#include <gtest/gtest.h>
+
+#include "document/cursor.h"
+#include "edit/commands/go_to.h"
+#include "edit/dispatcher.h"
+#include "layout/caret.h"
+#include "layout/line.h"
+#include "layout/viewport.h"
+#include "support/environment.h"
+#include "support/test_pages.h"
+#include "support/test_window.h"
+
+namespace {
+
+using enum t_kommando;
+
+std::string nach(t_kommando kommando) {
+    ex(kommando);
+    return text_mit_cursor();
+}
+
+// 50 paragraphs of some 420 characters, which wrap at blanks: five pages that break inside paragraphs too.
+std::string lange_absaetze() {
+    std::string text;
+    for (int absatz = 1; absatz <= 50; ++absatz) {
+        for (int satz = 0; satz < 15; ++satz)
+            text += "nicht mehr, nicht weniger. ";
+        text += std::to_string(absatz) + "\n";
+    }
+    return text;
+}
+
+// The characters just typed stand in the line that the caret is drawn in, and that line is in the window.
+void erwarte_sichtbar_vor_dem_cursor(std::string_view getippt) {
+    const int davor = vorherige_zeichenposition(g.cur_para, g.zeichen_pos);
+    ASSERT_GE(davor, 1);
+    EXPECT_EQ(g.cur_para->zeichen(davor), getippt.back());
+    EXPECT_GE(davor, aktuelle_zeileninfo().erstes_zeichen);
+    EXPECT_FALSE(aktuelle_zeileninfo().umbruchzeile);
+    EXPECT_EQ(g.caret_oben_zoll, Cursorzeile_oben_zoll());
+    EXPECT_GE(g.caret_oben_zoll, g.fenster_oben_zoll);
+    EXPECT_LE(g.caret_unten_zoll, g.fenster_unten_zoll);
+}
+
+TEST(CursorAtBreaks, WhatIsTypedAfterStepsBackFromAPagesTopIsShownInTheWindow) {
+    for (const t_kommando schritt : {links, wort_links, hoch}) {
+        SCOPED_TRACE(static_cast<int>(schritt));
+        Schreibfenster fenster(lange_absaetze());
+        for (int seite = 2; seite <= 5; ++seite) {
+            ex_goto_seite(seite);
+            ASSERT_EQ(g.seitenanzahl, 5);
+            ex(schritt);
+            EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
+            ex_text("#Q");
+            erwarte_sichtbar_vor_dem_cursor("#Q");
+            EXPECT_TRUE(fenster.zeigt_den_text());
+        }
+    }
+}
+
+TEST(CursorAtBreaks, APageMarkAtTheTitleIsPassedAsWithoutPages) {
+    for (const bool paginiert : {false, true}) {
+        const Schreibfenster fenster("{B1}Titel{b}\nzweite Zeile\n");
+        if (paginiert)
+            ex(paginieren);
+        const std::string marke = paginiert ? "{14}" : "";
+        EXPECT_EQ(nach(textanfang), marke + "{B1}|Titel{b}\nzweite Zeile\n");
+        EXPECT_EQ(nach(zeilenende), marke + "{B1}Titel{b}|\nzweite Zeile\n");
+        ex(textanfang);
+        ex_text("X");
+        EXPECT_EQ(text_mit_cursor(), marke + "{B1}X|Titel{b}\nzweite Zeile\n");
+        for (const t_kommando kommando : {links, links, hoch, wort_links, zeilenanfang, absatz_zurueck})
+            EXPECT_EQ(nach(kommando), marke + "{B1}|XTitel{b}\nzweite Zeile\n");
+        ex(rueckschritt);
+        EXPECT_EQ(text_mit_cursor(), marke + "{B1}|XTitel{b}\nzweite Zeile\n");
+    }
+}
+
+// Each row clicks on a character (paragraph, character; a break counts as one) and presses a key.
+struct t_fall {
+    int absatz;
+    int zeichen;
+    t_kommando kommando;
+    const char* ergebnis;
+};
+
+TEST(CursorAtBreaks, TheKeysPassBreakLinesAsAnyOtherLine) {
+    const char* text = "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n";
+    const t_fall faelle[] = {
+        // a page's top at a paragraph's start
+        {2, 2, links, "{14}Eins|\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, hoch, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, zeilenanfang, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, zeilenende, "{14}Eins\n{14}Zwei|\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, absatz_zurueck, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, rueckschritt, "{14}Eins{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, neuer_absatz, "{14}Eins\n{14}\n|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, block_rechts, "{14}Eins\n{14}Z|wei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, block_hoch, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        // between paragraphs
+        {1, 6, rechts, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 2, runter, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 2, absatz_vor, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 6, entfernen, "{14}Eins{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        // a break inside a paragraph
+        {3, 7, links, "{14}Eins\n{14}Zwei\nDrei| {14}vier\nfünf{12}sechs\n"},
+        {3, 7, wort_links, "{14}Eins\n{14}Zwei\n|Drei {14}vier\nfünf{12}sechs\n"},
+        {3, 7, hoch, "{14}Eins\n{14}Zwei\n|Drei {14}vier\nfünf{12}sechs\n"},
+        {3, 7, zeilenende, "{14}Eins\n{14}Zwei\nDrei {14}vier|\nfünf{12}sechs\n"},
+        {3, 7, rueckschritt, "{14}Eins\n{14}Zwei\nDrei{14}|vier\nfünf{12}sechs\n"},
+        {3, 1, runter, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
+        {3, 5, rechts, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
+        {3, 5, wort_rechts, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
+        {3, 5, entfernen, "{14}Eins\n{14}Zwei\nDrei{14}|vier\nfünf{12}sechs\n"},
+        // a break that the user put behind text is the end of the text's line, and Backspace takes it away
+        {4, 6, rueckschritt, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|sechs\n"},
+        {4, 6, links, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
+        {4, 1, zeilenende, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
+        {4, 4, rechts, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
+        {4, 5, rechts, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}|sechs\n"},
+        {4, 5, runter, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sech|s\n"},
+        {4, 5, entfernen, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|sechs\n"},
+        {4, 5, zeilenanfang, "{14}Eins\n{14}Zwei\nDrei {14}vier\n|fünf{12}sechs\n"},
+        // the first page
+        {1, 1, zeilenende, "{14}Eins|\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 1, textanfang, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 2, links, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 2, hoch, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 2, rueckschritt, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 1, textende, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n|"},
+    };
+    for (const t_fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.absatz << ":" << fall.zeichen << " "
+                                        << static_cast<int>(fall.kommando));
+        const Schreibfenster fenster(text);
+        klicke(fall.absatz, fall.zeichen);
+        Aktionen_nach_kommando();  // as at the end of a click, which may hit a break line
+        EXPECT_EQ(nach(fall.kommando), fall.ergebnis);
+        EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
+        EXPECT_FALSE(aktuelle_zeileninfo().umbruchzeile);
+    }
+}
+
+TEST(CursorAtBreaks, WhatIsTypedAtTheEndOfALineBeforeTheUsersBreakIsShownThere) {
+    for (const char* umbruch : {"{12}", "{17}"}) {
+        Schreibfenster fenster(std::string("fünf") + umbruch + "sechs\n");
+        klicke(1, 6);
+        ex(links);
+        const i32 ende_der_zeile = g_zeile[4].x + g_zeile[4].breite;
+        EXPECT_EQ(g_cur_x_zoll, ende_der_zeile);
+        ex_text("XY");
+        EXPECT_EQ(text_mit_cursor(), std::string("fünfXY|") + umbruch + "sechs\n");
+        erwarte_sichtbar_vor_dem_cursor("XY");
+        EXPECT_GT(g_cur_x_zoll, ende_der_zeile);
+        EXPECT_TRUE(fenster.zeigt_den_text());
+        EXPECT_EQ(nach(hoch), std::string("fünfXY|") + umbruch + "sechs\n");
+    }
+}
+
+TEST(CursorAtBreaks, ReturnBehindAPageMarkLeavesTheAreaStartWithTheText) {
+    for (const char* text : {"Eins\nZwei\n", "Eins\n{14}Zwei\n"}) {
+        const Schreibfenster fenster(text);
+        beginne_bereich_bei(2);
+        klicke(2, 1);
+        Aktionen_nach_kommando();
+        ex(neuer_absatz);
+        EXPECT_FALSE(absatz(2)->absatzlayout->beginnt_bereich) << text;
+        EXPECT_TRUE(absatz(3)->absatzlayout->beginnt_bereich) << text;
+    }
+}
+
+}  // namespace
