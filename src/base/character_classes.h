@@ -36,6 +36,9 @@ inline constexpr zeichenmenge g_array_satzendezeichen(".!?");
 inline constexpr zeichenmenge g_array_seiten_umbrueche{
     Steuerzeichen::seitenumbruch, Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite,
     Steuerzeichen::system_spaltenumbruch, Steuerzeichen::spaltenumbruch};
+// The breaks that pagination writes into the text; they are no part of what the user wrote.
+inline constexpr zeichenmenge g_array_systemumbrueche{
+    Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite, Steuerzeichen::system_spaltenumbruch};
 inline constexpr zeichenmenge g_array_zeilen_terminatoren =
     g_array_seiten_umbrueche + zeichenmenge{Steuerzeichen::zeilenumbruch, Steuerzeichen::absatzende};
 inline constexpr zeichenmenge g_array_blankzeichen{Steuerzeichen::tab, Steuerzeichen::verborgener_text, ' '};

@@ -14,6 +14,7 @@
 #include "edit/commands/document_manager.h"
 #include "edit/commands/load.h"
 #include "edit/commands/save.h"
+#include "edit/dispatcher.h"
 #include "layout/new_document.h"
 #include "platform/file_system.h"
 #include "platform/raw_file.h"
@@ -21,6 +22,7 @@
 #include "support/environment.h"
 #include "support/native_files.h"
 #include "support/test_document.h"
+#include "support/test_pages.h"
 
 namespace {
 
@@ -113,6 +115,7 @@ TEST_F(LoadAndSave, TextFileKeepsItsEnd) {
         {"Zeile 1\r\nZeile 2\r\n", "neuZeile 1\r\nZeile 2\r\n"},
         {"Zeile 1\r\n\r\n", "neuZeile 1\r\n\r\n"},
         {"Zeile 1\r\nZeile 2", "neuZeile 1\r\nZeile 2\r\n"},
+        {"Zeile 1\r\nx", "neuZeile 1\r\nx\r\n"},
         {"\r\n", "neu\r\n"},
         {"Gr\xFC\xDF"
          "e\r\n",
@@ -154,6 +157,44 @@ TEST_F(LoadAndSave, AnEmptiedTextFileIsWrittenAsOneLineEndAndOpensAgain) {
         testboxen().hole();
         EXPECT_TRUE(lade(datei));
         EXPECT_THAT(testboxen().hole(), ElementsAre(Not(HasSubstr("e 0 und kann"))));
+        schliesse_alle();
+    }
+}
+
+// Pagination writes the break that opens a page into that page's first paragraph, and so also into the empty one that
+// closes a document. Plain text cannot carry such a break, and the closing paragraph stays no line of its own, also
+// once the cursor has been there.
+TEST_F(LoadAndSave, APageBeginningAtTheClosingParagraphAddsNoLineToATextFile) {
+    using enum t_dateiformate;
+    struct Fall {
+        int zeilen;
+        t_dateiformate format;
+        bool ans_ende = false;
+    };
+    for (const auto [zeilen, format, ans_ende] : {Fall{60, dos_text},
+                                                  {61, dos_text},
+                                                  {61, dos_text, true},
+                                                  {62, dos_text},
+                                                  {122, dos_text, true},
+                                                  {61, dos_text_mit_umbruch},
+                                                  {61, win_text}}) {
+        SCOPED_TRACE(testing::Message() << zeilen << (ans_ende ? " Ctrl+End" : ""));
+        std::string inhalt;
+        for (int zeile = 1; zeile <= zeilen; ++zeile)
+            inhalt += "Zeile " + std::to_string(zeile) + "\r\n";
+        const Pfad datei = testdatei("ZEILEN.TXT", inhalt);
+        ASSERT_TRUE(lade(datei));
+        testboxen().hole();
+        g.dateiformat = format;
+        g.zeilenbreite = 40;
+        aendere();
+        const std::vector<std::string> seiten = seitenanfaenge();
+        ASSERT_EQ(seiten.size(), static_cast<std::size_t>(1 + zeilen / 61));
+        ASSERT_EQ(seiten.back().empty(), zeilen % 61 == 0);  // the last page begins at the closing paragraph
+        if (ans_ende)
+            ex(t_kommando::textende);
+        EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+        EXPECT_EQ(dateiinhalt(datei), "neu" + inhalt);
         schliesse_alle();
     }
 }
