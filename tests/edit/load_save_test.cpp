@@ -296,15 +296,16 @@ TEST_F(LoadAndSave, ABakFileGetsNoBackupOfItsOwn) {
 }
 
 // Loading clears away what a killed save of that file left, where the link leads and beside the backup, which is kept
-// beside the link; but nothing that is still held or belongs to another file.
+// beside the link; but nothing that is still held, belongs to another file or merely looks alike.
 TEST_F(LoadAndSave, LoadingClearsTheUnheldLeftoversOfAKilledSave) {
     const Pfad datei = testdatei("Berichte/BRIEF.MVK", musterdatei());
     const Pfad verweis = testordner() / "verweis.mvk";
     std::filesystem::create_symlink(datei.utf8(), verweis.utf8());
-    const Pfad reste[] = {datei.ordner() / ".morvek-BRIEF.MVK~3k9x0q", testordner() / ".morvek-verweis.BAK~z0"};
-    const Pfad bleiben[] = {datei.ordner() / ".morvek-BRIEF.MVK~geh4lten",
-                            datei.ordner() / ".morvek-BRIEFE.MVK~3k9x0q"};
-    for (const Pfad& rest : {reste[0], reste[1], bleiben[0], bleiben[1]})
+    const Pfad reste[] = {temporaerer_nachbar(datei), temporaerer_nachbar(testordner() / "verweis.BAK")};
+    const Pfad bleiben[] = {datei.ordner() / ".morvek-BRIEF.MVK~0000geh4lten0",
+                            temporaerer_nachbar(datei.ordner() / "BRIEFE.MVK"),
+                            datei.ordner() / ".morvek-BRIEF.MVK~kopie", testordner() / ".morvek-verweis.BAK~kopie"};
+    for (const Pfad& rest : {reste[0], reste[1], bleiben[0], bleiben[1], bleiben[2], bleiben[3]})
         testdatei(rest.utf8(), "liegengeblieben");
     Rohdatei schreiber;  // a save that is still going on
     ASSERT_EQ(schreiber.oeffne(bleiben[0], Zugriff::halten), 0);
@@ -321,7 +322,7 @@ TEST_F(LoadAndSave, LoadingClearsTheUnheldLeftoversOfAKilledSave) {
 // lock it; only under the backup's lock is an unlocked sibling surely a leftover. Loading never waits for that lock.
 TEST_F(LoadAndSave, LoadingLeavesTheBackupsSiblingsWhileAnotherProgramHoldsItsLock) {
     const Pfad datei = testdatei("notiz.txt", "Notiz\r\n");
-    const Pfad neu = testordner() / ".morvek-notiz.BAK~3k9x0q";
+    const Pfad neu = temporaerer_nachbar(testordner() / "notiz.BAK");
     testdatei(neu.utf8(), "eben angelegt");
     Rohdatei andere_sicherung;  // of notiz.mvk
     ASSERT_EQ(andere_sicherung.oeffne(f_erzeuge_lock_fn(backup_name(datei).absolut(), t_lock_kind::temporaer),
