@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "base/character_classes.h"
 #include "base/guards.h"
 #include "base/messages/document_manager.h"
 #include "base/messages/files.h"
@@ -15,6 +16,7 @@
 #include "edit/commands/load.h"
 #include "edit/commands/save.h"
 #include "edit/dispatcher.h"
+#include "files/writer.h"
 #include "layout/new_document.h"
 #include "platform/file_system.h"
 #include "platform/raw_file.h"
@@ -161,24 +163,26 @@ TEST_F(LoadAndSave, AnEmptiedTextFileIsWrittenAsOneLineEndAndOpensAgain) {
     }
 }
 
-// Pagination writes the break that opens a page into that page's first paragraph, and so also into the empty one that
-// closes a document. Plain text cannot carry such a break, and the closing paragraph stays no line of its own, also
-// once the cursor has been there.
+// Pagination writes the break that opens a page or column into its first paragraph, and so also into the empty one
+// that closes a document. Plain text cannot carry such a break, and the closing paragraph stays no line of its own,
+// also once the cursor has been there.
 TEST_F(LoadAndSave, APageBeginningAtTheClosingParagraphAddsNoLineToATextFile) {
     using enum t_dateiformate;
     struct Fall {
         int zeilen;
-        t_dateiformate format;
+        t_dateiformate format = dos_text;
         bool ans_ende = false;
+        int spalten = 1;
     };
-    for (const auto [zeilen, format, ans_ende] : {Fall{60, dos_text},
-                                                  {61, dos_text},
-                                                  {61, dos_text, true},
-                                                  {62, dos_text},
-                                                  {122, dos_text, true},
-                                                  {61, dos_text_mit_umbruch},
-                                                  {61, win_text}}) {
-        SCOPED_TRACE(testing::Message() << zeilen << (ans_ende ? " Ctrl+End" : ""));
+    for (const auto [zeilen, format, ans_ende, spalten] : {Fall{60},
+                                                           {61},
+                                                           {61, dos_text, true},
+                                                           {62},
+                                                           {122, dos_text, true},
+                                                           {61, dos_text_mit_umbruch},
+                                                           {61, win_text},
+                                                           {61, dos_text, true, 2}}) {
+        SCOPED_TRACE(testing::Message() << zeilen << (ans_ende ? " Ctrl+End" : "") << " " << spalten);
         std::string inhalt;
         for (int zeile = 1; zeile <= zeilen; ++zeile)
             inhalt += "Zeile " + std::to_string(zeile) + "\r\n";
@@ -187,16 +191,37 @@ TEST_F(LoadAndSave, APageBeginningAtTheClosingParagraphAddsNoLineToATextFile) {
         testboxen().hole();
         g.dateiformat = format;
         g.zeilenbreite = 40;
+        g.text_layout.bereich.s_spalten.anzahl = spalten;
         aendere();
         const std::vector<std::string> seiten = seitenanfaenge();
-        ASSERT_EQ(seiten.size(), static_cast<std::size_t>(1 + zeilen / 61));
-        ASSERT_EQ(seiten.back().empty(), zeilen % 61 == 0);  // the last page begins at the closing paragraph
+        ASSERT_EQ(seiten.size(), static_cast<std::size_t>(1 + zeilen / (61 * spalten)));
+        const char anfang = g.letzter_absatz->zeichen(1);  // of the closing paragraph
+        ASSERT_EQ(anfang, zeilen % 61   ? c_eo_para
+                          : spalten > 1 ? Steuerzeichen::system_spaltenumbruch
+                                        : Steuerzeichen::system_seitenumbruch);
         if (ans_ende)
             ex(t_kommando::textende);
         EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
         EXPECT_EQ(dateiinhalt(datei), "neu" + inhalt);
         schliesse_alle();
     }
+}
+
+// A document keeps such a break when it is stored, and opens again with no closing paragraph added behind it.
+TEST_F(LoadAndSave, APageBeginningAtTheClosingParagraphAddsNoParagraphToAStoredDocument) {
+    std::string inhalt;
+    for (int zeile = 1; zeile <= 61; ++zeile)
+        inhalt += "Zeile " + std::to_string(zeile) + "\r\n";
+    ASSERT_TRUE(lade(testdatei("ZEILEN.TXT", inhalt)));
+    ASSERT_EQ(seitenanfaenge().back(), "");
+    const int absaetze = g.absatzanzahl;
+    const Pfad dokument = testordner() / "ZEILEN.MVK";
+    ASSERT_TRUE(speichere_in({dokument}, c_dokument, t_show::nur_formatieren, false));
+    schliesse_alle();
+    testboxen().hole();
+
+    ASSERT_TRUE(lade(dokument));
+    EXPECT_EQ(g.absatzanzahl, absaetze);
 }
 
 TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
