@@ -78,6 +78,7 @@ class Saving(Journey):
         self.shot("bak-document-saved")
         self.assertEqual(sorted(path.name for path in texts.iterdir() if path.name.lower().startswith("notiz")),
                          ["notiz.bak"])
+        self.assertTrue(all(file.exists() for file in others))
 
     def open_text(self, name):
         desktop = self.desktop
