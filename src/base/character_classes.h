@@ -36,7 +36,7 @@ inline constexpr zeichenmenge g_array_satzendezeichen(".!?");
 inline constexpr zeichenmenge g_array_seiten_umbrueche{
     Steuerzeichen::seitenumbruch, Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite,
     Steuerzeichen::system_spaltenumbruch, Steuerzeichen::spaltenumbruch};
-// Those that pagination writes and removes again.
+// The breaks that pagination writes into the text; they are no part of what the user wrote.
 inline constexpr zeichenmenge g_array_systemumbrueche{
     Steuerzeichen::system_seitenumbruch, Steuerzeichen::system_leerseite, Steuerzeichen::system_spaltenumbruch};
 inline constexpr zeichenmenge g_array_zeilen_terminatoren =

@@ -1,5 +1,6 @@
 #include "document/codes.h"
 
+#include "base/character_classes.h"
 #include "base/units.h"
 #include "document/fields.h"
 #include "document/paragraph_layout.h"
@@ -263,6 +264,12 @@ std::string text_ohne_codes(std::string_view text) {
     }
     zeichen += text.substr(pos - 1);
     return zeichen;
+}
+
+bool ist_leerer_absatztext(std::string_view text) {
+    const std::string zeichen = text_ohne_codes(text);
+    return zeichen.ends_with(c_eo_para) && std::ranges::all_of(zeichen.substr(0, zeichen.size() - 1),
+                                                               [](char c) { return g_array_systemumbrueche[c]; });
 }
 
 bool ist_gueltiger_absatztext(std::string_view text) {

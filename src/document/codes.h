@@ -82,6 +82,10 @@ t_code naechster_code(std::string_view text, int pos);
 // The characters alone, with a placeholder for each field.
 std::string text_ohne_codes(std::string_view text);
 
+// Whether a paragraph holds nothing but its end, codes and the breaks that pagination set, which are no part of what
+// the user wrote.
+bool ist_leerer_absatztext(std::string_view text);
+
 // Whether the cursor primitives and line layout can walk this text from
 // outside: all codes known and complete, all fields closed, a field behind each
 // placeholder.

@@ -302,8 +302,7 @@ void do_return(t_show show) {
 void erzeuge_evtl_leeren_endabsatz(bool erzwingen) {
     if (!Is_last_para())
         return;
-    const bool leer =
-        erste_zeichenposition(g.cur_para) == g.cur_para->textlaenge() && !g.cur_para->absatzlayout->hat_graphik;
+    const bool leer = ist_leerer_absatztext(g.cur_para->text()) && !g.cur_para->absatzlayout->hat_graphik;
     if (leer && !erzwingen)
         return;
     const Voruebergehend seiten_bleiben(g.paginierung_gueltig, g.paginierung_gueltig);

@@ -4,6 +4,7 @@
 
 #include "base/bytes.h"
 #include "base/date_time.h"
+#include "document/codes.h"
 #include "document/cursor.h"
 #include "document/fields.h"
 #include "document/footnotes.h"
@@ -91,7 +92,7 @@ private:
 };
 
 bool ist_leerer_schlussabsatz(const t_para* p) {
-    return p->zeichen(erste_zeichenposition(p)) == c_eo_para && !p->absatzlayout->ist_zelle();
+    return ist_leerer_absatztext(p->text()) && !p->absatzlayout->ist_zelle();
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ std::string als_klartext(const t_ausschnitt& ausschnitt, t_dateiformate format, 
         std::string zeichen = text_ohne_codes(text_im_ausschnitt(p, ausschnitt));
         // The empty paragraph that closes a document is where the text ends, and no line of its own; but a text of
         // no line at all is one empty line, since a file of no bytes cannot be opened.
-        if (!p->naechster && zeichen == std::string_view(&c_eo_para, 1) && !schreiber.leer())
+        if (!p->naechster && ist_leerer_absatztext(zeichen) && !schreiber.leer())
             return;
         const t_absatz_layout& layout = *p->absatzlayout;
         if (absatzende == t_absatzende::tabellenzeile && layout.ist_zelle() && zeichen.ends_with(c_eo_para)) {

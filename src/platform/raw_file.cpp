@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QString>
 #include <algorithm>
@@ -41,24 +42,37 @@ int modus_fuer(Zugriff zugriff) {
     return O_RDONLY;
 }
 
-// Names are at most 255 bytes; the target's is cut short, at the start of a character, to leave room for the rest.
+// 64 random bits in base 36, written with leading zeros so that every sibling's name has the same length.
+constexpr std::size_t c_zufallslaenge = 13;
+constexpr std::string_view c_groesster_zufall = "3w5e11264sgsf";  // 2^64 - 1
+
+// Names are at most 255 bytes. One that leaves no room for the rest is cut short, at the start of a character, and a
+// hash of the whole name takes the place of its end. A cut form is longer than any name that stays whole, so no two
+// documents share a prefix.
 std::string nachbarpraefix(const Pfad& datei) {
-    constexpr std::size_t platz = 255 - 8 - 1 - 13;  // ".morvek-", "~" and 64 random bits in base 36
+    constexpr std::size_t platz = 255 - 8 - 1 - c_zufallslaenge;  // ".morvek-", "~" and the random part
+    constexpr std::size_t hashlaenge = 1 + 32;                    // "#" and 128 bits in hex
+    constexpr std::size_t ganz = platz - hashlaenge;
     std::string name = datei.dateiname().utf8();
-    if (name.size() > platz) {
-        std::size_t ende = platz;
-        while (ende > 0 && (static_cast<u8>(name[ende]) & 0xC0) == 0x80)
+    if (name.size() > ganz) {
+        const QByteArray hash =
+            QCryptographicHash::hash(QByteArrayView(name.data(), std::ssize(name)), QCryptographicHash::Sha256);
+        std::size_t ende = ganz;
+        while (ende > ganz - 3 && (static_cast<u8>(name[ende]) & 0xC0) == 0x80)
             --ende;
         name.resize(ende);
+        name += '#' + hash.first(16).toHex().toStdString();
     }
     return ".morvek-" + name + "~";
 }
 
+// Exactly what `temporaerer_nachbar` makes: a look-alike of another length or beyond the range is somebody's own.
 bool ist_zufallsteil(std::string_view rest) {
     const auto in_basis_36 = [](char zeichen) {
         return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'a' && zeichen <= 'z');
     };
-    return !rest.empty() && std::ranges::all_of(rest, in_basis_36);
+    // With digits before letters, equal lengths compare as their numbers.
+    return rest.size() == c_zufallslaenge && std::ranges::all_of(rest, in_basis_36) && rest <= c_groesster_zufall;
 }
 
 }  // namespace
@@ -198,8 +212,8 @@ void sichere_ordner(const Pfad& ordner) {
 }
 
 Pfad temporaerer_nachbar(const Pfad& datei) {
-    const std::string zufall = QString::number(QRandomGenerator::system()->generate64(), 36).toStdString();
-    return datei.ordner() / (nachbarpraefix(datei) + zufall);
+    const QString zufall = QString::number(QRandomGenerator::system()->generate64(), 36);
+    return datei.ordner() / (nachbarpraefix(datei) + zufall.rightJustified(c_zufallslaenge, '0').toStdString());
 }
 
 void entferne_verwaiste_nachbarn(const Pfad& datei) {

@@ -60,8 +60,9 @@ int system_verknuepfen(const Pfad& datei, const Pfad& zweiter_name);
 void sichere_ordner(const Pfad& ordner);
 
 // A name in the file's folder that no other running program uses, for a file that is to replace `datei`. The name
-// tells whose it is: ".morvek-BRIEF.MVK~3k9x0q".
+// tells whose it is: ".morvek-BRIEF.MVK~03k9x0qa7m2bz", with a hash in place of the end of a very long name.
 Pfad temporaerer_nachbar(const Pfad& datei);
 // Whoever writes a temporary neighbour locks it from its making until it has its final name. This removes those of
-// `datei` that nobody holds: what a program that was killed while saving has left behind.
+// `datei` that nobody holds: what a program that was killed while saving has left behind. Only names of exactly that
+// form count; any other is the user's.
 void entferne_verwaiste_nachbarn(const Pfad& datei);

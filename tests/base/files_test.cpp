@@ -65,38 +65,63 @@ TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
 }
 
 // What a killed save leaves is cleared by the next save of that file, and of its backup. A temporary file that another
-// program holds is still being written, and a name that merely looks alike is somebody else's.
+// program holds is still being written, and a name that merely looks alike is somebody else's: one of another form,
+// or one of another file whose long name begins alike.
 TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
     const std::string lang(240, 'l');
+    std::string aehnlich = lang.substr(0, 199);  // a character crosses where the name is cut
+    for (int i = 0; i < 20; ++i)
+        aehnlich += "\xC3\xA4";  // ä
     const Pfad datei = testdatei("A.MVK", "alt");
-    testdatei(lang, "alt");
-    for (const std::string& name : {std::string(".morvek-A.MVK~3k9x0q"), std::string(".morvek-A.BAK~z0"),
-                                    ".morvek-" + lang.substr(0, 233) + "~1"})
+    for (const std::string& name : {lang, aehnlich})
+        testdatei(name, "alt");
+    const auto nachbar = [](const std::string& name) { return temporaerer_nachbar(Pfad(name)).dateiname().utf8(); };
+    const std::string rest_von_aehnlich = nachbar(aehnlich);
+    for (const std::string& name : {nachbar("A.MVK"), std::string(".morvek-A.BAK~0000000000000"),
+                                    std::string(".morvek-A.BAK~3w5e11264sgsf"), nachbar(lang)})
         testdatei(name, "liegengeblieben");
-    const std::vector<std::string> bleiben{".morvek-A.MVK~b~c", ".morvek-B.MVK~3k9x0q", ".morvek-3k9x0q",
-                                           ".morvek-A.MVK~X",   ".morvek-A.MVK~",       ".morvek-A.MVK~geh4lten"};
+    const std::vector<std::string> bleiben{".morvek-A.MVK~b~c",
+                                           ".morvek-B.MVK~03k9x0qa7m2bz",
+                                           ".morvek-03k9x0qa7m2bz",
+                                           ".morvek-A.MVK~0000000000X00",
+                                           ".morvek-A.MVK~",
+                                           ".morvek-A.MVK~0000geh4lten0",
+                                           ".morvek-A.MVK~kopie",
+                                           ".morvek-A.MVK~3w5e11264sgsg",
+                                           ".morvek-A.MVK~03k9x0qa7m2bz0",
+                                           ".morvek-A.MVK~3k9x0qa7m2bz",
+                                           ".morvek-" + lang.substr(0, 233) + "~03k9x0qa7m2bz",
+                                           rest_von_aehnlich};
     for (const std::string& name : bleiben)
         testdatei(name, "fremd");
-    fs::create_symlink("opfer", ".morvek-A.MVK~link");
+    fs::create_symlink("opfer", ".morvek-A.MVK~000000000link");
     testdatei("opfer", "wertvoll");
     QProcess schreiber;
-    schreiber.start("flock", {"--no-fork", ".morvek-A.MVK~geh4lten", "sh", "-c", "echo; exec sleep 300"});
+    schreiber.start("flock", {"--no-fork", ".morvek-A.MVK~0000geh4lten0", "sh", "-c", "echo; exec sleep 300"});
     ASSERT_TRUE(schreiber.waitForReadyRead());
 
     schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup);
     schreibe_datei_sicher(Pfad(lang), als_bytes("neu"));
     schreiber.kill();
     schreiber.waitForFinished();
-    std::vector<std::string> namen;
-    for (const Ordnereintrag& eintrag : liste_ordner(testordner()))
-        if (eintrag.pfad.dateiname().utf8().starts_with(".morvek-"))
-            namen.push_back(eintrag.pfad.dateiname().utf8());
+    const auto geschwister = [] {
+        std::vector<std::string> namen;
+        for (const Ordnereintrag& eintrag : liste_ordner(testordner()))
+            if (eintrag.pfad.dateiname().utf8().starts_with(".morvek-"))
+                namen.push_back(eintrag.pfad.dateiname().utf8());
+        return namen;
+    };
     std::vector<std::string> erwartet = bleiben;
-    erwartet.push_back(".morvek-A.MVK~link");
+    erwartet.push_back(".morvek-A.MVK~000000000link");
     std::ranges::sort(erwartet);
-    EXPECT_EQ(namen, erwartet);
+    EXPECT_EQ(geschwister(), erwartet);
     EXPECT_EQ(dateiinhalt(Pfad("opfer")), "wertvoll");
     EXPECT_EQ(dateiinhalt(Pfad(lang)), "neu");
+
+    schreibe_datei_sicher(Pfad(aehnlich), als_bytes("neu"));
+    std::erase(erwartet, rest_von_aehnlich);
+    EXPECT_EQ(geschwister(), erwartet);
+    EXPECT_EQ(dateiinhalt(Pfad(aehnlich)), "neu");
 }
 
 // A save learns what closing its temporary file reports, and still holds it against the clearing of leftovers.

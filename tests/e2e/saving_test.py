@@ -65,18 +65,20 @@ class Saving(Journey):
 
         note = texts / "notiz.bak"
         note.write_bytes(document)
-        leftover, other_file = texts / ".morvek-notiz.bak~3k9x0q", texts / ".morvek-notizen.bak~3k9x0q"
-        for file in (leftover, other_file):
+        leftover = texts / ".morvek-notiz.bak~03k9x0qa7m2bz"
+        others = [texts / ".morvek-notizen.bak~03k9x0qa7m2bz", texts / ".morvek-notiz.bak~kopie"]  # not its own
+        for file in (leftover, *others):
             file.write_bytes(document)
         self.load("notiz.bak")
         self.assertFalse(leftover.exists())
-        self.assertTrue(other_file.exists())
+        self.assertTrue(all(file.exists() for file in others))
         desktop.type("Notiz: ")
         desktop.key("ctrl+s")
         self.saved(note, document)
         self.shot("bak-document-saved")
         self.assertEqual(sorted(path.name for path in texts.iterdir() if path.name.lower().startswith("notiz")),
                          ["notiz.bak"])
+        self.assertTrue(all(file.exists() for file in others))
 
     def open_text(self, name):
         desktop = self.desktop

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "base/character_classes.h"
 #include "base/guards.h"
 #include "base/messages/document_manager.h"
 #include "base/messages/files.h"
@@ -14,6 +15,8 @@
 #include "edit/commands/document_manager.h"
 #include "edit/commands/load.h"
 #include "edit/commands/save.h"
+#include "edit/dispatcher.h"
+#include "files/writer.h"
 #include "layout/new_document.h"
 #include "platform/file_system.h"
 #include "platform/raw_file.h"
@@ -21,6 +24,7 @@
 #include "support/environment.h"
 #include "support/native_files.h"
 #include "support/test_document.h"
+#include "support/test_pages.h"
 
 namespace {
 
@@ -113,6 +117,7 @@ TEST_F(LoadAndSave, TextFileKeepsItsEnd) {
         {"Zeile 1\r\nZeile 2\r\n", "neuZeile 1\r\nZeile 2\r\n"},
         {"Zeile 1\r\n\r\n", "neuZeile 1\r\n\r\n"},
         {"Zeile 1\r\nZeile 2", "neuZeile 1\r\nZeile 2\r\n"},
+        {"Zeile 1\r\nx", "neuZeile 1\r\nx\r\n"},
         {"\r\n", "neu\r\n"},
         {"Gr\xFC\xDF"
          "e\r\n",
@@ -156,6 +161,67 @@ TEST_F(LoadAndSave, AnEmptiedTextFileIsWrittenAsOneLineEndAndOpensAgain) {
         EXPECT_THAT(testboxen().hole(), ElementsAre(Not(HasSubstr("e 0 und kann"))));
         schliesse_alle();
     }
+}
+
+// Pagination writes the break that opens a page or column into its first paragraph, and so also into the empty one
+// that closes a document. Plain text cannot carry such a break, and the closing paragraph stays no line of its own,
+// also once the cursor has been there.
+TEST_F(LoadAndSave, APageBeginningAtTheClosingParagraphAddsNoLineToATextFile) {
+    using enum t_dateiformate;
+    struct Fall {
+        int zeilen;
+        t_dateiformate format = dos_text;
+        bool ans_ende = false;
+        int spalten = 1;
+    };
+    for (const auto [zeilen, format, ans_ende, spalten] : {Fall{60},
+                                                           {61},
+                                                           {61, dos_text, true},
+                                                           {62},
+                                                           {122, dos_text, true},
+                                                           {61, dos_text_mit_umbruch},
+                                                           {61, win_text},
+                                                           {61, dos_text, true, 2}}) {
+        SCOPED_TRACE(testing::Message() << zeilen << (ans_ende ? " Ctrl+End" : "") << " " << spalten);
+        std::string inhalt;
+        for (int zeile = 1; zeile <= zeilen; ++zeile)
+            inhalt += "Zeile " + std::to_string(zeile) + "\r\n";
+        const Pfad datei = testdatei("ZEILEN.TXT", inhalt);
+        ASSERT_TRUE(lade(datei));
+        testboxen().hole();
+        g.dateiformat = format;
+        g.zeilenbreite = 40;
+        g.text_layout.bereich.s_spalten.anzahl = spalten;
+        aendere();
+        const std::vector<std::string> seiten = seitenanfaenge();
+        ASSERT_EQ(seiten.size(), static_cast<std::size_t>(1 + zeilen / (61 * spalten)));
+        const char anfang = g.letzter_absatz->zeichen(1);  // of the closing paragraph
+        ASSERT_EQ(anfang, zeilen % 61   ? c_eo_para
+                          : spalten > 1 ? Steuerzeichen::system_spaltenumbruch
+                                        : Steuerzeichen::system_seitenumbruch);
+        if (ans_ende)
+            ex(t_kommando::textende);
+        EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+        EXPECT_EQ(dateiinhalt(datei), "neu" + inhalt);
+        schliesse_alle();
+    }
+}
+
+// A document keeps such a break when it is stored, and opens again with no closing paragraph added behind it.
+TEST_F(LoadAndSave, APageBeginningAtTheClosingParagraphAddsNoParagraphToAStoredDocument) {
+    std::string inhalt;
+    for (int zeile = 1; zeile <= 61; ++zeile)
+        inhalt += "Zeile " + std::to_string(zeile) + "\r\n";
+    ASSERT_TRUE(lade(testdatei("ZEILEN.TXT", inhalt)));
+    ASSERT_EQ(seitenanfaenge().back(), "");
+    const int absaetze = g.absatzanzahl;
+    const Pfad dokument = testordner() / "ZEILEN.MVK";
+    ASSERT_TRUE(speichere_in({dokument}, c_dokument, t_show::nur_formatieren, false));
+    schliesse_alle();
+    testboxen().hole();
+
+    ASSERT_TRUE(lade(dokument));
+    EXPECT_EQ(g.absatzanzahl, absaetze);
 }
 
 TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
@@ -255,15 +321,16 @@ TEST_F(LoadAndSave, ABakFileGetsNoBackupOfItsOwn) {
 }
 
 // Loading clears away what a killed save of that file left, where the link leads and beside the backup, which is kept
-// beside the link; but nothing that is still held or belongs to another file.
+// beside the link; but nothing that is still held, belongs to another file or merely looks alike.
 TEST_F(LoadAndSave, LoadingClearsTheUnheldLeftoversOfAKilledSave) {
     const Pfad datei = testdatei("Berichte/BRIEF.MVK", musterdatei());
     const Pfad verweis = testordner() / "verweis.mvk";
     std::filesystem::create_symlink(datei.utf8(), verweis.utf8());
-    const Pfad reste[] = {datei.ordner() / ".morvek-BRIEF.MVK~3k9x0q", testordner() / ".morvek-verweis.BAK~z0"};
-    const Pfad bleiben[] = {datei.ordner() / ".morvek-BRIEF.MVK~geh4lten",
-                            datei.ordner() / ".morvek-BRIEFE.MVK~3k9x0q"};
-    for (const Pfad& rest : {reste[0], reste[1], bleiben[0], bleiben[1]})
+    const Pfad reste[] = {temporaerer_nachbar(datei), temporaerer_nachbar(testordner() / "verweis.BAK")};
+    const Pfad bleiben[] = {datei.ordner() / ".morvek-BRIEF.MVK~0000geh4lten0",
+                            temporaerer_nachbar(datei.ordner() / "BRIEFE.MVK"),
+                            datei.ordner() / ".morvek-BRIEF.MVK~kopie", testordner() / ".morvek-verweis.BAK~kopie"};
+    for (const Pfad& rest : {reste[0], reste[1], bleiben[0], bleiben[1], bleiben[2], bleiben[3]})
         testdatei(rest.utf8(), "liegengeblieben");
     Rohdatei schreiber;  // a save that is still going on
     ASSERT_EQ(schreiber.oeffne(bleiben[0], Zugriff::halten), 0);
@@ -280,7 +347,7 @@ TEST_F(LoadAndSave, LoadingClearsTheUnheldLeftoversOfAKilledSave) {
 // lock it; only under the backup's lock is an unlocked sibling surely a leftover. Loading never waits for that lock.
 TEST_F(LoadAndSave, LoadingLeavesTheBackupsSiblingsWhileAnotherProgramHoldsItsLock) {
     const Pfad datei = testdatei("notiz.txt", "Notiz\r\n");
-    const Pfad neu = testordner() / ".morvek-notiz.BAK~3k9x0q";
+    const Pfad neu = temporaerer_nachbar(testordner() / "notiz.BAK");
     testdatei(neu.utf8(), "eben angelegt");
     Rohdatei andere_sicherung;  // of notiz.mvk
     ASSERT_EQ(andere_sicherung.oeffne(f_erzeuge_lock_fn(backup_name(datei).absolut(), t_lock_kind::temporaer),
