@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -29,6 +31,7 @@
 #include "graphics/vector/storage.h"
 #include "layout/paragraph_graphic.h"
 #include "platform/help.h"
+#include "platform/qt_text.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/menus.h"
@@ -465,6 +468,37 @@ void druecke_editortasten(QMainWindow& editor, QStringList& fehler, int& tasten)
                 fehler.append(name + pfad + " not run by " + taste.toString());
         }
     }
+}
+
+// "**Datei > Serienbrief drucken**" in a help topic names an item of the main window or of an editor as its menu shows
+// it.
+TEST(MenuWalk, HelpNamesTheItemsAsTheMenusShowThem) {
+    Programm programm;
+    QStringList pfade;
+    sammle_pfade(*programm.fenster().menuBar(), pfade);
+    schreibe_text(programm);
+    const Schliesser schliesser([&](QMainWindow& editor) { sammle_pfade(*editor.menuBar(), pfade); });
+    for (const char* pfad : {"Einfügen/Mathematische Formel", "Einfügen/Vektorgrafik", "Einfügen/Chemische Formel"}) {
+        programm.taste("Ctrl+End");
+        programm.menue(pfad);
+        ASSERT_TRUE(warte_bis_oben(nullptr));
+    }
+    testboxen().hole();
+    ASSERT_EQ(schliesser.editoren.size(), 3U);
+
+    QFile datei(zu_qt(programmordner() / "MORVEK.HLP"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString hilfe = QString::fromUtf8(datei.readAll()).simplified();
+    static const QRegularExpression genannt(R"(\*\*([^*]+? > [^*]+?)\*\*)");
+    int geprueft = 0;
+    for (const QRegularExpressionMatch& treffer : genannt.globalMatch(hilfe)) {
+        const QString pfad = treffer.captured(1).replace(" > ", "/");
+        ++geprueft;
+        EXPECT_TRUE(std::ranges::any_of(pfade, [&](const QString& punkt) {
+            return punkt == pfad || punkt.startsWith(pfad + u'/');
+        })) << pfad.toStdString();
+    }
+    EXPECT_GT(geprueft, 15);
 }
 
 TEST(MenuWalk, EveryKeyOfAnEditorRunsItsItem) {
