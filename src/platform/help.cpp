@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextTable>
 
 #include "platform/dialog.h"
@@ -30,6 +31,18 @@ Themen lies_themen() {
         for (const QString& thema : QString::fromUtf8(datei.readAll()).split(u'\f', Qt::SkipEmptyParts))
             themen[thema.section(u'\n', 0, 0).toInt()] = thema.section(u'\n', 1);
     return themen;
+}
+
+// What the viewer shows of each topic, to search in: words set in bold or as a link are found together with their
+// neighbours, and the marks of the source are found nowhere.
+Themen als_klartext(const Themen& themen) {
+    Themen klartexte;
+    for (const auto& [kontext, text] : themen) {
+        QTextDocument dokument;
+        dokument.setMarkdown(text);
+        klartexte[kontext] = dokument.toPlainText().simplified();
+    }
+    return klartexte;
 }
 
 // Markdown comes out cramped by default.
@@ -130,8 +143,9 @@ private:
 
     void fuelle_liste() {
         std::vector<std::pair<QString, int>> treffer;
+        const QString gesucht = m_suche->text().simplified();
         for (const auto& [kontext, text] : m_themen)
-            if (text.contains(m_suche->text(), Qt::CaseInsensitive))
+            if (m_klartexte.at(kontext).contains(gesucht, Qt::CaseInsensitive))
                 treffer.emplace_back(text.section(u'\n', 0, 0).mid(2), kontext);
         std::ranges::sort(treffer, QCollator(), &std::pair<QString, int>::first);
         const QSignalBlocker still(m_liste);
@@ -148,6 +162,7 @@ private:
     }
 
     Themen m_themen = lies_themen();
+    Themen m_klartexte = als_klartext(m_themen);
     std::vector<int> m_verlauf;
     QLineEdit* m_suche = new QLineEdit;
     QListWidget* m_liste = new QListWidget;

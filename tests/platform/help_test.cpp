@@ -62,6 +62,24 @@ TEST(Help, SearchLeadsToHowTheContentsAndTheIndexAreMade) {
     schliesse_hilfe();
 }
 
+// The search looks at the text as it is shown: words that the topic sets in bold or as a link, or that its source
+// breaks over two lines, are found together, and the marks of its source are found nowhere.
+TEST(Help, SearchFindsTheShownTextAndNotItsMarks) {
+    zeige_hilfe_inhalt();
+    QWidget* fenster = hilfefenster();
+    ASSERT_TRUE(fenster);
+    auto* suche = fenster->findChild<QLineEdit*>();
+    auto* liste = fenster->findChild<QListWidget*>();
+    for (const auto& [wort, titel, gefunden] : {std::tuple{"Exponent und Index", "Formeleditor", true},
+                                                {"Kopftext des Bereichs, in dem", "Kopf- und Fußtexte", true},
+                                                {"**", "Formeleditor", false},
+                                                {"(1010)", "Kopf- und Fußtexte", false}}) {
+        suche->setText(wort);
+        EXPECT_EQ(liste->findItems(titel, Qt::MatchExactly).size(), gefunden ? 1 : 0) << wort;
+    }
+    schliesse_hilfe();
+}
+
 // A topic that no dialog opens with F1 has a number below 1000; a new user finds it from the register alone.
 TEST(Help, EveryLinkLeadsToATopicAndTheRegisterToEveryTopicWithoutADialog) {
     const std::map<int, QString> alle = themen();
