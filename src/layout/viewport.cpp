@@ -150,26 +150,6 @@ void gehe_zum_absatz_bei(i32 y, i32 toleranz) {
     }
 }
 
-t_fensteranker liefere_fensteranker() {
-    const CursorMerker cursor;
-    gehe_zum_absatz_bei(g.fenster_oben_zoll);
-    return {g.cur_absatznummer, g.absatz_y_zoll};
-}
-
-void halte_fensteranker(const t_fensteranker& anker) {
-    i32 abstand = 0;
-    {
-        const CursorMerker cursor;
-        format_and_show_para(t_show::nur_formatieren);
-        while (g.cur_absatznummer > anker.absatznummer && gehe_zum_absatz_darueber()) {
-        }
-        if (g.cur_absatznummer <= anker.absatznummer)
-            abstand = anker.y_zoll - g.absatz_y_zoll;
-    }
-    g.absatz_y_zoll += abstand;
-    format_and_show_para(t_show::nur_formatieren);
-}
-
 void zeichne_angeschnittene_reihe_neu() {
     if (!g.fenster)
         return;

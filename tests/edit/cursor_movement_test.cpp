@@ -146,22 +146,4 @@ TEST(CursorMovement, ALineCutByTheWindowsTopIsDrawnAnew) {
     }
 }
 
-// The paragraph at the window's top stays there when paragraphs between it and the cursor grow; the cursor's
-// paragraph moves instead.
-TEST(CursorMovement, AParagraphThatGrowsAboveTheCursorStaysBelowTheWindowsTop) {
-    for (const int zeile : {1, 3}) {
-        const Schreibfenster fenster("Titel\n" + nummerierte_absaetze(30));
-        for (int i = 1; i < zeile; ++i)
-            ex(runter);
-        ex(absatz_markieren);
-        g_ex.zeichenlayout = {.gueltig = Attribut::groesse, .groesse = 16};
-        ex(zeichenlayout_anwenden);
-        ex(runter);
-        const CursorMerker zurueck;
-        gehe_zum_absatz_bei(g.fenster_oben_zoll);
-        EXPECT_EQ(g.cur_absatznummer, 1) << zeile;
-        EXPECT_EQ(g.absatz_y_zoll, g.fenster_oben_zoll) << zeile;
-    }
-}
-
 }  // namespace
