@@ -4,6 +4,7 @@
 #include "base/messages/document.h"
 #include "document/document.h"
 #include "layout/redisplay.h"
+#include "layout/viewport.h"
 
 namespace {
 
@@ -19,13 +20,15 @@ bool hat_rahmenstil(const t_absatz_layout& layout) {
            rahmen == Rahmen::gitter;
 }
 
-void zeige_ergebnis(t_show anzeige, bool ganzes_fenster) {
+void zeige_ergebnis(t_show anzeige, bool ganzes_fenster, const t_fensteranker& anker) {
     if (!auf_bildschirm(anzeige))
         return;
-    if (ganzes_fenster)
+    if (ganzes_fenster) {
+        halte_fensteranker(anker);
         format_and_show_all_visible();
-    else
+    } else {
         Format_and_show_para_komplett();
+    }
 }
 
 }  // namespace
@@ -38,13 +41,15 @@ void wende_effektives_absatzlayout_an(bool forced, bool nur_cursorabsatz, t_layo
     if (!forced && !hat_komponenten)
         return;
 
+    const t_fensteranker anker = liefere_fensteranker();
     schreibe_effektives_absatzlayout(art, nur_cursorabsatz, tabs_behalten);
     const bool nachbarn_betroffen = g_eff.gueltig.any(Komponente::rahmen) ||
                                     (g_eff.gueltig.any(c_einzuege) && hat_rahmenstil(*g.cur_para->absatzlayout));
-    zeige_ergebnis(anzeige, nachbarn_betroffen || (!nur_cursorabsatz && anderer_absatz_markiert()));
+    zeige_ergebnis(anzeige, nachbarn_betroffen || (!nur_cursorabsatz && anderer_absatz_markiert()), anker);
 }
 
 void weise_anderes_basislayout_zu(t_absatz_layout* basis, t_show anzeige, bool tabellenbreite_halten) {
+    const t_fensteranker anker = liefere_fensteranker();
     setze_basislayout(basis, tabellenbreite_halten);
-    zeige_ergebnis(anzeige, true);
+    zeige_ergebnis(anzeige, true, anker);
 }
