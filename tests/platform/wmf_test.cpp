@@ -206,7 +206,7 @@ TEST(Wmf, TheExtentOfATextFollowsTheStateThatItIsDrawnIn) {
     }
 }
 
-// Without a window of its own, what a picture draws fills the frame wherever its own mapping puts it.
+// Without a window of its own, what a picture shows fills the frame wherever its own mapping and clipping put it.
 TEST(Wmf, TheExtentOfAPictureWithoutAWindowFollowsItsMappingAsPlayingDoes) {
     const Satz quadrat = rechteck(1000, 1000, 3000, 3000);
     struct Fall {
@@ -222,6 +222,8 @@ TEST(Wmf, TheExtentOfAPictureWithoutAWindowFollowsItsMappingAsPlayingDoes) {
         {"viewport origin", {{0x020D, 50, 50}, quadrat}, 2000},
         {"viewport halved", {{0x0412, 2, 1, 2, 1}, quadrat}, 1000},
         {"origin restored away", {{0x001E}, {0x020B, 999, 999}, {0x0127, -1}, quadrat}, 2000},
+        {"clipped", {{0x0416, 2500, 2500, 1500, 1500}, rechteck(0, 0, 4000, 4000)}, 1000},
+        {"clipping restored away", {{0x001E}, {0x0416, 1, 1, 0, 0}, {0x0127, -1}, quadrat}, 2000},
         {"two halves of a diagonal",
          {rechteck(0, 0, 1000, 1000), {0x020B, -1000, -1000}, rechteck(0, 0, 1000, 1000)},
          2000},

@@ -29,6 +29,18 @@ public:
 
     void nimm_auf(WmfFunktion funktion, WmfParameter p) {
         einstellungen_.stelle_ein(funktion, p);
+        form_ = c_nichts;
+        sammle(funktion, p);
+        uebernimm_form();
+    }
+
+    Rechteck bereich() const { return bereich_.leer() ? Rechteck{} : bereich_; }
+
+private:
+    static constexpr Rechteck c_nichts{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+
+    // The corners of what the record draws go into `form_`.
+    void sammle(WmfFunktion funktion, WmfParameter p) {
         WmfZustand& zustand = einstellungen_.zustand();
         switch (funktion) {
         case WmfFunktion::text:
@@ -75,16 +87,29 @@ public:
         }
     }
 
-    Rechteck bereich() const { return bereich_.leer() ? Rechteck{} : bereich_; }
+    // Only what lies inside the clipping is drawn. An excluded rectangle leaves what is around it, which may reach as
+    // far as before.
+    void uebernimm_form() {
+        Rechteck form = form_;
+        for (const WmfClipschritt& schritt : einstellungen_.zustand().clip) {
+            if (schritt.ausschliessen)
+                continue;
+            const Rechteck clip = schritt.bereich.geordnet();
+            form = {std::max(form.links, clip.links), std::max(form.oben, clip.oben),
+                    std::min(form.rechts, clip.rechts), std::min(form.unten, clip.unten)};
+        }
+        if (form.links <= form.rechts && form.oben <= form.unten)
+            bereich_ = {std::min(bereich_.links, form.links), std::min(bereich_.oben, form.oben),
+                        std::max(bereich_.rechts, form.rechts), std::max(bereich_.unten, form.unten)};
+    }
 
-private:
     void dazu(Punkt logisch) { dazu_abgebildet(einstellungen_.zustand().abgebildet(logisch)); }
 
     void dazu_abgebildet(PunktF p) {
-        bereich_ = {std::min(bereich_.links, static_cast<int>(std::floor(p.x))),
-                    std::min(bereich_.oben, static_cast<int>(std::floor(p.y))),
-                    std::max(bereich_.rechts, static_cast<int>(std::ceil(p.x))),
-                    std::max(bereich_.unten, static_cast<int>(std::ceil(p.y)))};
+        form_ = {std::min(form_.links, static_cast<int>(std::floor(p.x))),
+                 std::min(form_.oben, static_cast<int>(std::floor(p.y))),
+                 std::max(form_.rechts, static_cast<int>(std::ceil(p.x))),
+                 std::max(form_.unten, static_cast<int>(std::ceil(p.y)))};
     }
 
     void dazu_text(WmfFunktion funktion, WmfParameter p) {
@@ -94,7 +119,8 @@ private:
             dazu_abgebildet(ecke);
     }
 
-    Rechteck bereich_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    Rechteck bereich_ = c_nichts;
+    Rechteck form_ = c_nichts;
     WmfEinstellungen einstellungen_;
     std::vector<std::string> familien_;
 };
