@@ -1,13 +1,17 @@
-// The graphics editor with a drawing of 50,000 objects, and the picture readers.
+// The graphics editor with a drawing of 50,000 objects, the picture readers, and metafiles drawn on a page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
+#include "graphics/pictures/picture_record.h"
+#include "graphics/pictures/storage.h"
 #include "graphics/ui/graphics_window.h"
 #include "graphics/vector/storage.h"
+#include "platform/canvas.h"
 #include "platform/canvas_widget.h"
+#include "platform/wmf.h"
 #include "support/environment.h"
 
 namespace {
@@ -84,6 +88,47 @@ void Bild_importieren_und_speichern(benchmark::State& zustand, const std::string
             speichere_bmp_grafik(std::get<t_bild>(importiere_grafikdatei(datei, unsichtbar).value())));
 }
 
+// 16 lines of 32,000 characters each in Arial one logical unit high, 500 KiB. Without a window extent the picture's
+// extent comes from its texts; with one it is the same extent, given (small enough for the record's 16 bits).
+Bytes metafile_aus_text(bool mit_fenstergroesse) {
+    Bytes datei;
+    const auto woerter = [&](std::initializer_list<int> liste) {
+        for (const int wort : liste)
+            datei.insert(datei.end(), {static_cast<u8>(wort), static_cast<u8>(wort >> 8)});
+    };
+    constexpr int zeichen = 32000;
+    constexpr int zeilen = 16;
+    woerter({1, 9, 0x300, 0, 0, 0, 0, 0, 0});
+    if (mit_fenstergroesse) {
+        const std::optional<WmfInfo> ohne = untersuche_wmf(metafile_aus_text(false));
+        woerter({5, 0, 0x020C, ohne.value().hoehe, ohne->breite});
+    }
+    woerter({28, 0, 0x02FB, -1, 0, 0, 0, 400, 0, 0, 0, 0});
+    datei.insert(datei.end(), {'A', 'r', 'i', 'a', 'l'});
+    datei.resize(datei.size() + 27);
+    woerter({4, 0, 0x012D, 0});
+    for (int zeile = 0; zeile < zeilen; ++zeile) {
+        woerter({6 + zeichen / 2, 0, 0x0521, zeichen});
+        for (int i = 0; i < zeichen; ++i)
+            datei.push_back(static_cast<u8>("Messwerte der Reihe "[i % 20]));
+        woerter({zeile * 2, 0});
+    }
+    woerter({3, 0, 0});
+    return datei;
+}
+
+// As a page that shows the picture draws it, from the document's stored record.
+void Metafile_zeichnen(benchmark::State& zustand, bool mit_fenstergroesse) {
+    const t_graphikkette kette = speichere_bmp_grafik(
+        {t_art_der_graphik::metafile, conv_meta_to_bmp(metafile_aus_text(mit_fenstergroesse), false)});
+    Leinwand leinwand(600, 200);
+    for (auto _ : zustand)
+        zeichne_bild(lade_bmp_grafik(kette).value(), leinwand.dc(), leinwand.flaeche());
+    const t_bmp_header bild = lade_bmp_grafik(kette).value().satz;
+    zustand.counters["breite"] = bild.breite;
+    zustand.counters["hoehe"] = bild.hoehe;
+}
+
 BENCHMARK(Grafikeditor_oeffnen_und_zeichnen);
 BENCHMARK(Grafikeditor_alles_aktivieren);
 BENCHMARK(Grafikeditor_gummi_ziehen);
@@ -91,5 +136,7 @@ BENCHMARK(Grafikeditor_geaendert_schliessen)->Iterations(5);
 BENCHMARK_CAPTURE(Bild_importieren_und_speichern, gif, "pamtogif");
 BENCHMARK_CAPTURE(Bild_importieren_und_speichern, pcx, "ppmtopcx");
 BENCHMARK_CAPTURE(Bild_importieren_und_speichern, bmp, "ppmtobmp");
+BENCHMARK_CAPTURE(Metafile_zeichnen, text_mit_fenstergroesse, true);
+BENCHMARK_CAPTURE(Metafile_zeichnen, text_ohne_fenstergroesse, false);
 
 }  // namespace

@@ -82,11 +82,12 @@ class Graphics(Journey):
         self.enter_file(metafile, "Bitmapvorschau")
         self.open("Return", "MORVEK")
 
-    def test_a_plot_takes_the_place_of_a_drawing_that_was_to_be_kept(self):
+    def test_a_plot_joins_a_drawing_that_was_to_be_kept_and_replaces_one_that_was_not(self):
         desktop = self.desktop
         plot = desktop.home / "LINIEN.PLT"
         plot.write_bytes(b"IN;PU0,0;PD100,0,100,100;")
         self.draw_a_rectangle_in_a_new_drawing()
+        rectangle = self.save_drawing("A.GRA")
         drawings = []
         for keep in ("alt+j", "alt+n"):
             self.open("ctrl+l", "^Morvek$")
@@ -94,8 +95,12 @@ class Graphics(Journey):
             self.enter_file(plot, "^Morvek$")  # two objects imported
             self.open("Return", "Grafikeditor")
             drawings.append(self.save_drawing(f"{keep[-1].upper()}.GRA"))
-        # The same two lines, without the rectangle, from the first object on.
-        self.assertEqual(drawings[0][260:], drawings[1][260:])
+        kept, replaced = drawings
+        # From the first object on: the rectangle followed by the two lines, and then the two lines alone. The
+        # rectangle's node now points to a next one (its pointer is stored as 1 after type, payload and members).
+        followed = bytearray(rectangle[260:])
+        followed[9] = 1
+        self.assertEqual(kept[260:], bytes(followed) + replaced[260:])
 
 
 if __name__ == "__main__":

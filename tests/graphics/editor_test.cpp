@@ -294,20 +294,35 @@ TEST_F(GraphicsEditor, TheDrawingIsReplacedOnlyByAFileThatWasReadAndConfirmed) {
     EXPECT_EQ(lade_bmp_grafik(kette).value().satz.breite, 8);
 }
 
-// Even when the user asked to keep the drawing: only a drawing of ours can join it.
-TEST_F(GraphicsEditor, APlotReplacesTheDrawingAndIsCountedOnlyWhenItDrawsSomething) {
+// A plot's objects are vector objects like those of a drawing file: kept, the drawing takes them at its end.
+TEST_F(GraphicsEditor, APlotJoinsAKeptDrawingOrReplacesItAndIsCountedOnlyWhenItDrawsSomething) {
+    const t_objektdatum alt = rechteck(10, 10, 50, 50);
     for (const bool behalten : {false, true}) {
-        oeffne({rechteck(10, 10, 50, 50)});
+        // Deleted before the plot comes, and brought back after it.
+        oeffne({alt, rechteck(60, 60, 70, 70)});
+        klick({65, 60});
+        taste(Qt::Key_Delete);
         editor->lade_datei(testdatei("linien.plt", "IN;PU0,0;PD100,0,100,100;"), behalten);
-        EXPECT_EQ(objekte().size(), 2u) << behalten;
         EXPECT_EQ(testboxen().hole(), std::vector{txt(Meldung::hpgl_objekte_importiert, 2)});
+        ASSERT_EQ(objekte().size(), behalten ? 3u : 2u);
+        EXPECT_EQ(objekte().front() == alt, behalten);
+        EXPECT_EQ(aktive(), 0u);
+        const t_grafikobjekte geladen = objekte();
+        taste(Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(objekte().size(), geladen.size() + 1) << behalten;
+        editor->fuehre_aus(24326);
+        editor->close();
+        EXPECT_EQ(lade_grafik(kette).objekte, geladen) << behalten;
 
         for (const char* leer : {"IN;SP1;PU0,0;", "1,2,3,4,5"}) {
-            oeffne({rechteck(10, 10, 50, 50)});
+            oeffne({alt});
+            const t_graphikkette vorher = kette;
             editor->lade_datei(testdatei("leer.plt", leer), behalten);
-            EXPECT_TRUE(objekte().empty()) << leer << behalten;
+            EXPECT_EQ(objekte(), behalten ? t_grafikobjekte{alt} : t_grafikobjekte{}) << leer << behalten;
             EXPECT_TRUE(testboxen().hole().empty()) << leer;
-            EXPECT_TRUE(editor->isVisible());
+            ASSERT_TRUE(editor->isVisible());
+            editor->close();
+            EXPECT_EQ(kette == vorher, behalten) << leer;
         }
     }
 }

@@ -206,6 +206,42 @@ TEST(Wmf, TheExtentOfATextFollowsTheStateThatItIsDrawnIn) {
     }
 }
 
+// Without a window of its own, what a picture shows fills the frame wherever its own mapping and clipping put it.
+TEST(Wmf, TheExtentOfAPictureWithoutAWindowFollowsItsMappingAsPlayingDoes) {
+    const Satz quadrat = rechteck(1000, 1000, 3000, 3000);
+    struct Fall {
+        const char* name;
+        std::vector<Satz> saetze;
+        int seite;
+    };
+    const Fall faelle[] = {
+        {"alone", {quadrat}, 2000},
+        {"window origin at 0", {{0x020B, 0, 0}, quadrat}, 2000},
+        {"window origin elsewhere", {{0x020B, 700, 500}, quadrat}, 2000},
+        {"window origin moved", {{0x020F, 100, 100}, quadrat}, 2000},
+        {"viewport origin", {{0x020D, 50, 50}, quadrat}, 2000},
+        {"viewport halved", {{0x0412, 2, 1, 2, 1}, quadrat}, 1000},
+        {"origin restored away", {{0x001E}, {0x020B, 999, 999}, {0x0127, -1}, quadrat}, 2000},
+        {"clipped", {{0x0416, 2500, 2500, 1500, 1500}, rechteck(0, 0, 4000, 4000)}, 1000},
+        {"clipping restored away", {{0x001E}, {0x0416, 1, 1, 0, 0}, {0x0127, -1}, quadrat}, 2000},
+        {"two halves of a diagonal",
+         {rechteck(0, 0, 1000, 1000), {0x020B, -1000, -1000}, rechteck(0, 0, 1000, 1000)},
+         2000},
+    };
+    for (const auto& [name, saetze, seite] : faelle) {
+        std::vector<Satz> rote{kein_stift, roter_pinsel, waehle(0), waehle(1)};
+        rote.insert(rote.end(), saetze.begin(), saetze.end());
+        const std::optional<WmfInfo> info = untersuche_wmf(metafile(rote));
+        ASSERT_TRUE(info) << name;
+        EXPECT_EQ((std::vector{info->breite, info->hoehe}), (std::vector{seite, seite})) << name;
+        Leinwand leinwand(120, 120);
+        ASSERT_TRUE(spiele_wmf(leinwand.dc(), metafile(rote), {0, 0, 100, 100}));
+        const Bild bild = leinwand.bild();
+        EXPECT_EQ(tinte(bild), (Rechteck{0, 0, 100, 100})) << name;
+        EXPECT_EQ(bild.pixel(75, 75), rot) << name;
+    }
+}
+
 TEST(Wmf, BoldTextOfAFamilyWithoutABoldFaceIsThickenedOnlyALittle) {
     const auto tinte_in = [](const Satz& schrift) {
         const Bild bild = gespielt({schrift, waehle(2), {0x0521, 4, 0x61D7, 0x6762, 10, 10}});

@@ -315,8 +315,8 @@ void TGrafikEd::lade_datei(const Pfad& datei, bool behalten) {
     const std::size_t anzahl = objekte.size();
     wechsle_zu(Zustand::ruhe);
     zeichnung_.deaktiviere_alle();
-    // A plot, like a picture, takes the place of the drawing; only a drawing of ours can join it.
-    if (behalten && !aus_hpgl)
+    // A plot's objects are vector objects like a drawing file's, so a kept drawing takes them at its end too.
+    if (behalten)
         zeichnung_.objekte_ans_ende(std::move(objekte));
     else
         zeichnung_.ersetze(std::move(objekte));

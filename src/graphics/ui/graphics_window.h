@@ -26,9 +26,8 @@ public:
 
     const Grafikzeichnung& zeichnung() const { return zeichnung_; }
 
-    // Replaces the drawing by the file's contents, or with `behalten` adds a drawing file's objects to it; a plot
-    // replaces it all the same. A picture ends the editor. Nothing changes unless the file is read and a picture's
-    // preview confirmed.
+    // Replaces the drawing by the file's contents, or with `behalten` adds the objects of a drawing file or a plot to
+    // it. A picture ends the editor. Nothing changes unless the file is read and a picture's preview confirmed.
     void lade_datei(const Pfad& datei, bool behalten);
 
 private:

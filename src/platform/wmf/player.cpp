@@ -7,87 +7,24 @@
 
 namespace {
 
-constexpr std::size_t c_max_clipschritte = 32;
-
 constexpr int c_mische_schwarz = 1;
 constexpr int c_mische_nichts = 11;
 constexpr int c_mische_weiss = 16;
 
 class Spieler {
 public:
-    Spieler(TDC& dc, Rechteck fenster, PunktF rahmen) : dc_(dc), rahmen_(rahmen) {
-        zustand_.x = {static_cast<double>(fenster.links), static_cast<double>(fenster.breite()), 0, rahmen.x};
-        zustand_.y = {static_cast<double>(fenster.oben), static_cast<double>(fenster.hoehe()), 0, rahmen.y};
-        dc_.sichere();
-    }
+    Spieler(TDC& dc, const WmfAnfang& anfang) : dc_(dc), einstellungen_(anfang) { dc_.sichere(); }
     ~Spieler() { dc_.stelle_wieder_her(); }
     Spieler(const Spieler&) = delete;
     Spieler& operator=(const Spieler&) = delete;
 
     void spiele(WmfFunktion funktion, WmfParameter p) {
-        // Each of these skips the functions that are not its own.
         if (einstellungen_.stelle_ein(funktion, p))
             erneuere_clip();
-        aendere_abbildung(funktion, p);
-        aendere_clip(funktion, p);
         zeichne(funktion, p);
     }
 
 private:
-    void aendere_abbildung(WmfFunktion funktion, WmfParameter p) {
-        if (funktion == WmfFunktion::ausschnittgroesse && !geraeteeinheit_) {
-            // The first viewport tells how large the device was that the metafile had in mind.
-            if (const Punkt groesse = WmfParameter(p).punkt_yx(); groesse.x != 0 && groesse.y != 0)
-                geraeteeinheit_ = PunktF{rahmen_.x / groesse.x, rahmen_.y / groesse.y};
-        }
-        aendere_achse(zustand_.y, geraeteeinheit_.value_or(PunktF{}).y, funktion, p);
-        aendere_achse(zustand_.x, geraeteeinheit_.value_or(PunktF{}).x, funktion, p);
-    }
-
-    static void aendere_achse(WmfAchse& achse, double geraeteeinheit, WmfFunktion funktion, WmfParameter& p) {
-        const double wert = p.zahl();
-        const auto setze_laenge = [](double& laenge, double neu) {
-            if (std::isnormal(neu))
-                laenge = neu;
-        };
-        const auto skaliere = [&](double& laenge) {
-            if (const double zaehler = p.zahl(); wert != 0)
-                setze_laenge(laenge, laenge * zaehler / wert);
-        };
-        switch (funktion) {
-        case WmfFunktion::fensterursprung:
-            achse.fenster_anfang = wert;
-            return;
-        case WmfFunktion::verschiebe_fenster:
-            achse.fenster_anfang += wert;
-            return;
-        case WmfFunktion::fenstergroesse:
-            return setze_laenge(achse.fenster_laenge, wert);
-        case WmfFunktion::skaliere_fenster:
-            return skaliere(achse.fenster_laenge);
-        case WmfFunktion::ausschnittursprung:
-            achse.ausschnitt_anfang = wert * geraeteeinheit;
-            return;
-        case WmfFunktion::verschiebe_ausschnitt:
-            achse.ausschnitt_anfang += wert * geraeteeinheit;
-            return;
-        case WmfFunktion::ausschnittgroesse:
-            return setze_laenge(achse.ausschnitt_laenge, wert * geraeteeinheit);
-        case WmfFunktion::skaliere_ausschnitt:
-            return skaliere(achse.ausschnitt_laenge);
-        default:
-            return;
-        }
-    }
-
-    void aendere_clip(WmfFunktion funktion, WmfParameter p) {
-        if ((funktion == WmfFunktion::beschneide || funktion == WmfFunktion::schliesse_aus) &&
-            zustand_.clip.size() < c_max_clipschritte) {
-            zustand_.clip.push_back({zustand_.abgebildet(p.rechteck()), funktion == WmfFunktion::schliesse_aus});
-            wende_an(zustand_.clip.back());
-        }
-    }
-
     void erneuere_clip() {
         dc_.stelle_wieder_her();
         dc_.sichere();
@@ -227,8 +164,6 @@ private:
     }
 
     TDC& dc_;
-    PunktF rahmen_;
-    std::optional<PunktF> geraeteeinheit_;
     WmfEinstellungen einstellungen_;
     WmfZustand& zustand_ = einstellungen_.zustand();
     const WmfObjekttabelle& objekte_ = einstellungen_.objekte();
@@ -239,7 +174,7 @@ private:
 
 bool spiele_wmf(TDC& dc, Bytesicht bytes, Rechteck ziel) {
     const std::optional<WmfDatei> datei = oeffne_wmf(bytes);
-    const std::optional<Rechteck> fenster = datei ? wmf_fenster(*datei) : std::nullopt;
+    const std::optional<WmfFenster> fenster = datei ? wmf_fenster(*datei) : std::nullopt;
     if (!fenster)
         return false;
     ziel = ziel.geordnet();
@@ -250,7 +185,7 @@ bool spiele_wmf(TDC& dc, Bytesicht bytes, Rechteck ziel) {
     dc.beschneide(ziel);
     dc.verschiebe(ziel.links, ziel.oben);
     dc.skaliere(1 / c_wmf_feinheit, 1 / c_wmf_feinheit);
-    Spieler spieler(dc, *fenster, {ziel.breite() * c_wmf_feinheit, ziel.hoehe() * c_wmf_feinheit});
+    Spieler spieler(dc, wmf_anfang(*fenster, {ziel.breite() * c_wmf_feinheit, ziel.hoehe() * c_wmf_feinheit}));
     datei->fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) { spieler.spiele(funktion, p); });
     return true;
 }

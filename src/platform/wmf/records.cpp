@@ -1,7 +1,9 @@
 #include "platform/wmf/records.h"
 
+#include <array>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "platform/fonts.h"
@@ -20,15 +22,25 @@ bool zaehlt_aufwaerts(int abbildungsart) {
     return abbildungsart >= 2 && abbildungsart <= 6;
 }
 
-// The extent of the points that the records draw at, and of their texts.
+// The extent of the points that the records draw at, and of their texts, where the records' own mapping puts them.
 class Umriss {
 public:
-    // With y upward, as the player maps it for the whole picture, text runs down from its top edge on the page, which
-    // is then towards smaller y.
-    explicit Umriss(bool aufwaerts) { einstellungen_.zustand().y.ausschnitt_laenge = aufwaerts ? -1 : 1; }
+    explicit Umriss(bool aufwaerts) : einstellungen_(wmf_anfang({{0, 0, 1, 1}, true, aufwaerts}, {1, 1})) {}
 
     void nimm_auf(WmfFunktion funktion, WmfParameter p) {
         einstellungen_.stelle_ein(funktion, p);
+        form_ = c_nichts;
+        sammle(funktion, p);
+        uebernimm_form();
+    }
+
+    Rechteck bereich() const { return bereich_.leer() ? Rechteck{} : bereich_; }
+
+private:
+    static constexpr Rechteck c_nichts{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+
+    // The corners of what the record draws go into `form_`.
+    void sammle(WmfFunktion funktion, WmfParameter p) {
         WmfZustand& zustand = einstellungen_.zustand();
         switch (funktion) {
         case WmfFunktion::text:
@@ -75,35 +87,67 @@ public:
         }
     }
 
-    Rechteck bereich() const { return bereich_.leer() ? Rechteck{} : bereich_; }
-
-private:
-    void dazu(Punkt p) {
-        bereich_ = {std::min(bereich_.links, p.x), std::min(bereich_.oben, p.y), std::max(bereich_.rechts, p.x),
-                    std::max(bereich_.unten, p.y)};
+    // Only what lies inside the clipping is drawn. An excluded rectangle leaves what is around it, which may reach as
+    // far as before.
+    void uebernimm_form() {
+        Rechteck form = form_;
+        for (const WmfClipschritt& schritt : einstellungen_.zustand().clip) {
+            if (schritt.ausschliessen)
+                continue;
+            const Rechteck clip = schritt.bereich.geordnet();
+            form = {std::max(form.links, clip.links), std::max(form.oben, clip.oben),
+                    std::min(form.rechts, clip.rechts), std::min(form.unten, clip.unten)};
+        }
+        if (form.links <= form.rechts && form.oben <= form.unten)
+            bereich_ = {std::min(bereich_.links, form.links), std::min(bereich_.oben, form.oben),
+                        std::max(bereich_.rechts, form.rechts), std::max(bereich_.unten, form.unten)};
     }
 
-    // The window maps one to one, but for the direction of y.
+    void dazu(Punkt logisch) { dazu_abgebildet(einstellungen_.zustand().abgebildet(logisch)); }
+
+    void dazu_abgebildet(PunktF p) {
+        form_ = {std::min(form_.links, static_cast<int>(std::floor(p.x))),
+                 std::min(form_.oben, static_cast<int>(std::floor(p.y))),
+                 std::max(form_.rechts, static_cast<int>(std::ceil(p.x))),
+                 std::max(form_.unten, static_cast<int>(std::ceil(p.y)))};
+    }
+
     void dazu_text(WmfFunktion funktion, WmfParameter p) {
         if (familien_.empty())
             familien_ = installierte_schriftfamilien();
-        WmfZustand& zustand = einstellungen_.zustand();
-        for (PunktF ecke : wmf_textumriss(zustand, funktion, p, familien_)) {
-            ecke.y *= zustand.y.massstab();
-            dazu({static_cast<int>(std::floor(ecke.x)), static_cast<int>(std::floor(ecke.y))});
-            dazu({static_cast<int>(std::ceil(ecke.x)), static_cast<int>(std::ceil(ecke.y))});
-        }
+        for (const PunktF ecke : wmf_textumriss(einstellungen_.zustand(), funktion, p, familien_))
+            dazu_abgebildet(ecke);
     }
 
-    Rechteck bereich_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    Rechteck bereich_ = c_nichts;
+    Rechteck form_ = c_nichts;
     WmfEinstellungen einstellungen_;
     std::vector<std::string> familien_;
 };
 
-Rechteck umriss_von(const WmfDatei& datei, bool aufwaerts) {
+Rechteck miss_umriss(const WmfDatei& datei, bool aufwaerts) {
     Umriss umriss(aufwaerts);
     datei.fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) { umriss.nimm_auf(funktion, p); });
     return umriss.bereich();
+}
+
+// Measuring plays every record, and a page draws its pictures again and again: the last few are known by their bytes.
+Rechteck umriss_von(const WmfDatei& datei, bool aufwaerts) {
+    struct Bekannt {
+        std::size_t pruefsumme = 0;
+        std::size_t laenge = 0;
+        bool aufwaerts = false;
+        Rechteck umriss;
+    };
+    static std::array<std::optional<Bekannt>, 8> bekannte;
+    static std::size_t naechster = 0;
+    const std::size_t pruefsumme = std::hash<std::string_view>{}(als_text(datei.daten));
+    for (const std::optional<Bekannt>& b : bekannte)
+        if (b && b->pruefsumme == pruefsumme && b->laenge == datei.daten.size() && b->aufwaerts == aufwaerts)
+            return b->umriss;
+    const Rechteck umriss = miss_umriss(datei, aufwaerts);
+    bekannte[naechster++ % bekannte.size()] = Bekannt{pruefsumme, datei.daten.size(), aufwaerts, umriss};
+    return umriss;
 }
 
 bool hat_flaeche(Rechteck bereich) {
@@ -192,7 +236,7 @@ std::optional<WmfDatei> oeffne_wmf(Bytesicht bytes) {
     return datei;
 }
 
-std::optional<Rechteck> wmf_fenster(const WmfDatei& datei) {
+std::optional<WmfFenster> wmf_fenster(const WmfDatei& datei) {
     std::optional<Punkt> groesse;
     bool aufwaerts = false;
     datei.fuer_jeden_satz([&](WmfFunktion funktion, WmfParameter p) {
@@ -204,21 +248,26 @@ std::optional<Rechteck> wmf_fenster(const WmfDatei& datei) {
         }
     });
     if (groesse)
-        return Rechteck{0, 0, groesse->x, groesse->y};
-    Rechteck fenster = datei.rahmen && hat_flaeche(*datei.rahmen) ? *datei.rahmen : umriss_von(datei, aufwaerts);
-    if (aufwaerts && fenster.hoehe() > 0)
-        std::swap(fenster.oben, fenster.unten);
-    return hat_flaeche(fenster) ? std::optional(fenster) : std::nullopt;
+        return WmfFenster{{0, 0, groesse->x, groesse->y}};
+    if (datei.rahmen && hat_flaeche(*datei.rahmen)) {
+        WmfFenster fenster{*datei.rahmen};
+        if (aufwaerts && fenster.bereich.hoehe() > 0)
+            std::swap(fenster.bereich.oben, fenster.bereich.unten);
+        return fenster;
+    }
+    const WmfFenster gemessen{umriss_von(datei, aufwaerts), true, aufwaerts};
+    return hat_flaeche(gemessen.bereich) ? std::optional(gemessen) : std::nullopt;
 }
 
 std::optional<WmfInfo> untersuche_wmf(Bytesicht bytes) {
     const std::optional<WmfDatei> datei = oeffne_wmf(bytes);
-    const std::optional<Rechteck> fenster = datei ? wmf_fenster(*datei) : std::nullopt;
+    const std::optional<WmfFenster> fenster = datei ? wmf_fenster(*datei) : std::nullopt;
     if (!fenster)
         return std::nullopt;
-    WmfInfo info{{datei->daten.begin(), datei->daten.end()}, std::abs(fenster->breite()), std::abs(fenster->hoehe())};
+    const Rechteck& bereich = fenster->bereich;
+    WmfInfo info{{datei->daten.begin(), datei->daten.end()}, std::abs(bereich.breite()), std::abs(bereich.hoehe())};
     if (datei->rahmen && wmf_fenster({.daten = datei->daten, .rahmen = {}}) != fenster)
-        stelle_fenster_voran(info.daten, *fenster);
+        stelle_fenster_voran(info.daten, bereich);
     if (datei->rahmen && hat_flaeche(*datei->rahmen) && datei->einheiten_pro_zoll > 0) {
         info.breite_himetric = std::abs(datei->rahmen->breite()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;
         info.hoehe_himetric = std::abs(datei->rahmen->hoehe()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;

@@ -101,6 +101,17 @@ struct WmfDatei {
 
 std::optional<WmfDatei> oeffne_wmf(Bytesicht datei);
 
-// The logical area that the picture covers at the start; its corners are swapped where an axis runs the other way.
-// Nothing when it is empty.
-std::optional<Rechteck> wmf_fenster(const WmfDatei& datei);
+// Where a picture lies when playing begins.
+struct WmfFenster {
+    // The logical window that fills the frame; its corners are swapped where an axis runs the other way. For a picture
+    // that sets no window, the area that its records draw in, where at the start a logical unit is a unit of the device
+    // and y runs down on it, or up with `aufwaerts`.
+    Rechteck bereich;
+    bool gemessen = false;
+    bool aufwaerts = false;
+
+    bool operator==(const WmfFenster&) const = default;
+};
+
+// Nothing when the area is empty. A picture is measured once, however often it is played.
+std::optional<WmfFenster> wmf_fenster(const WmfDatei& datei);

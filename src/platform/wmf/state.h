@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/device_context.h"
@@ -11,20 +12,36 @@
 // The frame is divided finer than the device's units, so that small shapes keep their proportions on a screen.
 inline constexpr double c_wmf_feinheit = 8;
 
-// One axis of the mapping: the window, in logical units, is stretched over the viewport, in the frame's units.
+// One axis of the mapping: the window, in logical units, is stretched over the viewport, and the viewport is placed
+// in the frame. The picture's records set window and viewport; only the start of playing sets the frame's part.
 struct WmfAchse {
     double fenster_anfang = 0;
     double fenster_laenge = 1;
     double ausschnitt_anfang = 0;
     double ausschnitt_laenge = 1;
+    double rahmen_anfang = 0;
+    double rahmen_massstab = 1;
 
-    double massstab() const { return ausschnitt_laenge / fenster_laenge; }
-    double abgebildet(double wert) const { return begrenzt((wert - fenster_anfang) * massstab() + ausschnitt_anfang); }
+    double massstab() const { return ausschnitt_laenge * rahmen_massstab / fenster_laenge; }
+    double abgebildet(double wert) const {
+        return begrenzt((wert - fenster_anfang) * massstab() + ausschnitt_anfang * rahmen_massstab + rahmen_anfang);
+    }
     double laenge(double wert) const { return begrenzt(std::abs(wert * massstab())); }
 
     // Far outside the frame, but within what devices can compute with.
     static double begrenzt(double wert) { return std::isnan(wert) ? 0 : std::clamp(wert, -4e6, 4e6); }
 };
+
+// The mapping before the first record, for a frame of a given size.
+struct WmfAnfang {
+    WmfAchse x;
+    WmfAchse y;
+    // Frame units per device unit, in which the viewport's records count; none: the first viewport extent tells, as
+    // the size of the device that the whole viewport stood for.
+    std::optional<PunktF> geraeteeinheit;
+};
+
+WmfAnfang wmf_anfang(const WmfFenster& fenster, PunktF rahmen);
 
 struct WmfClipschritt {
     Rechteck bereich;  // already mapped
@@ -63,12 +80,15 @@ struct WmfZustand {
     }
 };
 
-// Follows the records that create, select and delete objects, set what shapes and texts are drawn with, and save and
-// restore all of it as a device context would. Playing a picture and measuring its extent both go through it, so the
-// two see the same font at every text.
+// Follows the records that map the picture, clip it, create, select and delete objects, set what shapes and texts are
+// drawn with, and save and restore all of it as a device context would. Playing a picture and measuring its extent
+// both go through it, so the two see the same mapping and the same font at every shape and text.
 class WmfEinstellungen {
 public:
-    // True when the clipping changed: a region was selected, or a saved state restored.
+    explicit WmfEinstellungen(const WmfAnfang& anfang);
+
+    // True when the clipping changed: a region was selected, a rectangle clipped or excluded, or a saved state
+    // restored.
     bool stelle_ein(WmfFunktion funktion, WmfParameter p);
 
     WmfZustand& zustand() { return zustand_; }
@@ -77,9 +97,13 @@ public:
 private:
     bool waehle(std::size_t platz);
     bool waehle_clipregion(std::size_t platz);
+    bool beschneide(WmfFunktion funktion, WmfParameter p);
     bool stelle_wieder_her(int stufe);
+    void aendere_abbildung(WmfFunktion funktion, WmfParameter p);
 
     WmfZustand zustand_;
+    std::optional<PunktF> geraeteeinheit_;
+    PunktF ganzer_ausschnitt_;
     std::vector<WmfZustand> gesichert_;
     WmfObjekttabelle objekte_;
 };

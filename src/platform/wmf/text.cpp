@@ -100,28 +100,34 @@ void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, Textstil stil, 
     dc.text({}, text, stil, abstaende);
 }
 
-// The characters' distances from the first, and then the whole width.
-std::vector<double> abstaende_von(Textsatz& satz, const WmfZustand& zustand, const Textstil& stil, double dehnung) {
+// Hands each character's distance from the first to `nimm`, and returns the whole width.
+template <class Nimm>
+double lege_zeichen(Textsatz& satz, const WmfZustand& zustand, const Textstil& stil, double dehnung, Nimm&& nimm) {
     const bool vorgegeben = satz.vorschuebe.woerter() > 0;
     const double massstab = std::abs(zustand.x.massstab());
-    std::vector<double> abstaende{0};
+    const Schriftmasse& masse = stil.schrift->masse();
+    double abstand = 0;
     for (const char c : satz.text) {
-        const double eigener = stil.schrift->masse().zeichen[static_cast<u8>(c)].vorschub * stil.groesse * dehnung;
+        nimm(abstand);
+        const double eigener = masse.zeichen[static_cast<u8>(c)].vorschub * stil.groesse * dehnung;
         const double vorschub =
             vorgegeben ? satz.vorschuebe.zahl() * massstab : eigener + zustand.zeichenabstand * massstab;
-        abstaende.push_back(WmfAchse::begrenzt(abstaende.back() + vorschub));
+        abstand = WmfAchse::begrenzt(abstand + vorschub);
     }
-    return abstaende;
+    return abstand;
 }
 
 // Where the characters of a text record go, in the frame's units.
 class Textlage {
 public:
-    Textlage(const WmfZustand& zustand, Textsatz& satz, std::span<const std::string> familien)
+    // Only a text that is drawn needs the place of each character; measuring it takes no more than that.
+    Textlage(const WmfZustand& zustand, Textsatz& satz, std::span<const std::string> familien, bool zum_zeichnen)
         : stil(stil_von(zustand, familien)),
           dehnung(dehnung_von(zustand, stil)),
-          abstaende(abstaende_von(satz, zustand, stil, dehnung)),
-          breite(abstaende.back()) {
+          breite(lege_zeichen(satz, zustand, stil, dehnung, [&](double abstand) {
+              if (zum_zeichnen)
+                  abstaende.push_back(abstand);
+          })) {
         const Schriftmasse& masse = stil.schrift->masse();
         const u16 waagrecht = zustand.textausrichtung & Ausrichtung::waagrecht;
         const u16 senkrecht = zustand.textausrichtung & Ausrichtung::senkrecht;
@@ -161,7 +167,7 @@ public:
 
     const Textstil stil;
     const double dehnung;
-    const std::vector<double> abstaende;  // the characters' distances from the first, and then the whole width
+    std::vector<double> abstaende;  // the characters' distances from the first, when drawn
     const double breite;
 
 private:
@@ -187,7 +193,7 @@ void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfPar
     if (satz.text.empty())
         return;
 
-    const Textlage lage(zustand, satz, familien);
+    const Textlage lage(zustand, satz, familien, true);
     const Schriftmasse& masse = lage.stil.schrift->masse();
     const auto streifen = [&](double oben, double dicke, Farbe farbe) {
         dc.polygon(lage.streifen(oben, dicke), c_kein_stift, {farbe});
@@ -215,7 +221,7 @@ std::vector<PunktF> wmf_textumriss(WmfZustand& zustand, WmfFunktion funktion, Wm
     }
     if (satz.text.empty())
         return ecken;
-    const Textlage lage(zustand, satz, familien);
+    const Textlage lage(zustand, satz, familien, false);
     const std::array<PunktF, 4> zelle = lage.zeichenzelle();
     if (satz.optionen & c_rechteck_beschneiden) {
         // What lies outside the clip rectangle is not drawn, so only the part of the cell inside it counts.
