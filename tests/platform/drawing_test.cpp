@@ -233,7 +233,7 @@ TEST(Printer, SymbolTextIsFoundInThePdfAsTheCharactersItShows) {
         std::string_view text;
         std::string_view gefunden;
     };
-    const Zeile zeilen[] = {{"Symbol", "apw\xF2 = 2 ABC", "απω∫ = 2 ΑΒΧ"},
+    const Zeile zeilen[] = {{"Symbol", "apw\xF2 = 2 ABCDEFGH", "απω∫ = 2 ΑΒΧΔΕΦΓΗ"},
                             {"Arial", "apw Grüße"_t, "apw Grüße"},
                             {"Symbol", "\x22x\xCE\xC2: x\xB3 0 \xDE \xC6", "∀ξ∈ℜ: ξ≥ 0 ⇒ ∅"},
                             {"Times New Roman", "Ende", "Ende"}};
