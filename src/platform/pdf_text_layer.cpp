@@ -84,8 +84,126 @@ QByteArray hex4(unsigned wert) {
     return QByteArray::number(wert, 16).toUpper().rightJustified(4, '0');
 }
 
-// The character list of a font's text: glyph codes and the character each stands for, in blocks of codes and of
-// ranges. Written anew as single codes, with the symbol codes replaced.
+// The words of a character list: hex strings, brackets, numbers and keywords.
+std::optional<std::vector<std::string_view>> woerter_von(std::string_view text) {
+    std::vector<std::string_view> woerter;
+    constexpr std::string_view leer = " \n\r\t";
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        std::size_t schluss = i + 1;
+        if (c == '<') {
+            schluss = text.find('>', i);
+            if (schluss == std::string_view::npos)
+                return std::nullopt;
+            ++schluss;
+        } else if (c != '[' && c != ']' && leer.find(c) == std::string_view::npos) {
+            schluss = std::min(text.find_first_of(" \n\r\t[]<", i), text.size());
+        }
+        if (leer.find(c) == std::string_view::npos)
+            woerter.push_back(text.substr(i, schluss - i));
+        i = schluss;
+    }
+    return woerter;
+}
+
+// Glyph codes and the hex digits of the characters that each stands for, with the symbol codes replaced.
+using Zeichenliste = std::map<unsigned, QByteArray>;
+
+// Reads the entries of blocks of single codes ("<code> <characters>") and of ranges: "<first> <last> <character>"
+// counts up from the character, "<first> <last> [<characters> ...]" lists them.
+class Listenleser {
+public:
+    explicit Listenleser(std::vector<std::string_view> woerter) : woerter_(std::move(woerter)) {}
+
+    std::optional<Zeichenliste> lies() {
+        bool bereiche = false;
+        while (i_ < woerter_.size()) {
+            const std::string_view wort = woerter_[i_];
+            if (wort.starts_with("begin") || wort.starts_with("end") || zahl(wort)) {
+                if (wort.starts_with("begin"))
+                    bereiche = wort == "beginbfrange";
+                ++i_;
+            } else if (!(bereiche ? lies_bereich() : lies_code())) {
+                return std::nullopt;
+            }
+        }
+        return std::move(liste_);
+    }
+
+private:
+    std::optional<std::string_view> hex(std::size_t i) const {
+        if (i >= woerter_.size() || woerter_[i].size() < 3 || woerter_[i].front() != '<')
+            return std::nullopt;
+        return woerter_[i].substr(1, woerter_[i].size() - 2);
+    }
+
+    std::optional<unsigned> code(std::size_t i) const {
+        const auto text = hex(i);
+        return text ? hexwert(*text) : std::nullopt;
+    }
+
+    void trage_ein(unsigned code, std::string_view ziel) {
+        const std::optional<unsigned> wert = ziel.size() == 4 ? hexwert(ziel) : std::nullopt;
+        liste_[code] =
+            wert ? hex4(gezeigtes_zeichen(static_cast<char16_t>(*wert))) : QByteArray(ziel.data(), std::ssize(ziel));
+    }
+
+    bool lies_code() {
+        const std::optional<unsigned> von = code(i_);
+        const auto ziel = hex(i_ + 1);
+        if (!von || !ziel)
+            return false;
+        trage_ein(*von, *ziel);
+        i_ += 2;
+        return true;
+    }
+
+    bool lies_bereich() {
+        const std::optional<unsigned> von = code(i_);
+        const std::optional<unsigned> bis = code(i_ + 1);
+        if (!von || !bis || *bis < *von || *bis - *von > 0xFFFF || i_ + 2 >= woerter_.size())
+            return false;
+        i_ += 2;
+        if (woerter_[i_] == "[") {
+            for (unsigned glyphe = *von; glyphe <= *bis; ++glyphe) {
+                const auto ziel = hex(++i_);
+                if (!ziel)
+                    return false;
+                trage_ein(glyphe, *ziel);
+            }
+            i_ += 2;
+            return i_ <= woerter_.size() && woerter_[i_ - 1] == "]";
+        }
+        const auto ziel = hex(i_++);
+        const std::optional<unsigned> erstes = ziel && ziel->size() == 4 ? hexwert(*ziel) : std::nullopt;
+        if (!erstes)
+            return false;
+        for (unsigned glyphe = *von; glyphe <= *bis; ++glyphe)
+            trage_ein(glyphe, hex4(*erstes + glyphe - *von).toStdString());
+        return true;
+    }
+
+    std::vector<std::string_view> woerter_;
+    std::size_t i_ = 0;
+    Zeichenliste liste_;
+};
+
+QByteArray als_bloecke(const Zeichenliste& liste) {
+    constexpr std::size_t c_je_block = 100;  // the most that a block may hold
+    QByteArray bloecke;
+    auto eintrag = liste.begin();
+    for (std::size_t rest = liste.size(); rest > 0;) {
+        const std::size_t anzahl = std::min(rest, c_je_block);
+        bloecke += QByteArray::number(static_cast<qulonglong>(anzahl)) + " beginbfchar\n";
+        for (std::size_t k = 0; k < anzahl; ++k, ++eintrag)
+            bloecke += '<' + hex4(eintrag->first) + "> <" + eintrag->second + ">\n";
+        bloecke += "endbfchar\n";
+        rest -= anzahl;
+    }
+    return bloecke;
+}
+
+// The character list of a font's text, its blocks written anew as single codes with the symbol codes replaced.
 std::optional<QByteArray> umgeschriebene_zeichenliste(const QByteArray& liste) {
     const qsizetype erster = liste.indexOf("beginbf");
     const qsizetype letzter = liste.lastIndexOf("endbf");
@@ -95,99 +213,11 @@ std::optional<QByteArray> umgeschriebene_zeichenliste(const QByteArray& liste) {
     const qsizetype zeilenende = liste.indexOf('\n', letzter);
     const qsizetype ende = zeilenende < 0 ? liste.size() : zeilenende + 1;
 
-    std::vector<std::string_view> woerter;
-    const std::string_view mitte = ansicht(liste).substr(anfang, ende - anfang);
-    for (std::size_t i = 0; i < mitte.size();) {
-        const char c = mitte[i];
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
-            ++i;
-        } else if (c == '[' || c == ']') {
-            woerter.push_back(mitte.substr(i++, 1));
-        } else if (c == '<') {
-            const std::size_t schluss = mitte.find('>', i);
-            if (schluss == std::string_view::npos)
-                return std::nullopt;
-            woerter.push_back(mitte.substr(i, schluss + 1 - i));
-            i = schluss + 1;
-        } else {
-            const std::size_t schluss = std::min(mitte.find_first_of(" \n\r\t[]<", i), mitte.size());
-            woerter.push_back(mitte.substr(i, schluss - i));
-            i = schluss;
-        }
-    }
-
-    std::map<unsigned, QByteArray> zeichen;  // glyph code -> the hex digits of its characters
-    const auto hex = [&](std::size_t i) -> std::optional<std::string_view> {
-        if (i >= woerter.size() || woerter[i].size() < 3 || woerter[i].front() != '<')
-            return std::nullopt;
-        return woerter[i].substr(1, woerter[i].size() - 2);
-    };
-    const auto eintragen = [&](unsigned code, std::string_view ziel) {
-        const std::optional<unsigned> wert = ziel.size() == 4 ? hexwert(ziel) : std::nullopt;
-        zeichen[code] =
-            wert ? hex4(gezeigtes_zeichen(static_cast<char16_t>(*wert))) : QByteArray(ziel.data(), std::ssize(ziel));
-    };
-    bool bereiche = false;
-    for (std::size_t i = 0; i < woerter.size();) {
-        const std::string_view wort = woerter[i];
-        if (wort == "beginbfchar" || wort == "beginbfrange" || wort == "endbfchar" || wort == "endbfrange" ||
-            zahl(wort)) {
-            if (wort.starts_with("begin"))
-                bereiche = wort == "beginbfrange";
-            ++i;
-            continue;
-        }
-        const auto von = hex(i);
-        const std::optional<unsigned> erster_code = von ? hexwert(*von) : std::nullopt;
-        if (!erster_code)
-            return std::nullopt;
-        if (!bereiche) {
-            const auto ziel = hex(i + 1);
-            if (!ziel)
-                return std::nullopt;
-            eintragen(*erster_code, *ziel);
-            i += 2;
-            continue;
-        }
-        const auto bis = hex(i + 1);
-        const std::optional<unsigned> letzter_code = bis ? hexwert(*bis) : std::nullopt;
-        if (!letzter_code || *letzter_code < *erster_code || *letzter_code - *erster_code > 0xFFFF ||
-            i + 2 >= woerter.size())
-            return std::nullopt;
-        i += 2;
-        if (woerter[i] == "[") {
-            for (unsigned code = *erster_code; code <= *letzter_code; ++code, ++i) {
-                const auto ziel = hex(i + 1);
-                if (!ziel)
-                    return std::nullopt;
-                eintragen(code, *ziel);
-            }
-            if (i + 1 >= woerter.size() || woerter[i + 1] != "]")
-                return std::nullopt;
-            i += 2;
-            continue;
-        }
-        const auto ziel = hex(i);
-        const std::optional<unsigned> start = ziel && ziel->size() == 4 ? hexwert(*ziel) : std::nullopt;
-        if (!start)
-            return std::nullopt;
-        for (unsigned code = *erster_code; code <= *letzter_code; ++code)
-            eintragen(code, hex4(*start + code - *erster_code).toStdString());
-        ++i;
-    }
-
-    constexpr std::size_t c_je_block = 100;  // the most that a block may hold
-    QByteArray neu = liste.left(anfang);
-    auto eintrag = zeichen.begin();
-    for (std::size_t rest = zeichen.size(); rest > 0;) {
-        const std::size_t anzahl = std::min(rest, c_je_block);
-        neu += QByteArray::number(static_cast<qulonglong>(anzahl)) + " beginbfchar\n";
-        for (std::size_t k = 0; k < anzahl; ++k, ++eintrag)
-            neu += '<' + hex4(eintrag->first) + "> <" + eintrag->second + ">\n";
-        neu += "endbfchar\n";
-        rest -= anzahl;
-    }
-    return neu + liste.mid(ende);
+    auto woerter = woerter_von(ansicht(liste).substr(anfang, ende - anfang));
+    const std::optional<Zeichenliste> eintraege = woerter ? Listenleser(std::move(*woerter)).lies() : std::nullopt;
+    if (!eintraege)
+        return std::nullopt;
+    return liste.left(anfang) + als_bloecke(*eintraege) + liste.mid(ende);
 }
 
 // Where each object starts, from the file's one cross-reference section.
