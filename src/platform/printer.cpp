@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <optional>
 
+#include "platform/pdf_text_layer.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -120,6 +121,10 @@ bool Druckauftrag::beende() {
     if (!daten_->maler.isActive())
         return true;
     const QPrinter& drucker = daten_->drucker;
-    return daten_->maler.end() && drucker.printerState() != QPrinter::Error &&
-           !ist_abgeschnitten(drucker.outputFileName());
+    if (!daten_->maler.end() || drucker.printerState() == QPrinter::Error ||
+        ist_abgeschnitten(drucker.outputFileName()))
+        return false;
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+        berichtige_symbolzeichen(drucker.outputFileName());
+    return true;
 }

@@ -77,7 +77,9 @@ class Chemistry(Journey):
         self.open("ctrl+d", "^Drucken")
         self.open("Return", "REAKTION")
         pdf = desktop.texts / "REAKTION.pdf"
-        wait_until(lambda: "H2O" in desktop.run("pdftotext", "-q", "-raw", pdf, "-", check=False), "the printed label")
+        printed = wait_until(lambda: (text := desktop.run("pdftotext", "-q", "-raw", pdf, "-", check=False)) and
+                             "H2O" in text and text, "the printed label")
+        self.assertIn("OH\u2296", printed, "the charge reads as the sign that it shows")
         # The editor wrote the formula back as it was, so the program ends without asking.
         desktop.key("ctrl+b")
         self.assertEqual(morvek.wait(60), 0)

@@ -1,4 +1,5 @@
 // Formulas on paper: they stand on the line's baseline and keep their characters as real text.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <regex>
@@ -61,6 +62,19 @@ TEST(FormulaPrinting, ConstructsSitOnTheTextsBaseline) {
                 ++am_ende;
         EXPECT_EQ(am_ende, 2) << "formula " << zeile;
     }
+}
+
+TEST(FormulaPrinting, GreekLettersAndFormulaSignsAreFoundInThePdfAsTheyAreShown) {
+    Init_formeln();
+    const auto font = [](std::int32_t nummer) { return "{T" + str1(nummer) + "}"; };
+    const Schreibfenster fenster(
+        font(c_times) + "Vor " + formelfeld("!.@.Ya@!.@.Yp@!.@.Yw@" + std::string(c_formeln[2])) + " nach\n" +
+        font(c_times) + "Winkel " + font(c_symbol) + "a = p/2" + font(c_times) + " Grad\n" + font(c_mathe) +
+        "\u00e9\u00e5\u00c7\u00d1 - 1\n" + font(c_mathe_1) + "\u00b0\u00d0\u00f0\n");
+    const std::string text = ausgabe_von("pdftotext -layout '" + drucke_pdf().utf8() + "' -");
+    for (const std::string_view gezeigt : {"Vor \u03b1\u03c0\u03c9\u222bx", "dxq nach", "Winkel \u03b1 = \u03c0/2 Grad",
+                                           "\u0393\u03a3\u0394\u03c8 \u2212 1", "\u2264\u2282\u2295"})
+        EXPECT_THAT(text, testing::HasSubstr(gezeigt));
 }
 
 }  // namespace

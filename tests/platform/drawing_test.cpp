@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QTest>
 #include <QWidget>
+#include <sstream>
 
 #include "platform/canvas_widget.h"
 #include "platform/fonts.h"
@@ -229,6 +230,33 @@ TEST(Printer, TestsReachNoPrinterButPdfFiles) {
     const Drucker drucker;
     EXPECT_EQ(drucker.name(), "PDF");
     EXPECT_TRUE(drucker.druckt_in_datei());
+}
+
+TEST(Printer, SymbolTextIsFoundInThePdfAsTheCharactersItShows) {
+    Drucker drucker;
+    drucker.setze_datei(testordner() / "symbol.pdf");
+    Druckauftrag auftrag(drucker, "Probe", false);
+    TDC& seite = *auftrag.beginne_seite();
+    struct Zeile {
+        std::string_view familie;
+        std::string_view text;
+        std::string_view gefunden;
+    };
+    const Zeile zeilen[] = {{"Symbol", "apw\xF2 = 2 ABCDEFGH", "απω∫ = 2 ΑΒΧΔΕΦΓΗ"},
+                            {"Arial", "apw Grüße"_t, "apw Grüße"},
+                            {"Symbol", "\x22x\xCE\xC2: x\xB3 0 \xDE \xC6", "∀ξ∈ℜ: ξ≥ 0 ⇒ ∅"},
+                            {"Times New Roman", "Ende", "Ende"}};
+    double y = 1440;
+    for (const auto& zeile : zeilen)
+        seite.text({1440, y += 720}, zeile.text, stil(zeile.familie, 240));
+    ASSERT_TRUE(auftrag.beende());
+
+    std::istringstream text(ausgabe_von("pdftotext -raw symbol.pdf -"));
+    for (const auto& zeile : zeilen) {
+        std::string gelesen;
+        std::getline(text, gelesen);
+        EXPECT_EQ(gelesen, zeile.gefunden) << zeile.text;
+    }
 }
 
 TEST(Printer, AFileThatCannotBeWrittenStartsNoPage) {

@@ -47,6 +47,21 @@ def code_points(code):
     return {code, ord(bytes([code]).decode("cp1252", errors="ignore") or chr(code))}
 
 
+def character_map(table, names):
+    """The program finds a code's glyph at U+F000 plus the code. A PDF reader takes the lowest character that names a
+    glyph for the one it shows, so each glyph is also named by the character it shows; by the characters of its code
+    where that lies beyond 16 bits, belongs to a lower code or is a blank."""
+    cmap = {0xF000 + code: name for code, name in names.items()}
+    shown = {}
+    for code, (_, character) in sorted(table.items()):
+        if ord(character) < 0x10000 and ord(character) not in shown:
+            shown[ord(character)] = names[code]
+    for code, name in names.items():
+        if name not in shown.values():
+            cmap.update({point: name for point in code_points(code) if point not in shown})
+    return cmap | shown
+
+
 def copy_glyph(font, character):
     """Returns the scaled outline and its advance width."""
     name = font.getBestCmap().get(ord(character))
@@ -65,19 +80,17 @@ def build(family, table, fonts, output):
     blank = UNITS_PER_EM // 4
     glyphs = {".notdef": TTGlyphPen(None).glyph(), "space": TTGlyphPen(None).glyph()}
     widths = {".notdef": blank, "space": blank}
-    cmap = {}
+    names = {}
     for code in range(32, 256):
-        name = "space"
+        names[code] = "space"
         if code in table:
             source, character = table[code]
-            name = f"c{code}"
-            glyphs[name], widths[name] = copy_glyph(fonts[source], character)
-        cmap.update(dict.fromkeys(code_points(code), name))
-
+            names[code] = f"c{code}"
+            glyphs[names[code]], widths[names[code]] = copy_glyph(fonts[source], character)
     builder = FontBuilder(UNITS_PER_EM, isTTF=True)
     builder.updateHead(created=TIMESTAMP, modified=TIMESTAMP)
     builder.setupGlyphOrder(list(glyphs))
-    builder.setupCharacterMap(cmap)
+    builder.setupCharacterMap(character_map(table, names))
     builder.setupGlyf(glyphs)
     builder.setupHorizontalMetrics({name: (widths[name], getattr(glyph, "xMin", 0)) for name, glyph in glyphs.items()})
     builder.setupHorizontalHeader(ascent=ASCENT, descent=-DESCENT, lineGap=LINE_GAP)
