@@ -27,14 +27,18 @@ i32 cursorzeilenhoehe() {
     return zgsum(aktuelle_zeileninfo().hoehe, zeilenabstand_am_cursor());
 }
 
+// A line taller than the window is shown down to its end, one beside a graphic from its top.
+bool endet_am_fensterende(i32 hoehe) {
+    return hoehe > g.fenster_unten_zoll - g.fenster_oben_zoll && !g_eff.hat_graphik;
+}
+
 // An activated graphic is what the user looks at, wherever the line beside or below it may be.
 void rolle_senkrecht_zum_cursor() {
     const i32 oben = Cursorzeile_oben_zoll();
     const i32 hoehe = cursorzeilenhoehe();
     if (Graphik_aktiviert() || (oben >= g.fenster_oben_zoll && oben + hoehe <= g.fenster_unten_zoll))
         return;
-    const bool zu_hoch = hoehe > g.fenster_unten_zoll - g.fenster_oben_zoll && !g_eff.hat_graphik;
-    const i32 ziel = zu_hoch ? g.fenster_unten_zoll - hoehe : g.fenster_oben_zoll;
+    const i32 ziel = endet_am_fensterende(hoehe) ? g.fenster_unten_zoll - hoehe : g.fenster_oben_zoll;
     if (ziel != oben)
         verschiebe_ansicht(ziel - oben);
 }
@@ -79,8 +83,13 @@ i32 Cursorzeile_oben_zoll() {
 
 void hole_cursorzeile_ins_fenster() {
     const i32 oben = Cursorzeile_oben_zoll();
-    const i32 ueberstand = oben + cursorzeilenhoehe() - g.fenster_unten_zoll;
-    if (oben < g.fenster_oben_zoll)
+    const i32 hoehe = cursorzeilenhoehe();
+    const i32 ueberstand = oben + hoehe - g.fenster_unten_zoll;
+    // Where the caret is placed after every command, so that the window does not move there and back.
+    if (endet_am_fensterende(hoehe)) {
+        if (ueberstand != 0)
+            verschiebe_ansicht(-ueberstand);
+    } else if (oben < g.fenster_oben_zoll)
         verschiebe_ansicht(g.fenster_oben_zoll - oben);
     else if (ueberstand > 0 && oben > g.fenster_oben_zoll)
         verschiebe_ansicht(-std::min(ueberstand + g.gdi->pixelhoehe_zoll, oben - g.fenster_oben_zoll));
