@@ -175,6 +175,10 @@ bool setzt_einzuege(t_layout_anwendung art, const t_absatz_layout& layout) {
     return false;
 }
 
+t_einzuege einzuege_von(const t_absatz_layout& layout) {
+    return {layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll, layout.rechter_einzug_zoll};
+}
+
 std::optional<std::vector<t_einzuege>> einzuege_im_block(t_layout_anwendung art) {
     if (!Block_definiert())
         return std::nullopt;
@@ -182,7 +186,7 @@ std::optional<std::vector<t_einzuege>> einzuege_im_block(t_layout_anwendung art)
     fuer_jeden_blockabsatz([&](const t_para* p) {
         const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*p->absatzlayout);
         if (setzt_einzuege(art, layout))
-            einzuege.push_back({layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll, layout.rechter_einzug_zoll});
+            einzuege.push_back(einzuege_von(layout));
     });
     return einzuege;
 }

@@ -42,6 +42,8 @@ struct t_einzuege {
     i32 rechts;
 };
 
+t_einzuege einzuege_von(const t_absatz_layout& layout);
+
 // Of each paragraph of the block whose indents applying `g_eff` as `art` sets, in order; nothing without a block.
 std::optional<std::vector<t_einzuege>> einzuege_im_block(t_layout_anwendung art);
 

@@ -30,9 +30,15 @@ bool einzug_passt(i32 einzug_zoll, i32 rechter_einzug_zoll) {
     return x >= c_mindestfreiraum_rand_zoll && x + c_mindesttextbreite_zoll < textende_zoll(rechter_einzug_zoll);
 }
 
-const t_absatz_layout& effektives_layout() {
-    ermittle_effektives_absatzlayout(false);
-    return g_eff;
+// Whether an indent fits each paragraph that it is set in, with that paragraph's other indents as they stand: over a
+// block each one that takes indents as `aendere_absatz` applies them (as components, for a block never changes a
+// table's width), else the cursor paragraph. Where no marked paragraph takes them, the value changes nothing and
+// must fit a paragraph without indents.
+bool passt_ueberall(const std::function<bool(const t_einzuege&)>& passt) {
+    const std::optional<std::vector<t_einzuege>> im_block = einzuege_im_block(t_layout_anwendung::komponenten);
+    if (!im_block)
+        return passt(einzuege_von(ermittle_komplettes_absatzlayout(*g.cur_para->absatzlayout)));
+    return im_block->empty() ? passt(t_einzuege{}) : std::ranges::all_of(*im_block, passt);
 }
 
 void aendere_einzuege(bool passt, t_komponenten einzuege, const std::function<void(t_absatz_layout&)>& aenderung) {
@@ -102,8 +108,10 @@ void makro_zeilenzwischenraum(i32 abstand_zoll) {
 }
 
 void makro_setze_beide_linke_einzuege(i32 erste_zeile_zoll, i32 links_zoll) {
-    const i32 rechts = effektives_layout().rechter_einzug_zoll;
-    aendere_einzuege(einzug_passt(erste_zeile_zoll, rechts) && einzug_passt(links_zoll, rechts),
+    aendere_einzuege(passt_ueberall([=](const t_einzuege& absatz) {
+                         return einzug_passt(erste_zeile_zoll, absatz.rechts) &&
+                                einzug_passt(links_zoll, absatz.rechts);
+                     }),
                      Komponente::erstzeileneinzug | Komponente::linker_einzug, [=](t_absatz_layout& l) {
                          l.erstzeileneinzug_zoll = erste_zeile_zoll;
                          l.linker_einzug_zoll = links_zoll;
@@ -111,15 +119,16 @@ void makro_setze_beide_linke_einzuege(i32 erste_zeile_zoll, i32 links_zoll) {
 }
 
 void makro_setze_linken_einzug_1(i32 erste_zeile_zoll) {
-    aendere_einzuege(einzug_passt(erste_zeile_zoll, effektives_layout().rechter_einzug_zoll),
-                     Komponente::erstzeileneinzug,
-                     [=](t_absatz_layout& l) { l.erstzeileneinzug_zoll = erste_zeile_zoll; });
+    aendere_einzuege(
+        passt_ueberall([=](const t_einzuege& absatz) { return einzug_passt(erste_zeile_zoll, absatz.rechts); }),
+        Komponente::erstzeileneinzug, [=](t_absatz_layout& l) { l.erstzeileneinzug_zoll = erste_zeile_zoll; });
 }
 
 void makro_setze_rechten_einzug(i32 rechts_zoll) {
-    const t_absatz_layout& layout = effektives_layout();
-    const bool passt = einzug_passt(std::max(layout.erstzeileneinzug_zoll, layout.linker_einzug_zoll), -rechts_zoll) &&
-                       textende_zoll(-rechts_zoll) <= papierbreite_zoll() - c_mindestfreiraum_rand_zoll;
+    const bool passt = textende_zoll(-rechts_zoll) <= papierbreite_zoll() - c_mindestfreiraum_rand_zoll &&
+                       passt_ueberall([=](const t_einzuege& absatz) {
+                           return einzug_passt(std::max(absatz.erste_zeile, absatz.links), -rechts_zoll);
+                       });
     aendere_einzuege(passt, Komponente::rechter_einzug,
                      [=](t_absatz_layout& l) { l.rechter_einzug_zoll = -rechts_zoll; });
 }

@@ -11,10 +11,14 @@
 #include "document/codes.h"
 #include "document/effective_layout.h"
 #include "edit/dispatcher.h"
+#include "edit/table_editing.h"
+#include "layout/block_marking.h"
 #include "layout/font_table.h"
 #include "platform/places.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
+#include "support/test_document.h"
+#include "support/test_pages.h"
 #include "support/test_window.h"
 
 namespace {
@@ -83,6 +87,84 @@ TEST(Macro, RefusesBadArguments) {
     EXPECT_EQ(testboxen().pieptoene, 3);
     EXPECT_THAT(testboxen().hole(), ElementsAre());
     EXPECT_FALSE(g.geaendert);
+}
+
+// Over a block, an indent must fit every marked paragraph that takes it, each with its own other indents; a table
+// cell keeps its column. Without a block the cursor paragraph's own indents count. BBB's indents vary, a row of
+// cells (paragraphs 3 to 6) stands between BBB and CCC, the left margin is 2,5 cm and the column 16 cm wide.
+TEST(Macro, AnIndentFitsEveryParagraphThatItChanges) {
+    using E = t_einzuege;
+    constexpr i32 cm = 4252;
+    const auto linke = [](E& e) { e.links = e.erste_zeile = 227 * 150; };
+    const auto erste = [](E& e) { e.erste_zeile = 227 * 150; };
+    const auto rechte = [](E& e) { e.rechts = -340 * 150; };
+    struct Fall {
+        const char* zeile;  // eight or twelve centimetres
+        void (*wirkung)(E&);
+        int von, bis;  // the marked paragraphs; `bis` 0: the cursor in `von`
+        E bbb;
+        bool gesetzt;
+    };
+    const Fall faelle[] = {
+        // From a cell to the text after the table: the cell's own column does not count.
+        {"RECHTER_EINZUG_IST 340", rechte, 4, 7, {}, true},
+        {"RECHTER_EINZUG_IST 340", rechte, 7, 0, {}, true},
+        {"RECHTER_EINZUG_IST 340", rechte, 4, 0, {}, false},
+        {"RECHTER_EINZUG_IST 340", rechte, 1, 2, {5 * cm, 5 * cm, 0}, false},
+        {"RECHTER_EINZUG_IST 340", rechte, 1, 2, {0, 5 * cm, 0}, false},
+        {"RECHTER_EINZUG_IST 340", rechte, 1, 2, {3 * cm, 3 * cm, 0}, true},
+        // BBB's lines would end before they begin.
+        {"LINKE_EINZÜGE_SIND 227", linke, 1, 2, {0, 0, -10 * cm}, false},
+        {"LINKE_EINZÜGE_SIND 227", linke, 1, 0, {0, 0, -10 * cm}, true},
+        {"LINKE_EINZÜGE_SIND 227", linke, 1, 2, {0, 0, -7 * cm}, true},
+        {"EINZUG_ERSTE_ZEILE_IST 227", erste, 1, 2, {0, 0, -10 * cm}, false},
+        {"EINZUG_ERSTE_ZEILE_IST 227", erste, 1, 2, {2 * cm, 0, -7 * cm}, true},
+        {"LINKE_EINZÜGE_SIND 227", linke, 1, 7, {}, true},
+        {"LINKE_EINZÜGE_SIND 227", linke, 2, 5, {0, 0, -10 * cm}, false},
+        // Over cells alone nothing changes, but the value must still fit a paragraph without indents.
+        {"LINKE_EINZÜGE_SIND 227", linke, 3, 5, {}, true},
+        {"LINKE_EINZÜGE_SIND 600", linke, 3, 5, {}, false},
+    };
+    for (const Fall& fall : faelle) {
+        const Schreibfenster fenster("AAA\nBBB\nCCC\n");
+        stelle_cursor(2);
+        lege_neue_zeile_an(3);
+        t_absatz_layout& bbb = lokales_layout(2, c_einzuege);
+        bbb.linker_einzug_zoll = fall.bbb.links;
+        bbb.erstzeileneinzug_zoll = fall.bbb.erste_zeile;
+        bbb.rechter_einzug_zoll = fall.bbb.rechts;
+        const auto einzuege = [] {
+            std::vector<std::tuple<i32, i32, i32, bool>> alle;
+            for (int nummer = 1; nummer <= 7; ++nummer) {
+                const t_absatz_layout l = ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout);
+                alle.emplace_back(l.linker_einzug_zoll, l.erstzeileneinzug_zoll, l.rechter_einzug_zoll, l.ist_zelle());
+            }
+            return alle;
+        };
+        auto erwartet = einzuege();
+        if (fall.gesetzt) {
+            for (int nummer = fall.von; nummer <= std::max(fall.von, fall.bis); ++nummer) {
+                auto& [links, erste_zeile, rechts, zelle] = erwartet[nummer - 1];
+                E e{links, erste_zeile, rechts};
+                if (!zelle || fall.bis == 0)
+                    fall.wirkung(e);
+                erwartet[nummer - 1] = {e.links, e.erste_zeile, e.rechts, zelle};
+            }
+        }
+        stelle_cursor(fall.von);
+        if (fall.bis != 0) {
+            block_fundieren(0, t_show::nur_formatieren);
+            stelle_cursor(fall.bis + 1);
+            block_definieren(t_show::nur_formatieren);
+        }
+        const int pieptoene = testboxen().pieptoene;
+        fuehre_aus(fall.zeile);
+        const std::string name =
+            std::string(fall.zeile) + " over " + std::to_string(fall.von) + "-" + std::to_string(fall.bis);
+        EXPECT_EQ(testboxen().pieptoene - pieptoene, fall.gesetzt ? 0 : 1) << name;
+        EXPECT_EQ(einzuege(), erwartet) << name;
+        EXPECT_THAT(testboxen().hole(), ElementsAre()) << name;
+    }
 }
 
 TEST(Macro, TypesMovesAndMarks) {
