@@ -69,7 +69,8 @@ TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
 // or one of another file whose long name begins alike.
 TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
     const std::string lang(240, 'l');
-    std::string aehnlich = lang.substr(0, 199);  // a character crosses where the name is cut
+    const std::string zwilling = lang.substr(0, 239) + 'm';  // the same up to its last byte, beyond where names are cut
+    std::string aehnlich = lang.substr(0, 199);              // a character crosses where the name is cut
     for (int i = 0; i < 20; ++i)
         aehnlich += "\xC3\xA4";  // ä
     const Pfad datei = testdatei("A.MVK", "alt");
@@ -77,6 +78,7 @@ TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
         testdatei(name, "alt");
     const auto nachbar = [](const std::string& name) { return temporaerer_nachbar(Pfad(name)).dateiname().utf8(); };
     const std::string rest_von_aehnlich = nachbar(aehnlich);
+    EXPECT_TRUE(rest_von_aehnlich.starts_with(".morvek-" + lang.substr(0, 199) + "#")) << rest_von_aehnlich;
     for (const std::string& name : {nachbar("A.MVK"), std::string(".morvek-A.BAK~0000000000000"),
                                     std::string(".morvek-A.BAK~3w5e11264sgsf"), nachbar(lang)})
         testdatei(name, "liegengeblieben");
@@ -91,7 +93,8 @@ TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
                                            ".morvek-A.MVK~03k9x0qa7m2bz0",
                                            ".morvek-A.MVK~3k9x0qa7m2bz",
                                            ".morvek-" + lang.substr(0, 233) + "~03k9x0qa7m2bz",
-                                           rest_von_aehnlich};
+                                           rest_von_aehnlich,
+                                           nachbar(zwilling)};
     for (const std::string& name : bleiben)
         testdatei(name, "fremd");
     fs::create_symlink("opfer", ".morvek-A.MVK~000000000link");
