@@ -213,21 +213,8 @@ void zeichne_graphik(const t_zeilenbild& zeile, t_show anzeige) {
         drucke_graphik(gdi, graphikrahmen(gdi, links, oben));
 }
 
-// The room that the paragraph's graphic takes above the first line and below the last belongs to the line's height,
-// but is marked only with the whole paragraph.
-std::pair<i32, i32> markierte_hoehe(const t_zeilenbild& zeile) {
-    if (Absatz_ist_komplett_markiert())
-        return {zeile.oben, zeile.unten()};
-    const t_absatz_layout& layout = g_formatiertes_layout;
-    const TGdi& gdi = zeile.gdi;
-    const i32 oben = zeile.hoehe.davor > 0 ? zeile.hoehe.davor - gdi.screenquant_y(layout.abstand_vor_zoll) : 0;
-    const i32 unten = zeile.hoehe.danach > 0 ? zeile.hoehe.danach - gdi.screenquant_y(layout.abstand_nach_zoll) : 0;
-    return {zeile.oben + oben, zeile.unten() - unten};
-}
-
 void invertiere_block(const t_zeilenbild& zeile) {
     const bool zelle = g_formatiertes_layout.ist_zelle();
-    const auto [oben, unten] = markierte_hoehe(zeile);
     const auto ist_markiert = [](const t_zeichenbild& eintrag) { return eintrag.im_block; };
     fuer_jede_strecke(zeile.eintraege, ist_markiert, passt_immer, [&](t_strecke block) {
         const auto bis_zum_rand = [&](bool am_rand) {
@@ -236,7 +223,7 @@ void invertiere_block(const t_zeilenbild& zeile) {
         const i32 links = bis_zum_rand(&block.front() == &zeile.eintraege.front()) ? 0 : block.front().x;
         const i32 rechts =
             bis_zum_rand(&block.back() == &zeile.eintraege.back()) ? rechter_fensterrand_zoll() : block.back().x_ende;
-        zeile.gdi.reverse_fenster_zoll(links, oben, rechts, unten);
+        zeile.gdi.reverse_fenster_zoll(links, zeile.oben, rechts, zeile.unten());
     });
 }
 

@@ -100,27 +100,6 @@ TEST(LineDisplay, InvertsTheBlockUpToTheWindowsEdgeWhereItGoesOn) {
     EXPECT_EQ(unterschied(vorher, markiert).unten, 2 * c_zeilenhoehe);
 }
 
-// The room that a graphic takes below the line beside it is not the line's: a marked word is inverted over its line
-// alone, a marked paragraph down to its graphic's bottom.
-TEST(LineDisplay, InvertsAWordBesideAGraphicOverItsLineOnly) {
-    const Courierdokument dokument("abcd efgh\nunten");
-    ermittle_effektives_absatzlayout(true);
-    g_eff.hat_graphik = true;
-    g_eff.graphik = {.oben = 0, .unten = 5000, .links = 0, .rechts = 3000};
-    schreibe_effektives_absatzlayout(t_layout_anwendung::graphik, true);
-    Testleinwand fenster(400, 80);
-    g.einblenden = false;
-    const Bild vorher = neu_gezeichnet(fenster);
-    format_and_show_para(t_show::nur_formatieren);
-    const int graphik_unten = g.gdi->geraet_y(g_para_info.hoehe);
-    ASSERT_GT(graphik_unten, 2 * c_zeilenhoehe);
-    for (const auto& [von, bis, unten] : {std::tuple{2, 4, c_zeilenhoehe}, {1, 1, graphik_unten}}) {
-        markiere(1, von, 1 + (bis == 1), bis);
-        stelle_cursor(1);
-        EXPECT_EQ(unterschied(vorher, neu_gezeichnet(fenster)).unten, unten) << von;
-    }
-}
-
 TEST(LineDisplay, HyphenatesCkAndLeavesTrailingBlanksPlain) {
     const std::string vorn = mal(70, "x");
     EXPECT_EQ(unterschied(ohne_marken(vorn + " Zuc{5}ker"), ohne_marken(vorn + " Zuk-ker")), Rechteck{});
