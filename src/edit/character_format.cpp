@@ -10,7 +10,6 @@
 #include "edit/typing.h"
 #include "layout/block_marking.h"
 #include "layout/redisplay.h"
-#include "layout/viewport.h"
 
 namespace {
 
@@ -91,13 +90,11 @@ void markiere_cursorzeichen() {
     setze_normalblock(anfang, blockgrenze_am_cursor());
 }
 
-void zeige_block_oder_absatz(bool ganzes_fenster, const t_fensteranker& anker) {
-    if (ganzes_fenster || g.cur_para->absatzlayout->ist_zelle()) {
-        halte_fensteranker(anker);
+void zeige_block_oder_absatz(bool ganzes_fenster) {
+    if (ganzes_fenster || g.cur_para->absatzlayout->ist_zelle())
         format_and_show_all_visible();
-    } else {
+    else
         Format_and_show_para_komplett();
-    }
 }
 
 void formatiere(const t_zeichen_layout& z, t_attribute attribute) {
@@ -110,7 +107,6 @@ void formatiere(const t_zeichen_layout& z, t_attribute attribute) {
         markiere_cursorzeichen();
     const bool ganzes_fenster =
         !ohne_block && (!g.block.in_einem_absatz() || g.block.blockart != t_blockart::normalblock);
-    const t_fensteranker anker = liefere_fensteranker();
 
     if (g.block.blockart == t_blockart::spaltenblock)
         formatiere_spaltenblock(z, attribute);
@@ -119,7 +115,7 @@ void formatiere(const t_zeichen_layout& z, t_attribute attribute) {
 
     if (ohne_block)
         g.block = {};
-    zeige_block_oder_absatz(ganzes_fenster, anker);
+    zeige_block_oder_absatz(ganzes_fenster);
 }
 
 }  // namespace
@@ -155,7 +151,6 @@ void Ex_wirf_verweiseintrag_raus() {
 void Qy_block_upcase() {
     if (!Block_definiert())
         return;
-    const t_fensteranker anker = liefere_fensteranker();
     fuer_jeden_blockabsatz([](t_para* p) {
         const t_markierung markiert = markierung_im_absatz(p);
         for (int pos = markiert.von; pos <= markiert.bis; pos = naechste_zeichenposition(p, pos))
@@ -165,5 +160,5 @@ void Qy_block_upcase() {
     Set_file_changed();
     const bool ganzes_fenster = !g.block.in_einem_absatz();
     deaktiviere_evtl_block(t_show::nur_formatieren);
-    zeige_block_oder_absatz(ganzes_fenster, anker);
+    zeige_block_oder_absatz(ganzes_fenster);
 }

@@ -4,7 +4,6 @@
 #include "base/messages/document.h"
 #include "document/document.h"
 #include "layout/redisplay.h"
-#include "layout/viewport.h"
 
 namespace {
 
@@ -20,15 +19,13 @@ bool hat_rahmenstil(const t_absatz_layout& layout) {
            rahmen == Rahmen::gitter;
 }
 
-void zeige_ergebnis(t_show anzeige, bool ganzes_fenster, const t_fensteranker& anker) {
+void zeige_ergebnis(t_show anzeige, bool ganzes_fenster) {
     if (!auf_bildschirm(anzeige))
         return;
-    if (ganzes_fenster) {
-        halte_fensteranker(anker);
+    if (ganzes_fenster)
         format_and_show_all_visible();
-    } else {
+    else
         Format_and_show_para_komplett();
-    }
 }
 
 }  // namespace
@@ -41,15 +38,13 @@ void wende_effektives_absatzlayout_an(bool forced, bool nur_cursorabsatz, t_layo
     if (!forced && !hat_komponenten)
         return;
 
-    const t_fensteranker anker = liefere_fensteranker();
     schreibe_effektives_absatzlayout(art, nur_cursorabsatz, tabs_behalten);
     const bool nachbarn_betroffen = g_eff.gueltig.any(Komponente::rahmen) ||
                                     (g_eff.gueltig.any(c_einzuege) && hat_rahmenstil(*g.cur_para->absatzlayout));
-    zeige_ergebnis(anzeige, nachbarn_betroffen || (!nur_cursorabsatz && anderer_absatz_markiert()), anker);
+    zeige_ergebnis(anzeige, nachbarn_betroffen || (!nur_cursorabsatz && anderer_absatz_markiert()));
 }
 
 void weise_anderes_basislayout_zu(t_absatz_layout* basis, t_show anzeige, bool tabellenbreite_halten) {
-    const t_fensteranker anker = liefere_fensteranker();
     setze_basislayout(basis, tabellenbreite_halten);
-    zeige_ergebnis(anzeige, true, anker);
+    zeige_ergebnis(anzeige, true);
 }

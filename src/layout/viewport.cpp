@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "document/effective_layout.h"
 #include "document/page_geometry.h"
 #include "document/view.h"
 #include "layout/caret.h"
@@ -149,33 +148,6 @@ void gehe_zum_absatz_bei(i32 y, i32 toleranz) {
     }
     while (y - toleranz >= g.absatz_y_zoll + g_para_info.hoehe && gehe_zum_absatz_darunter()) {
     }
-}
-
-t_fensteranker liefere_fensteranker() {
-    const EffMerker eff;  // a layout about to be applied may stand there
-    t_fensteranker anker{};
-    {
-        const CursorMerker cursor;
-        gehe_zum_absatz_bei(g.fenster_oben_zoll);
-        anker = {g.cur_absatznummer, g.absatz_y_zoll};
-    }
-    // The walk laid out other paragraphs; callers take the cursor paragraph's old height from its layout.
-    format_and_show_para(t_show::nur_formatieren);
-    return anker;
-}
-
-void halte_fensteranker(const t_fensteranker& anker) {
-    i32 abstand = 0;
-    {
-        const CursorMerker cursor;
-        format_and_show_para(t_show::nur_formatieren);
-        while (g.cur_absatznummer > anker.absatznummer && gehe_zum_absatz_darueber()) {
-        }
-        if (g.cur_absatznummer == anker.absatznummer)
-            abstand = anker.y_zoll - g.absatz_y_zoll;
-    }
-    g.absatz_y_zoll += abstand;
-    format_and_show_para(t_show::nur_formatieren);
 }
 
 void zeichne_angeschnittene_reihe_neu() {

@@ -40,17 +40,6 @@ void rolle_ansicht(i32 abstand_zoll);
 // It stays where it is while the height misses its paragraph by less than `toleranz`.
 void gehe_zum_absatz_bei(i32 y, i32 toleranz = 0);
 
-// The paragraph or table line at the window's top, and where it stands.
-struct t_fensteranker {
-    i32 absatznummer;
-    i32 y_zoll;
-};
-t_fensteranker liefere_fensteranker();
-
-// A redraw keeps the cursor's paragraph in its place, so paragraphs above it that grew would reach out of the window
-// at its top. This moves the cursor's paragraph instead, so that the anchor's stands where it stood. Draws nothing.
-void halte_fensteranker(const t_fensteranker& anker);
-
 // Draws anew the paragraph or table line that the window's top edge cuts, and lays the cursor's out again. Smooth
 // shapes are shaded a little differently where the image's edge cuts them, so a row that scrolling the pixels has
 // moved under that edge must be drawn where it now stands to look as drawing the window anew makes it look.

@@ -146,33 +146,4 @@ TEST(CursorMovement, ALineCutByTheWindowsTopIsDrawnAnew) {
     }
 }
 
-// The paragraph at the window's top stays there when paragraphs between it and the cursor grow; the cursor's
-// paragraph moves instead. A type size and a space before, each over the title and the next paragraph's start.
-TEST(CursorMovement, AParagraphThatGrowsAboveTheCursorStaysBelowTheWindowsTop) {
-    const auto groesser = [] {
-        g_ex.zeichenlayout = {.gueltig = Attribut::groesse, .groesse = 16};
-        ex(zeichenlayout_anwenden);
-    };
-    const auto mit_abstand = [] {
-        g_ex.absatzlayout = {};
-        g_ex.absatzlayout.gueltig = Komponente::abstand_vor;
-        g_ex.absatzlayout.abstand_vor_zoll = 2000;
-        ex(absatzlayout_anwenden);
-    };
-    for (const auto& aendern : {+groesser, +mit_abstand})
-        for (const int zeile : {1, 3}) {
-            Schreibfenster fenster("Titel\n" + nummerierte_absaetze(30));
-            for (int i = 1; i < zeile; ++i)
-                ex(runter);
-            ex(absatz_markieren);
-            aendern();
-            ex(runter);
-            EXPECT_TRUE(fenster.zeigt_den_text()) << zeile;
-            const CursorMerker zurueck;
-            gehe_zum_absatz_bei(g.fenster_oben_zoll);
-            EXPECT_EQ(g.cur_absatznummer, 1) << zeile;
-            EXPECT_EQ(g.absatz_y_zoll, g.fenster_oben_zoll) << zeile;
-        }
-}
-
 }  // namespace
