@@ -72,6 +72,7 @@ TEST(Help, SearchFindsTheShownTextAndNotItsMarks) {
     auto* liste = fenster->findChild<QListWidget*>();
     for (const auto& [wort, titel, gefunden] : {std::tuple{"Exponent und Index", "Formeleditor", true},
                                                 {"Kopftext des Bereichs, in dem", "Kopf- und Fußtexte", true},
+                                                {"eigenen Fenster, Dokument", "Kopf- und Fußtexte", true},
                                                 {"**", "Formeleditor", false},
                                                 {"(1010)", "Kopf- und Fußtexte", false}}) {
         suche->setText(wort);
