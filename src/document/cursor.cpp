@@ -139,6 +139,11 @@ int vorherige_cursorstelle(const t_para* p, int pos) {
     return std::max(pos, 0);
 }
 
+char zeichen_vor_cursorstelle(const t_para* p, int pos) {
+    const int davor = vorherige_cursorstelle(p, pos);
+    return davor == 0 ? c_eo_para : p->zeichen(davor);
+}
+
 int zeichenposition_ab(const t_para* p, int pos) {
     pos = std::clamp(pos, 1, p->textlaenge());
     for (t_code code = naechster_code(p->text(), 1); code && code.pos <= pos;

@@ -74,6 +74,8 @@ bool ist_cursorstelle(const t_para* p, int pos);
 int cursorstelle_ab(const t_para* p, int pos);
 // The place for the cursor in front of `pos`, passing what is none; 0 when there is none in the paragraph.
 int vorherige_cursorstelle(const t_para* p, int pos);
+// What stands in front of the cursor at `pos`, pagination's breaks passed; the paragraph end at the paragraph's start.
+char zeichen_vor_cursorstelle(const t_para* p, int pos);
 
 // The first character position at or behind `pos`, which may lie anywhere; at most the paragraph's end.
 int zeichenposition_ab(const t_para* p, int pos);

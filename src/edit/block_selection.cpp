@@ -16,9 +16,10 @@ constexpr zeichenmenge c_zwischenraum{' ', Steuerzeichen::hartes_blank};
 constexpr zeichenmenge c_blank{' '};
 constexpr zeichenmenge c_alle_zeichen = zeichenmenge::bereich(0, 255);
 
+// Not onto the breaks that open the paragraph, nor onto pagination's.
 void gehe_links_ueber(const zeichenmenge& menge) {
-    while (menge[Current_char()] && !Is_first_char_of_para())
-        Give_prev_char_of_para();
+    for (int davor; menge[Current_char()] && (davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos)) != 0;)
+        g.zeichen_pos = davor;
 }
 
 void gehe_rechts_ueber(const zeichenmenge& menge) {
