@@ -16,9 +16,11 @@ constexpr zeichenmenge c_zwischenraum{' ', Steuerzeichen::hartes_blank};
 constexpr zeichenmenge c_blank{' '};
 constexpr zeichenmenge c_alle_zeichen = zeichenmenge::bereich(0, 255);
 
-// Not onto the breaks that open the paragraph, nor onto pagination's.
+// Not back onto a page or column break: what is marked starts behind it.
 void gehe_links_ueber(const zeichenmenge& menge) {
-    for (int davor; menge[Current_char()] && (davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos)) != 0;)
+    for (int davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos);
+         menge[Current_char()] && davor != 0 && !g_array_seiten_umbrueche[g.cur_para->zeichen(davor)];
+         davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos))
         g.zeichen_pos = davor;
 }
 

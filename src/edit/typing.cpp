@@ -164,22 +164,11 @@ void verbinde_mit_vorherigem(t_show show) {
     Evtl_von_oben_nachziehen();
 }
 
-// Where the paragraph opens with a page or column break of the user's, the split goes in front of it: the break stays
-// with the text, and the new empty paragraph on the page before, where the cursor reaches it.
-int vor_den_umbruechen_des_benutzers(const t_para* absatz, int pos) {
-    for (int stelle = erste_zeichenposition(absatz); stelle < pos; stelle = naechste_zeichenposition(absatz, stelle))
-        if (!g_array_systemumbrueche[absatz->zeichen(stelle)])
-            return stelle;
-    return pos;
-}
-
 // Splits the text at the cursor. Both parts share the layout, except for a graphic and an area start.
 void teile_absatz() {
     t_para* const erster = g.cur_para;
     // Behind the breaks that open the paragraph the cursor stands at its start.
     const bool vor_dem_absatz = vorherige_cursorstelle(erster, g.zeichen_pos) == 0 && !Is_last_para();
-    if (vor_dem_absatz)
-        g.zeichen_pos = vor_den_umbruechen_des_benutzers(erster, g.zeichen_pos);
     const std::string codes = liefere_transformation({}, zeichenlayout_an(erster, g.zeichen_pos), false);
     t_para* const zweiter = erzeuge_para(codes + erster->text().substr(g.zeichen_pos - 1), erster->absatzlayout);
     erster->ersetze(g.zeichen_pos, erster->textlaenge() - g.zeichen_pos, {});

@@ -5,6 +5,7 @@
 #include "base/character_classes.h"
 #include "document/config.h"
 #include "document/cursor.h"
+#include "document/layout_store.h"
 #include "edit/commands/go_to.h"
 #include "edit/dispatcher.h"
 #include "edit/keyboard.h"
@@ -178,29 +179,58 @@ TEST(CursorAtBreaks, ReturnBehindAPageMarkLeavesTheAreaStartWithTheText) {
     }
 }
 
-TEST(CursorAtBreaks, ReturnAtTheStartBehindAUsersBreakLeavesTheNewParagraphOnThePageBefore) {
+TEST(CursorAtBreaks, TheUsersBreakThatOpensTheDocumentLeavesItsFirstPageWithinReach) {
     for (const char* umbruch : {"{12}", "{17}"}) {
         SCOPED_TRACE(umbruch);
         const std::string u = umbruch;
-        {
-            const Schreibfenster fenster(u + "Kapitel 2\n");
-            EXPECT_EQ(nach(textanfang), u + "|Kapitel 2\n");
-            EXPECT_EQ(nach(neuer_absatz), "\n" + u + "|Kapitel 2\n");
-            EXPECT_EQ(nach(hoch), "|\n" + u + "Kapitel 2\n");
-            ex_text("Titelblatt");
-            EXPECT_EQ(text_mit_cursor(), "Titelblatt|\n" + u + "Kapitel 2\n");
-            erwarte_sichtbar_vor_dem_cursor("Titelblatt");
-        }
-        {
-            const Schreibfenster fenster("Eins\n" + u + "Zwei\n");
-            beginne_bereich_bei(2);
-            klicke(2, 2);
-            Aktionen_nach_kommando();
-            EXPECT_EQ(nach(neuer_absatz), "Eins\n\n" + u + "|Zwei\n");
-            EXPECT_TRUE(absatz(3)->absatzlayout->beginnt_bereich);
-            EXPECT_EQ(nach(hoch), "Eins\n|\n" + u + "Zwei\n");
-        }
+        Schreibfenster fenster(u + "Kapitel 2\n");
+        EXPECT_EQ(nach(textanfang), "|" + u + "Kapitel 2\n");
+        for (const t_kommando kommando : {hoch, links, zeilenanfang, absatz_zurueck})
+            EXPECT_EQ(nach(kommando), "|" + u + "Kapitel 2\n");
+        EXPECT_EQ(nach(runter), u + "|Kapitel 2\n");
+        EXPECT_EQ(nach(hoch), "|" + u + "Kapitel 2\n");
+        EXPECT_EQ(nach(rechts), u + "|Kapitel 2\n");
+        EXPECT_EQ(nach(links), "|" + u + "Kapitel 2\n");
+        ex_text("Titelblatt");
+        EXPECT_EQ(text_mit_cursor(), "Titelblatt|" + u + "Kapitel 2\n");
+        erwarte_sichtbar_vor_dem_cursor("Titelblatt");
+        EXPECT_EQ(nach(neuer_absatz), "Titelblatt\n" + u + "|Kapitel 2\n");
+        ex(hoch);
+        ex(zeilenanfang);
+        ex_text("Oben");
+        EXPECT_EQ(text_mit_cursor(), "Oben|Titelblatt\n" + u + "Kapitel 2\n");
+        EXPECT_TRUE(fenster.zeigt_den_text());
     }
+}
+
+TEST(CursorAtBreaks, TheUsersBreakBehindATableLineOrAtAnAreaStartCanBeTypedInFrontOf) {
+    {
+        const Schreibfenster fenster("a\nb\nc\n{12}unten\n");
+        for (int zelle = 1; zelle <= 3; ++zelle) {
+            t_absatz_layout& layout = privates_layout(absatz(zelle));
+            layout.zellenzahl = 3;
+            layout.spalte = static_cast<u8>(zelle);
+        }
+        klicke(4, 1);
+        Aktionen_nach_kommando();
+        ex_text("X");
+        EXPECT_EQ(text_mit_cursor(), "a\nb\nc\nX|{12}unten\n");
+        erwarte_sichtbar_vor_dem_cursor("X");
+    }
+    {
+        const Schreibfenster fenster("Eins\n{12}Zwei\n");
+        beginne_bereich_bei(2);
+        klicke(2, 1);
+        Aktionen_nach_kommando();
+        ex_text("X");
+        EXPECT_EQ(text_mit_cursor(), "Eins\nX|{12}Zwei\n");
+        erwarte_sichtbar_vor_dem_cursor("X");
+    }
+    // Elsewhere the line before the break is that place, and Return behind the break opens a line behind it.
+    const Schreibfenster fenster("Eins\n{12}Zwei\n");
+    klicke(2, 1);
+    Aktionen_nach_kommando();
+    EXPECT_EQ(nach(neuer_absatz), "Eins\n{12}\n|Zwei\n");
 }
 
 TEST(CursorAtBreaks, AQuoteOpensAtTheStartOfALineBesideABreak) {
@@ -258,11 +288,20 @@ TEST(CursorAtBreaks, UndoBringsBackTheBreakThatDeletingTheBlankInFrontOfItTookAw
 }
 
 TEST(CursorAtBreaks, ASentenceBeginsBehindTheBreaksThatOpenItsParagraph) {
-    const Schreibfenster fenster("Eins\n{12}Satz eins. Satz zwei.\n");
-    klicke(2, 4);
-    Aktionen_nach_kommando();
-    ex(satz_markieren);
-    EXPECT_EQ(nach(entfernen), "Eins\n{12}|Satz zwei.\n");
+    const t_fall faelle[] = {
+        {1, 4, {}, "{12}|Satz zwei.\n"},
+        {2, 4, {}, "Eins\n{12}|Satz zwei.\n"},
+        {1, 8, {}, "Eins{12}|Satz zwei.\n"},
+    };
+    for (const t_fall& fall : faelle) {
+        std::string text = fall.ergebnis;
+        text.replace(text.find('|'), 1, "Satz eins. ");
+        const Schreibfenster fenster(text);
+        klicke(fall.absatz, fall.zeichen);
+        Aktionen_nach_kommando();
+        ex(satz_markieren);
+        EXPECT_EQ(nach(entfernen), fall.ergebnis);
+    }
 }
 
 }  // namespace
