@@ -9,6 +9,7 @@
 #include "edit/commands/go_to.h"
 #include "edit/dispatcher.h"
 #include "edit/keyboard.h"
+#include "layout/block_marking.h"
 #include "layout/caret.h"
 #include "layout/line.h"
 #include "layout/viewport.h"
@@ -203,6 +204,14 @@ TEST(CursorAtBreaks, TheUsersBreakThatOpensTheDocumentLeavesItsFirstPageWithinRe
     }
 }
 
+void tippe_vor_den_umbruch(int absatznummer, std::string_view ergebnis) {
+    klicke(absatznummer, 1);
+    Aktionen_nach_kommando();
+    ex_text("X");
+    EXPECT_EQ(text_mit_cursor(), ergebnis);
+    erwarte_sichtbar_vor_dem_cursor("X");
+}
+
 TEST(CursorAtBreaks, TheUsersBreakBehindATableLineOrAtAnAreaStartCanBeTypedInFrontOf) {
     {
         const Schreibfenster fenster("a\nb\nc\n{12}unten\n");
@@ -211,20 +220,12 @@ TEST(CursorAtBreaks, TheUsersBreakBehindATableLineOrAtAnAreaStartCanBeTypedInFro
             layout.zellenzahl = 3;
             layout.spalte = static_cast<u8>(zelle);
         }
-        klicke(4, 1);
-        Aktionen_nach_kommando();
-        ex_text("X");
-        EXPECT_EQ(text_mit_cursor(), "a\nb\nc\nX|{12}unten\n");
-        erwarte_sichtbar_vor_dem_cursor("X");
+        tippe_vor_den_umbruch(4, "a\nb\nc\nX|{12}unten\n");
     }
     {
         const Schreibfenster fenster("Eins\n{12}Zwei\n");
         beginne_bereich_bei(2);
-        klicke(2, 1);
-        Aktionen_nach_kommando();
-        ex_text("X");
-        EXPECT_EQ(text_mit_cursor(), "Eins\nX|{12}Zwei\n");
-        erwarte_sichtbar_vor_dem_cursor("X");
+        tippe_vor_den_umbruch(2, "Eins\nX|{12}Zwei\n");
     }
     // Elsewhere the line before the break is that place, and Return behind the break opens a line behind it.
     const Schreibfenster fenster("Eins\n{12}Zwei\n");
@@ -292,6 +293,7 @@ TEST(CursorAtBreaks, ASentenceBeginsBehindTheBreaksThatOpenItsParagraph) {
         {1, 4, {}, "{12}|Satz zwei.\n"},
         {2, 4, {}, "Eins\n{12}|Satz zwei.\n"},
         {1, 8, {}, "Eins{12}|Satz zwei.\n"},
+        {1, 1, {}, "{12}|Satz zwei.\n"},
     };
     for (const t_fall& fall : faelle) {
         std::string text = fall.ergebnis;
@@ -301,6 +303,13 @@ TEST(CursorAtBreaks, ASentenceBeginsBehindTheBreaksThatOpenItsParagraph) {
         Aktionen_nach_kommando();
         ex(satz_markieren);
         EXPECT_EQ(nach(entfernen), fall.ergebnis);
+    }
+    for (const char* text : {"{12}\nZwei\n", "Eins\n{14}\nZwei\n"}) {
+        const Schreibfenster fenster(text);
+        klicke(*text == 'E' ? 2 : 1, 2);
+        Aktionen_nach_kommando();
+        ex(satz_markieren);
+        EXPECT_FALSE(Block_definiert()) << text;
     }
 }
 
