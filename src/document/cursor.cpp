@@ -116,6 +116,18 @@ int vorherige_zeichenposition(const t_para* p, int pos) {
     return pos;
 }
 
+namespace {
+
+// No line stands in front of the paragraph on the page before: the document's first, the first behind a table line, the
+// first of an area.
+bool nichts_davor(const t_para* p) {
+    const t_absatz_layout& layout = *p->absatzlayout;
+    return !layout.ist_zelle() &&
+           (!p->vorheriger || p->vorheriger->absatzlayout->ist_zelle() || layout.beginnt_bereich);
+}
+
+}  // namespace
+
 bool ist_cursorstelle(const t_para* p, int pos) {
     const char zeichen = p->zeichen(pos);
     if (!g_array_seiten_umbrueche[zeichen])
@@ -123,7 +135,7 @@ bool ist_cursorstelle(const t_para* p, int pos) {
     if (g_array_systemumbrueche[zeichen])
         return false;
     const int davor = vorherige_zeichenposition(p, pos);
-    return davor >= 1 && !g_array_zeilen_terminatoren[p->zeichen(davor)];
+    return davor >= 1 ? !g_array_zeilen_terminatoren[p->zeichen(davor)] : nichts_davor(p);
 }
 
 int cursorstelle_ab(const t_para* p, int pos) {
@@ -137,6 +149,11 @@ int vorherige_cursorstelle(const t_para* p, int pos) {
         pos = vorherige_zeichenposition(p, pos);
     while (pos >= 1 && !ist_cursorstelle(p, pos));
     return std::max(pos, 0);
+}
+
+char zeichen_vor_cursorstelle(const t_para* p, int pos) {
+    const int davor = vorherige_cursorstelle(p, pos);
+    return davor == 0 ? c_eo_para : p->zeichen(davor);
 }
 
 int zeichenposition_ab(const t_para* p, int pos) {

@@ -68,12 +68,16 @@ int Anzahl_reale_zeichen();
 
 // The breaks that pagination writes, and a break at the start of a paragraph or line, are no places for the cursor:
 // they form lines of their own, and what is typed in front of them would stand on the line or page before. A break
-// that the user put behind text stays one, as the end of that text's line.
+// that the user put behind text stays one, as the end of that text's line. So does the user's break that opens a
+// paragraph with no line in front of it on the page before (the document's first, say): its line is the only place
+// there, and what is typed in front of it stands in that line.
 bool ist_cursorstelle(const t_para* p, int pos);
 // The first place for the cursor at or behind the character position `pos`.
 int cursorstelle_ab(const t_para* p, int pos);
 // The place for the cursor in front of `pos`, passing what is none; 0 when there is none in the paragraph.
 int vorherige_cursorstelle(const t_para* p, int pos);
+// What stands in front of the cursor at `pos`, pagination's breaks passed; the paragraph end at the paragraph's start.
+char zeichen_vor_cursorstelle(const t_para* p, int pos);
 
 // The first character position at or behind `pos`, which may lie anywhere; at most the paragraph's end.
 int zeichenposition_ab(const t_para* p, int pos);

@@ -16,9 +16,12 @@ constexpr zeichenmenge c_zwischenraum{' ', Steuerzeichen::hartes_blank};
 constexpr zeichenmenge c_blank{' '};
 constexpr zeichenmenge c_alle_zeichen = zeichenmenge::bereich(0, 255);
 
+// Not back onto a page or column break: what is marked starts behind it.
 void gehe_links_ueber(const zeichenmenge& menge) {
-    while (menge[Current_char()] && !Is_first_char_of_para())
-        Give_prev_char_of_para();
+    for (int davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos);
+         menge[Current_char()] && davor != 0 && !g_array_seiten_umbrueche[g.cur_para->zeichen(davor)];
+         davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos))
+        g.zeichen_pos = davor;
 }
 
 void gehe_rechts_ueber(const zeichenmenge& menge) {
@@ -69,14 +72,16 @@ void Def_cur_word_as_block() {
 }
 
 void Def_cur_sentence_as_block() {
-    if (abgelehnt(Is_first_char_of_para() && Is_last_char_of_para()))
+    // At the paragraph's end the sentence before it is meant; breaks are none.
+    const int davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos);
+    if (abgelehnt(Is_last_char_of_para() && (davor == 0 || g_array_seiten_umbrueche[g.cur_para->zeichen(davor)])))
         return;
     constexpr zeichenmenge satzinneres = c_alle_zeichen - g_array_satzendezeichen;
     if (Is_last_char_of_para())
-        Give_prev_char_of_para();
+        g.zeichen_pos = davor;
     gehe_links_ueber(g_array_satzendezeichen);
     gehe_links_ueber(satzinneres);
-    gehe_rechts_ueber(g_array_satzendezeichen + c_zwischenraum);
+    gehe_rechts_ueber(g_array_satzendezeichen + c_zwischenraum + g_array_seiten_umbrueche);
     verankere(t_show::bildschirm);
     gehe_rechts_ueber(satzinneres);
     if (!Is_last_char_of_para())

@@ -188,8 +188,7 @@ void ziehe_nach(i32 weg, t_streifen zeile) {
 }
 
 char zeichen_vor_cursor() {
-    const int davor = vorherige_cursorstelle(g.cur_para, g.zeichen_pos);
-    return davor == 0 ? c_eo_para : g.cur_para->zeichen(davor);
+    return zeichen_vor_cursorstelle(g.cur_para, g.zeichen_pos);
 }
 
 // The runs that word movement passes over. Tabs are stops of their own.

@@ -81,9 +81,9 @@ void starte_makro(std::string_view name) {
 char mit_anfuehrungsregel(char zeichen, bool typographisch) {
     if (!typographisch || !IN_(zeichen, '"', '\''))
         return zeichen;
-    const bool oeffnend =
-        Is_first_char_of_para() ||
-        IN_(g.cur_para->zeichen(vorherige_zeichenposition(g.cur_para, g.zeichen_pos)), ' ', '\t', '(');
+    // The start of a line opens, behind a break as behind the paragraph's start.
+    const char davor = zeichen_vor_cursorstelle(g.cur_para, g.zeichen_pos);
+    const bool oeffnend = IN_(davor, ' ', '\t', '(') || g_array_zeilen_terminatoren[davor];
     if (zeichen == '"')
         return oeffnend ? "„"_c : "“"_c;
     return oeffnend ? "‘"_c : "’"_c;

@@ -46,12 +46,26 @@ void loesche_feldkoerper(int pos) {
 }
 
 // Removes the character at `pos` and puts the cursor on the one behind it.
+// Pagination's breaks at a seam, where text was taken out, would keep the two sides on different lines or pages until
+// the next run writes them anew; they go, so that the seam shows at once.
+void entferne_systemumbrueche_ab(t_para* absatz, int pos) {
+    while (pos <= absatz->textlaenge()) {
+        if (absatz->zeichen(pos) == c_esc)
+            pos = naechster_code(absatz->text(), pos).ende();
+        else if (g_array_systemumbrueche[absatz->zeichen(pos)])
+            absatz->ersetze(pos, 1, {});
+        else
+            break;
+    }
+}
+
 void loesche_zeichen_an(int pos, t_show show) {
     const bool ist_feld = g.cur_para->zeichen(pos) == c_nul;
     const bool mitten_in_der_zeile = pos >= g_zeile[1].index && pos < aktuelle_zeileninfo().letztes_zeichen;
     if (ist_feld)
         loesche_feldkoerper(pos);
     delete_string_from_para(g.cur_para, pos, 1, true);
+    entferne_systemumbrueche_ab(g.cur_para, pos);
     g.cur_para->codes_an_blockgrenzen = true;
     g.zeichen_pos = naechste_zeichenposition(g.cur_para, pos - 1);
 
@@ -130,6 +144,7 @@ void verbinde_mit_vorherigem(t_show show) {
         change_reference_entry(zweiter, erster);
     const int naht = erster->textlaenge();
     erster->ersetze(naht, 1, zweiter->text());
+    entferne_systemumbrueche_ab(erster, naht);
     uebernimm_layout(erster, zweiter);
     unchain_and_free_para(zweiter);
     g.cur_p_static_section = bereich;
@@ -350,15 +365,23 @@ void Do_toggle_case() {
 void Do_vertausche_zeichen() {
     t_para* const absatz = g.cur_para;
     const int b = g.zeichen_pos;
-    const int a = Is_first_char_of_para() ? 0 : vorherige_zeichenposition(absatz, b);
+    // Pagination's breaks in between are passed; a break of the user's stays where it is.
+    const int a = vorherige_cursorstelle(absatz, b);
+    const auto fest = [&](int pos) {
+        return absatz->zeichen(pos) == c_nul || g_array_seiten_umbrueche[absatz->zeichen(pos)];
+    };
     // A placeholder cannot leave its field.
-    if (a == 0 || Is_last_char_of_para() || absatz->zeichen(a) == c_nul || absatz->zeichen(b) == c_nul) {
+    if (a == 0 || Is_last_char_of_para() || fest(a) || fest(b)) {
         beep();
         return;
     }
     const auto [vorn, hinten] = vertauscht(a, b);
     const std::size_t bisher = b - a + 1;
-    const std::string neu = vorn + hinten;
+    std::string umbrueche;
+    for (int pos = a + 1; pos < b; ++pos)
+        if (g_array_systemumbrueche[absatz->zeichen(pos)])
+            umbrueche += absatz->zeichen(pos);
+    const std::string neu = vorn + hinten + umbrueche;
     if (neu.size() > bisher && !absatz_hat_platz_fuer(neu.size() - bisher))
         return;
     absatz->ersetze(a, static_cast<int>(bisher), neu);

@@ -37,7 +37,8 @@ bool Is_last_line_of_para() {
 }
 
 bool ist_cursorzeile(int zeile) {
-    return !zeileninfo(zeile).umbruchzeile;
+    return !zeileninfo(zeile).umbruchzeile ||
+           (zeile == 1 && ist_cursorstelle(g.cur_para, zeileninfo(1).letztes_zeichen));
 }
 
 int letzte_cursorstelle_der_zeile() {

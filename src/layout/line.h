@@ -65,8 +65,8 @@ void Free_zeilenbasis();
 void verschiebe_zeilenanfaenge(int position, int versatz);
 
 bool Is_last_line_of_para();
-// Whether the cursor can stand in that line: not in a break line. A break that is a place for the cursor counts as
-// the end of the line before it.
+// Whether the cursor can stand in that line: not in a break line, unless it opens the paragraph with a break that is a
+// place for the cursor. Any other break that is one counts as the end of the line before it.
 bool ist_cursorzeile(int zeile);
 // The text position of the current line's last place for the cursor: its last entry, or the break behind it.
 int letzte_cursorstelle_der_zeile();

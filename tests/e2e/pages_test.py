@@ -1,5 +1,4 @@
 """Pages in the real window: a header and a footnote, the preview, printing to a file, and a keyboard macro."""
-import re
 import unittest
 
 from desktop import Journey, wait_until
@@ -107,14 +106,9 @@ class Pages(Journey):
         desktop.type("3\n")
         desktop.wait_for_window("PROSA")
         desktop.key("Left")
-        desktop.screenshot("before.png")
         desktop.type("#Q")
-        desktop.screenshot("after.png")
-        # Only the text area: the status line changes anyway.
-        box = desktop.run("convert", "-quiet", "before.png", "after.png", "-compose", "difference", "-composite",
-                          "-crop", "1230x700+0+150", "+repage", "-threshold", "0", "-bordercolor", "black", "-border",
-                          "1", "-format", "%@", "info:")
-        self.assertGreater(int(re.match(r"\d+", box)[0]), 20, "the typed text is in the window")
+        # That the typed text stands in the caret's line, inside the window, the editing tests check.
+        desktop.screenshot("typed.png")
         desktop.key("ctrl+s")
         wait_until(lambda: "#Q" in text.read_bytes().decode("cp850"), "the saved text")
         # Left went to the end of the line above the break, in front of its last blank, as it does without pages.

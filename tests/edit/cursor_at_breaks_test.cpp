@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/character_classes.h"
+#include "document/config.h"
 #include "document/cursor.h"
+#include "document/layout_store.h"
 #include "edit/commands/go_to.h"
 #include "edit/dispatcher.h"
+#include "edit/keyboard.h"
+#include "layout/block_marking.h"
 #include "layout/caret.h"
 #include "layout/line.h"
 #include "layout/viewport.h"
@@ -95,25 +100,27 @@ TEST(CursorAtBreaks, TheKeysPassBreakLinesAsAnyOtherLine) {
         {2, 2, zeilenanfang, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {2, 2, zeilenende, "{14}Eins\n{14}Zwei|\nDrei {14}vier\nfünf{12}sechs\n"},
         {2, 2, absatz_zurueck, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
-        {2, 2, rueckschritt, "{14}Eins{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, rueckschritt, "{14}Eins|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {2, 2, neuer_absatz, "{14}Eins\n{14}\n|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {2, 2, block_rechts, "{14}Eins\n{14}Z|wei\nDrei {14}vier\nfünf{12}sechs\n"},
         {2, 2, block_hoch, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {2, 2, zeichen_vertauschen, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         // between paragraphs
         {1, 6, rechts, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {1, 2, runter, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {1, 2, absatz_vor, "{14}Eins\n{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
-        {1, 6, entfernen, "{14}Eins{14}|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {1, 6, entfernen, "{14}Eins|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         // a break inside a paragraph
         {3, 7, links, "{14}Eins\n{14}Zwei\nDrei| {14}vier\nfünf{12}sechs\n"},
         {3, 7, wort_links, "{14}Eins\n{14}Zwei\n|Drei {14}vier\nfünf{12}sechs\n"},
         {3, 7, hoch, "{14}Eins\n{14}Zwei\n|Drei {14}vier\nfünf{12}sechs\n"},
         {3, 7, zeilenende, "{14}Eins\n{14}Zwei\nDrei {14}vier|\nfünf{12}sechs\n"},
-        {3, 7, rueckschritt, "{14}Eins\n{14}Zwei\nDrei{14}|vier\nfünf{12}sechs\n"},
+        {3, 7, rueckschritt, "{14}Eins\n{14}Zwei\nDrei|vier\nfünf{12}sechs\n"},
         {3, 1, runter, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
         {3, 5, rechts, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
         {3, 5, wort_rechts, "{14}Eins\n{14}Zwei\nDrei {14}|vier\nfünf{12}sechs\n"},
-        {3, 5, entfernen, "{14}Eins\n{14}Zwei\nDrei{14}|vier\nfünf{12}sechs\n"},
+        {3, 5, entfernen, "{14}Eins\n{14}Zwei\nDrei|vier\nfünf{12}sechs\n"},
+        {3, 7, zeichen_vertauschen, "{14}Eins\n{14}Zwei\nDreiv| {14}ier\nfünf{12}sechs\n"},
         // a break that the user put behind text is the end of the text's line, and Backspace takes it away
         {4, 6, rueckschritt, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|sechs\n"},
         {4, 6, links, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
@@ -123,6 +130,8 @@ TEST(CursorAtBreaks, TheKeysPassBreakLinesAsAnyOtherLine) {
         {4, 5, runter, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sech|s\n"},
         {4, 5, entfernen, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|sechs\n"},
         {4, 5, zeilenanfang, "{14}Eins\n{14}Zwei\nDrei {14}vier\n|fünf{12}sechs\n"},
+        {4, 5, zeichen_vertauschen, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf|{12}sechs\n"},
+        {4, 6, zeichen_vertauschen, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}|sechs\n"},
         // the first page
         {1, 1, zeilenende, "{14}Eins|\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
         {1, 1, textanfang, "{14}|Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
@@ -168,6 +177,139 @@ TEST(CursorAtBreaks, ReturnBehindAPageMarkLeavesTheAreaStartWithTheText) {
         ex(neuer_absatz);
         EXPECT_FALSE(absatz(2)->absatzlayout->beginnt_bereich) << text;
         EXPECT_TRUE(absatz(3)->absatzlayout->beginnt_bereich) << text;
+    }
+}
+
+TEST(CursorAtBreaks, TheUsersBreakThatOpensTheDocumentLeavesItsFirstPageWithinReach) {
+    for (const char* umbruch : {"{12}", "{17}"}) {
+        SCOPED_TRACE(umbruch);
+        const std::string u = umbruch;
+        Schreibfenster fenster(u + "Kapitel 2\n");
+        EXPECT_EQ(nach(textanfang), "|" + u + "Kapitel 2\n");
+        for (const t_kommando kommando : {hoch, links, zeilenanfang, absatz_zurueck})
+            EXPECT_EQ(nach(kommando), "|" + u + "Kapitel 2\n");
+        EXPECT_EQ(nach(runter), u + "|Kapitel 2\n");
+        EXPECT_EQ(nach(hoch), "|" + u + "Kapitel 2\n");
+        EXPECT_EQ(nach(rechts), u + "|Kapitel 2\n");
+        EXPECT_EQ(nach(links), "|" + u + "Kapitel 2\n");
+        ex_text("Titelblatt");
+        EXPECT_EQ(text_mit_cursor(), "Titelblatt|" + u + "Kapitel 2\n");
+        erwarte_sichtbar_vor_dem_cursor("Titelblatt");
+        EXPECT_EQ(nach(neuer_absatz), "Titelblatt\n" + u + "|Kapitel 2\n");
+        ex(hoch);
+        ex(zeilenanfang);
+        ex_text("Oben");
+        EXPECT_EQ(text_mit_cursor(), "Oben|Titelblatt\n" + u + "Kapitel 2\n");
+        EXPECT_TRUE(fenster.zeigt_den_text());
+    }
+}
+
+void tippe_vor_den_umbruch(int absatznummer, std::string_view ergebnis) {
+    klicke(absatznummer, 1);
+    Aktionen_nach_kommando();
+    ex_text("X");
+    EXPECT_EQ(text_mit_cursor(), ergebnis);
+    erwarte_sichtbar_vor_dem_cursor("X");
+}
+
+TEST(CursorAtBreaks, TheUsersBreakBehindATableLineOrAtAnAreaStartCanBeTypedInFrontOf) {
+    {
+        const Schreibfenster fenster("a\nb\nc\n{12}unten\n");
+        for (int zelle = 1; zelle <= 3; ++zelle) {
+            t_absatz_layout& layout = privates_layout(absatz(zelle));
+            layout.zellenzahl = 3;
+            layout.spalte = static_cast<u8>(zelle);
+        }
+        tippe_vor_den_umbruch(4, "a\nb\nc\nX|{12}unten\n");
+    }
+    {
+        const Schreibfenster fenster("Eins\n{12}Zwei\n");
+        beginne_bereich_bei(2);
+        tippe_vor_den_umbruch(2, "Eins\nX|{12}Zwei\n");
+    }
+    // Elsewhere the line before the break is that place, and Return behind the break opens a line behind it.
+    const Schreibfenster fenster("Eins\n{12}Zwei\n");
+    klicke(2, 1);
+    Aktionen_nach_kommando();
+    EXPECT_EQ(nach(neuer_absatz), "Eins\n{12}\n|Zwei\n");
+}
+
+TEST(CursorAtBreaks, AQuoteOpensAtTheStartOfALineBesideABreak) {
+    const t_fall faelle[] = {
+        {2, 2, {}, "{14}Eins\n{14}„|Zwei\nDrei {14}vier\nfünf{12}sechs\n"},
+        {3, 7, {}, "{14}Eins\n{14}Zwei\nDrei {14}„|vier\nfünf{12}sechs\n"},
+        {4, 6, {}, "{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}„|sechs\n"},
+        {3, 8, {}, "{14}Eins\n{14}Zwei\nDrei {14}v“|ier\nfünf{12}sechs\n"},
+    };
+    for (const t_fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.absatz << ":" << fall.zeichen);
+        const Schreibfenster fenster("{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n");
+        g_config.typographische_anfuehrungszeichen = true;
+        klicke(fall.absatz, fall.zeichen);
+        Aktionen_nach_kommando();
+        Tastatur().zeichen('"');
+        EXPECT_EQ(text_mit_cursor(), fall.ergebnis);
+    }
+    g_config.typographische_anfuehrungszeichen = false;
+}
+
+TEST(CursorAtBreaks, JoiningAcrossAPageBoundaryShowsTheJoin) {
+    for (const t_kommando kommando : {entfernen, rueckschritt}) {
+        SCOPED_TRACE(static_cast<int>(kommando));
+        Schreibfenster fenster(nummerierte_absaetze(79));
+        ex(paginieren);
+        ex_goto_seite(2);
+        const int oben = g.cur_absatznummer;
+        ASSERT_EQ(absatz(oben)->zeichen(1), Steuerzeichen::system_seitenumbruch);
+        if (kommando == entfernen) {
+            klicke(oben - 1, 1);
+            Aktionen_nach_kommando();
+            ex(zeilenende);
+        }
+        ex(kommando);
+        ex_text("X");
+        EXPECT_EQ(std::string(g.cur_para->text()).find(Steuerzeichen::system_seitenumbruch), std::string::npos);
+        erwarte_sichtbar_vor_dem_cursor("X");
+        EXPECT_TRUE(fenster.zeigt_den_text());
+        ex(paginieren);
+        EXPECT_EQ(seitenanfaenge(), (std::vector<std::string>{"Zeile 1", "Zeile 63"}));
+        EXPECT_NE(dokumenttext().find("Zeile 61XZeile 62\n"), std::string::npos);
+    }
+}
+
+TEST(CursorAtBreaks, UndoBringsBackTheBreakThatDeletingTheBlankInFrontOfItTookAway) {
+    for (const t_kommando kommando : {entfernen, rueckschritt}) {
+        Schreibfenster fenster("Eins\nDrei {14}vier\n");
+        klicke(2, kommando == entfernen ? 5 : 7);
+        Aktionen_nach_kommando();
+        EXPECT_EQ(nach(kommando), "Eins\nDrei|vier\n");
+        EXPECT_TRUE(fenster.zeigt_den_text());
+        EXPECT_EQ(nach(rueckgaengig), kommando == entfernen ? "Eins\nDrei| {14}vier\n" : "Eins\nDrei {14}|vier\n");
+    }
+}
+
+TEST(CursorAtBreaks, ASentenceBeginsBehindTheBreaksThatOpenItsParagraph) {
+    const t_fall faelle[] = {
+        {1, 4, {}, "{12}|Satz zwei.\n"},
+        {2, 4, {}, "Eins\n{12}|Satz zwei.\n"},
+        {1, 8, {}, "Eins{12}|Satz zwei.\n"},
+        {1, 1, {}, "{12}|Satz zwei.\n"},
+    };
+    for (const t_fall& fall : faelle) {
+        std::string text = fall.ergebnis;
+        text.replace(text.find('|'), 1, "Satz eins. ");
+        const Schreibfenster fenster(text);
+        klicke(fall.absatz, fall.zeichen);
+        Aktionen_nach_kommando();
+        ex(satz_markieren);
+        EXPECT_EQ(nach(entfernen), fall.ergebnis);
+    }
+    for (const char* text : {"{12}\nZwei\n", "Eins\n{14}\nZwei\n"}) {
+        const Schreibfenster fenster(text);
+        klicke(*text == 'E' ? 2 : 1, 2);
+        Aktionen_nach_kommando();
+        ex(satz_markieren);
+        EXPECT_FALSE(Block_definiert()) << text;
     }
 }
 
