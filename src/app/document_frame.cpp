@@ -41,6 +41,7 @@ QScrollBar* neuer_rollbalken(Qt::Orientation richtung) {
 
 t_linealdaten linealdaten() {
     return {.layout = g_eff,
+            .absaetze = einzuege_im_block(t_layout_anwendung::komponenten),
             .ursprung = g.x_base_zoll - linker_rand_zoll(),
             .linker_rand = linker_rand_zoll(),
             .papierbreite = papierbreite_zoll(),

@@ -1,6 +1,7 @@
 #include "app/ruler_model.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/arithmetic.h"
 #include "base/character_classes.h"
@@ -16,11 +17,25 @@ double rasterschritt(t_masseinheit einheit) {
     return einheit == t_masseinheit::pt ? 10.0 * c_ein_punkt : c_ein_zoll / 8.0;
 }
 
-std::pair<i32, i32> grenzen(const t_linealdaten& daten, t_linealmarke marke) {
-    const i32 erste = daten.layout.erstzeileneinzug_zoll;
-    const i32 links = daten.layout.linker_einzug_zoll;
+// What a drop on the marker sets.
+t_komponenten gesetzte_komponenten(t_linealmarke marke) {
+    switch (marke) {
+    case t_linealmarke::erste_zeile:
+        return Komponente::erstzeileneinzug;
+    case t_linealmarke::linker_einzug:
+        return Komponente::erstzeileneinzug | Komponente::linker_einzug;
+    case t_linealmarke::rechter_einzug:
+        return Komponente::rechter_einzug;
+    default:
+        return Komponente::tabs;
+    }
+}
+
+std::pair<i32, i32> grenzen_bei(const t_linealdaten& daten, const t_einzuege& einzuege, t_linealmarke marke) {
+    const i32 erste = einzuege.erste_zeile;
+    const i32 links = einzuege.links;
     const i32 von = std::max(c_abstand - daten.linker_rand, daten.ursprung);
-    const i32 bis = daten.rechter_einzug() - c_abstand;
+    const i32 bis = daten.spaltenbreite + einzuege.rechts - c_abstand;
     switch (marke) {
     case t_linealmarke::erste_zeile:
         return {von, bis};
@@ -31,6 +46,23 @@ std::pair<i32, i32> grenzen(const t_linealdaten& daten, t_linealmarke marke) {
     default:
         return {von, daten.papierbreite - c_abstand};
     }
+}
+
+// Over a block, the bounds hold for each paragraph that the drop changes, with its other indents as they stay; where
+// none is changed, for a paragraph without indents.
+std::pair<i32, i32> grenzen(const t_linealdaten& daten, t_linealmarke marke) {
+    if (!daten.absaetze)
+        return grenzen_bei(daten, einzuege_von(daten.layout), marke);
+    if (daten.absaetze->empty())
+        return grenzen_bei(daten, {}, marke);
+    t_absatz_layout gezogen = daten.layout;
+    gezogen.gueltig = gesetzte_komponenten(marke);
+    std::pair alle{std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()};
+    for (const t_einzuege& absatz : *daten.absaetze) {
+        const auto [von, bis] = grenzen_bei(daten, einzuege_nach(gezogen, absatz), marke);
+        alle = {std::max(alle.first, von), std::min(alle.second, bis)};
+    }
+    return alle;
 }
 
 // A removal is entered as a marker, since the stop may be an inherited one.
@@ -80,23 +112,20 @@ std::optional<t_absatz_layout> lasse_los(const t_linealdaten& daten, t_linealgri
                                          t_tab_eintrag neue_art, bool entfernen) {
     t_absatz_layout layout = daten.layout;
     layout.zeichen.gueltig = {};
+    layout.gueltig = gesetzte_komponenten(griff.marke);
     position = raste_ein(daten, griff.marke, position);
     switch (griff.marke) {
     case t_linealmarke::erste_zeile:
-        layout.gueltig = Komponente::erstzeileneinzug;
         layout.erstzeileneinzug_zoll = position;
         break;
     case t_linealmarke::linker_einzug:
-        layout.gueltig = Komponente::erstzeileneinzug | Komponente::linker_einzug;
         layout.erstzeileneinzug_zoll += position - layout.linker_einzug_zoll;
         layout.linker_einzug_zoll = position;
         break;
     case t_linealmarke::rechter_einzug:
-        layout.gueltig = Komponente::rechter_einzug;
         layout.rechter_einzug_zoll = position - daten.spaltenbreite;
         break;
     default:
-        layout.gueltig = Komponente::tabs;
         if (!aendere_tabs(layout.tabs, griff, {position, neue_art}, entfernen))
             return std::nullopt;
     }

@@ -65,18 +65,12 @@ void fuer_jeden_betroffenen_absatz(bool nur_cursorabsatz, const std::function<vo
 // line set over differing left indents stands at the set distance from each paragraph's own. Macros and the ruler set
 // both as they stand.
 void nimm_erste_zeile_mit(t_absatz_layout& neu, const t_absatz_layout& layout) {
-    if (!neu.einzuege_je_absatz)
-        return;
     const bool links_gesetzt = neu.gueltig.any(Komponente::linker_einzug);
     const bool erste_zeile_gesetzt = neu.gueltig.any(Komponente::erstzeileneinzug);
-    if (neu.erstzeileneinzug_gemischt && links_gesetzt && !erste_zeile_gesetzt) {
-        const t_absatz_layout bisher = ermittle_komplettes_absatzlayout(layout);
-        neu.erstzeileneinzug_zoll = neu.linker_einzug_zoll + bisher.erstzeileneinzug_zoll - bisher.linker_einzug_zoll;
-        neu.gueltig.setze(Komponente::erstzeileneinzug);
-    } else if (neu.linker_einzug_gemischt && erste_zeile_gesetzt && !links_gesetzt) {
-        const t_absatz_layout bisher = ermittle_komplettes_absatzlayout(layout);
-        neu.erstzeileneinzug_zoll = bisher.linker_einzug_zoll + neu.erstzeileneinzug_zoll - neu.linker_einzug_zoll;
-    }
+    if (!neu.einzuege_je_absatz || !(erste_zeile_gesetzt || (links_gesetzt && neu.erstzeileneinzug_gemischt)))
+        return;
+    neu.erstzeileneinzug_zoll = einzuege_nach(neu, einzuege_von(ermittle_komplettes_absatzlayout(layout))).erste_zeile;
+    neu.gueltig.setze(Komponente::erstzeileneinzug);
 }
 
 void uebernimm_komponenten_von_g_eff(t_absatz_layout& layout, t_layout_anwendung art, bool tabs_behalten) {
@@ -177,6 +171,31 @@ bool setzt_einzuege(t_layout_anwendung art, const t_absatz_layout& layout) {
 
 t_einzuege einzuege_von(const t_absatz_layout& layout) {
     return {layout.linker_einzug_zoll, layout.erstzeileneinzug_zoll, layout.rechter_einzug_zoll};
+}
+
+t_einzuege einzuege_nach(const t_absatz_layout& neu, const t_einzuege& bisher) {
+    const bool links_gesetzt = neu.gueltig.any(Komponente::linker_einzug);
+    const bool erste_zeile_gesetzt = neu.gueltig.any(Komponente::erstzeileneinzug);
+    t_einzuege nachher{links_gesetzt ? neu.linker_einzug_zoll : bisher.links, bisher.erste_zeile,
+                       neu.gueltig.any(Komponente::rechter_einzug) ? neu.rechter_einzug_zoll : bisher.rechts};
+    if (erste_zeile_gesetzt)
+        nachher.erste_zeile = neu.erstzeileneinzug_zoll;
+    if (!neu.einzuege_je_absatz)
+        return nachher;
+    if (neu.erstzeileneinzug_gemischt && links_gesetzt && !erste_zeile_gesetzt)
+        nachher.erste_zeile = nachher.links + bisher.erste_zeile - bisher.links;
+    else if (neu.linker_einzug_gemischt && erste_zeile_gesetzt && !links_gesetzt)
+        nachher.erste_zeile = bisher.links + neu.erstzeileneinzug_zoll - neu.linker_einzug_zoll;
+    return nachher;
+}
+
+std::vector<t_einzuege> einzuege_der_ziele(t_layout_anwendung art) {
+    if (std::optional<std::vector<t_einzuege>> im_block = einzuege_im_block(art))
+        return *std::move(im_block);
+    const t_absatz_layout layout = ermittle_komplettes_absatzlayout(*g.cur_para->absatzlayout);
+    if (!setzt_einzuege(art, layout))
+        return {};
+    return {einzuege_von(layout)};
 }
 
 std::optional<std::vector<t_einzuege>> einzuege_im_block(t_layout_anwendung art) {

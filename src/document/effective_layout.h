@@ -40,9 +40,18 @@ struct t_einzuege {
     i32 links;
     i32 erste_zeile;
     i32 rechts;
+    bool operator==(const t_einzuege&) const = default;
 };
 
 t_einzuege einzuege_von(const t_absatz_layout& layout);
+
+// The indents that a paragraph with `bisher` has once `neu` is applied to it (where it takes indents): the valid ones
+// of `neu`, and a first line that `einzuege_je_absatz` keeps at the paragraph's own distance from its left indent.
+t_einzuege einzuege_nach(const t_absatz_layout& neu, const t_einzuege& bisher);
+
+// Of each paragraph that applying a layout as `art` gives new indents: over a block as `einzuege_im_block`, else the
+// cursor paragraph where it takes them.
+std::vector<t_einzuege> einzuege_der_ziele(t_layout_anwendung art);
 
 // Of each paragraph of the block whose indents applying `g_eff` as `art` sets, in order; nothing without a block.
 std::optional<std::vector<t_einzuege>> einzuege_im_block(t_layout_anwendung art);

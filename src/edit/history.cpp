@@ -1,7 +1,10 @@
 #include "edit/history.h"
 
+#include "document/effective_layout.h"
 #include "document/open_documents.h"
 #include "edit/command_sets.h"
+#include "edit/dispatcher.h"
+#include "layout/indent_limits.h"
 #include "layout/pagination.h"
 
 namespace {
@@ -61,4 +64,10 @@ t_kommando wiederholungskommando() {
     default:
         return letztes;
     }
+}
+
+bool wiederholung_passt(t_kommando kommando) {
+    return kommando != t_kommando::absatzlayout_anwenden ||
+           einzuege_passen(g_ex.absatzlayout, einzuege_der_ziele(t_layout_anwendung::komponenten),
+                           aktueller_satzspiegel());
 }

@@ -37,3 +37,7 @@ bool wiederholung_moeglich();
 
 // The command that repeats the last one: a dialog's result is applied again without the dialog.
 t_kommando wiederholungskommando();
+
+// Whether the repeating `kommando` fits where it now goes: a paragraph layout's indents must lie within the limits
+// that the layout dialog sets for the paragraphs they now go to.
+bool wiederholung_passt(t_kommando kommando);

@@ -194,6 +194,45 @@ TEST(Ruler, MarkersStayInBoundsEvenWhenThereIsNoRoom) {
     EXPECT_FALSE(lasse_los(daten, {}, 11500, t_tab_eintrag::links, false));
 }
 
+// Over a block a marker keeps to the bounds of every marked paragraph that the drop changes, each with its own other
+// indents; a table cell, whose indents a drop leaves alone, does not count. The first marked paragraph, whose indents
+// the ruler shows, is unindented or a cell whose column ends at 3 cm; the others' lines end at 6 cm or begin at 10 cm.
+TEST(Ruler, OverABlockMarkersKeepToEveryParagraphThatTheyChange) {
+    const t_einzuege bis_6_cm{0, 0, 6 * c_cm - 68031};
+    const t_einzuege ab_10_cm{10 * c_cm, 10 * c_cm, 0};
+    struct Fall {
+        t_linealmarke marke;
+        i32 gezogen, zeige_erste_zeile;
+        bool zelle_zeigt;
+        std::optional<std::vector<t_einzuege>> absaetze;
+        i32 erwartet;
+    };
+    const Fall faelle[] = {
+        {t_linealmarke::linker_einzug, 10 * c_cm, 0, false, std::vector{t_einzuege{}, bis_6_cm}, 6 * c_cm - 2126},
+        {t_linealmarke::linker_einzug, 10 * c_cm, 2 * c_cm, false, std::vector{t_einzuege{}, bis_6_cm},
+         4 * c_cm - 2126},
+        {t_linealmarke::erste_zeile, 10 * c_cm, 0, false, std::vector{t_einzuege{}, bis_6_cm}, 6 * c_cm - 2126},
+        {t_linealmarke::rechter_einzug, 5 * c_cm, 0, false, std::vector{t_einzuege{}, ab_10_cm}, 10 * c_cm + 2126},
+        {t_linealmarke::linker_einzug, 5 * c_cm, 0, false, std::vector{t_einzuege{}, ab_10_cm}, 5 * c_cm},
+        {t_linealmarke::linker_einzug, 5 * c_cm, 0, true, std::vector{bis_6_cm}, 5 * c_cm},
+        {t_linealmarke::linker_einzug, 10 * c_cm, 0, true, std::vector<t_einzuege>{}, 10 * c_cm},
+        {t_linealmarke::linker_einzug, 10 * c_cm, 0, true, std::nullopt, 3 * c_cm - 2126},
+    };
+    for (const Fall& fall : faelle) {
+        t_linealdaten daten{.layout = {},
+                            .absaetze = fall.absaetze,
+                            .ursprung = -10000,
+                            .linker_rand = 10630,
+                            .papierbreite = 89291,
+                            .spaltenbreite = 68031};
+        daten.layout.erstzeileneinzug_zoll = fall.zeige_erste_zeile;
+        if (fall.zelle_zeigt)
+            daten.layout.rechter_einzug_zoll = 3 * c_cm - 68031;
+        EXPECT_EQ(raste_ein(daten, fall.marke, fall.gezogen), fall.erwartet)
+            << static_cast<int>(fall.marke) << " to " << fall.gezogen;
+    }
+}
+
 TEST(FormatBar, AppliesOnEnterOrTabAndIgnoresWhatItDoesNotKnow) {
     Programm programm;
     programm.tippe("abc");

@@ -3,8 +3,8 @@
 #include "dialogs/controls/lists.h"
 #include "dialogs/layout_dialogs.h"
 #include "dialogs/layouts/changes.h"
-#include "dialogs/layouts/indents.h"
 #include "dialogs/layouts/line_spacing.h"
+#include "layout/indent_limits.h"
 
 #include <QGridLayout>
 

@@ -104,6 +104,10 @@ std::optional<t_kommando> zugelassenes(t_kommando kommando) {
             return std::nullopt;
         }
         kommando = wiederholungskommando();
+        if (!wiederholung_passt(kommando)) {
+            beep();
+            return std::nullopt;
+        }
     }
     if (const std::optional<t_meldung> grund = verweigerungsgrund(kommando)) {
         gib_fehler_aus(*grund);

@@ -1,4 +1,4 @@
-#include "dialogs/layouts/indents.h"
+#include "layout/indent_limits.h"
 
 #include "document/page_geometry.h"
 #include "layout/paragraph_format.h"
@@ -28,11 +28,10 @@ t_grenzen zeilenanfaenge(const t_absatz_layout& a, const t_satzspiegel& spiegel)
 // The layout as it comes to one marked paragraph.
 t_absatz_layout wie_angewandt(const t_absatz_layout& a, const t_einzuege& absatz) {
     t_absatz_layout b = a;
-    b.linker_einzug_zoll = a.linker_einzug_gemischt ? absatz.links : a.linker_einzug_zoll;
-    b.erstzeileneinzug_zoll =
-        b.linker_einzug_zoll + (a.erstzeileneinzug_gemischt ? absatz.erste_zeile - absatz.links
-                                                            : a.erstzeileneinzug_zoll - a.linker_einzug_zoll);
-    b.rechter_einzug_zoll = a.rechter_einzug_gemischt ? absatz.rechts : a.rechter_einzug_zoll;
+    const t_einzuege nachher = einzuege_nach(a, absatz);
+    b.linker_einzug_zoll = nachher.links;
+    b.erstzeileneinzug_zoll = nachher.erste_zeile;
+    b.rechter_einzug_zoll = nachher.rechts;
     b.linker_einzug_gemischt = b.erstzeileneinzug_gemischt = b.rechter_einzug_gemischt = false;
     return b;
 }
@@ -122,3 +121,20 @@ const t_einzugsart c_erstzeileneinzug{
         a.einzuege_je_absatz = true;
     },
 };
+
+bool einzuege_passen(const t_absatz_layout& layout, const std::vector<t_einzuege>& absaetze,
+                     const t_satzspiegel& spiegel) {
+    const std::vector<t_einzuege> ohne_einzuege{t_einzuege{}};
+    for (const t_einzuege& absatz : absaetze.empty() ? ohne_einzuege : absaetze) {
+        const t_absatz_layout angewandt = wie_angewandt(layout, absatz);
+        for (const auto& [art, komponente] : {std::pair{&c_linker_einzug, Komponente::linker_einzug},
+                                              {&c_rechter_einzug, Komponente::rechter_einzug},
+                                              {&c_erstzeileneinzug, Komponente::erstzeileneinzug}}) {
+            const t_grenzen grenzen = art->grenzen(angewandt, std::nullopt, spiegel);
+            const i32 wert = *art->wert(angewandt);
+            if (layout.gueltig.any(komponente) && (wert < grenzen.minimum || wert > grenzen.maximum))
+                return false;
+        }
+    }
+    return true;
+}

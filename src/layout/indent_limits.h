@@ -1,4 +1,5 @@
-// The limits of a paragraph's indents, and what setting one does to the others.
+// The limits of a paragraph's indents, and what setting one does to the others: the paragraph layout dialog's rule,
+// which also holds where its result is applied again.
 #pragma once
 
 #include "document/effective_layout.h"
@@ -37,3 +38,8 @@ struct t_einzugsart {
 extern const t_einzugsart c_linker_einzug;  // takes the first line along
 extern const t_einzugsart c_rechter_einzug;
 extern const t_einzugsart c_erstzeileneinzug;
+
+// Whether each indent that `layout` sets lies within these limits for every one of `absaetze` as the layout comes to
+// it, with that paragraph's other indents; where there are none, for a paragraph without indents.
+bool einzuege_passen(const t_absatz_layout& layout, const std::vector<t_einzuege>& absaetze,
+                     const t_satzspiegel& spiegel);
