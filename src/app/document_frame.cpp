@@ -41,7 +41,6 @@ QScrollBar* neuer_rollbalken(Qt::Orientation richtung) {
 
 t_linealdaten linealdaten() {
     return {.layout = g_eff,
-            .absaetze = einzuege_im_block(t_layout_anwendung::komponenten),
             .ursprung = g.x_base_zoll - linker_rand_zoll(),
             .linker_rand = linker_rand_zoll(),
             .papierbreite = papierbreite_zoll(),
@@ -82,8 +81,9 @@ TDokumentrahmen::TDokumentrahmen(std::function<void()> veraltet)
                             veraltet_ = true;
                             veraltet_melden_();
                         })),
-      lineal_(new TDokumentLineal(text_->leinwand(),
-                                  [this](const auto& layout) { bearbeite([&] { Cm_layout_von_ruler(layout); }); })),
+      lineal_(new TDokumentLineal(
+          text_->leinwand(), [this](const auto& layout) { bearbeite([&] { Cm_layout_von_ruler(layout); }); },
+          [] { return einzuege_im_block(t_layout_anwendung::komponenten); })),
       senkrecht_(neuer_rollbalken(Qt::Vertical)),
       waagerecht_(neuer_rollbalken(Qt::Horizontal)) {
     auto* inhalt = new QWidget;

@@ -64,8 +64,9 @@ void zeichne_tab(QPainter& maler, int x, t_tab_eintrag art, const QBrush& farbe)
 
 }  // namespace
 
-TDokumentLineal::TDokumentLineal(Leinwand& text, std::function<void(const std::optional<t_absatz_layout>&)> abgelegt)
-    : TRuler(Qt::Horizontal, massstab), text_(text), abgelegt_(std::move(abgelegt)) {
+TDokumentLineal::TDokumentLineal(Leinwand& text, std::function<void(const std::optional<t_absatz_layout>&)> abgelegt,
+                                 std::function<std::optional<std::vector<t_einzuege>>()> im_block)
+    : TRuler(Qt::Horizontal, massstab), text_(text), abgelegt_(std::move(abgelegt)), im_block_(std::move(im_block)) {
     setFixedHeight(skalenbreite + c_bereichshoehe);
 }
 
@@ -170,6 +171,7 @@ void TDokumentLineal::zeige_zug() {
 void TDokumentLineal::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() != Qt::LeftButton)
         return;
+    daten_.absaetze = im_block_();
     zug_ = zug_bei(ereignis->pos());
     zeige_zug();
 }

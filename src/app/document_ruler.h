@@ -20,7 +20,10 @@ struct Linealmassstab {
 class TDokumentLineal : private Linealmassstab, public TRuler {
 public:
     // `text` gets the guide line. `abgelegt` receives the changed layout, or nothing if no stop could be added.
-    TDokumentLineal(Leinwand& text, std::function<void(const std::optional<t_absatz_layout>&)> abgelegt);
+    // `im_block` gives the indents of the marked paragraphs that a drop changes; it is asked only when a drag begins,
+    // since a long block makes it walk many paragraphs.
+    TDokumentLineal(Leinwand& text, std::function<void(const std::optional<t_absatz_layout>&)> abgelegt,
+                    std::function<std::optional<std::vector<t_einzuege>>()> im_block);
 
     void show_ruler(const t_linealdaten& daten);
 
@@ -48,6 +51,7 @@ private:
 
     Leinwand& text_;
     std::function<void(const std::optional<t_absatz_layout>&)> abgelegt_;
+    std::function<std::optional<std::vector<t_einzuege>>()> im_block_;
     t_linealdaten daten_;
     std::optional<Zug> zug_;
 };

@@ -11,8 +11,8 @@
 
 struct t_linealdaten {
     t_absatz_layout layout;
-    // Over a block, the indents of each marked paragraph that a drop gives new ones: the markers keep to the bounds
-    // of every one of them. Without a block the bounds are those of `layout`.
+    // Over a block, the indents of each marked paragraph that a drop gives new ones, taken when a drag begins: the
+    // markers keep to the bounds of every one of them. Otherwise the bounds are those of `layout`.
     std::optional<std::vector<t_einzuege>> absaetze;
     i32 ursprung = 0;  // at the window's left edge
     i32 linker_rand = 0;
