@@ -90,4 +90,7 @@ constexpr zeichenmenge g_array_rueckgaengige_kommandos = menge({
     bereich_loeschen, zeichenlayout_anwenden, absatzlayout_anwenden, standardschrift, basislayout_zuweisen,
     basislayout_auswaehlen, basislayout_wiederholen, lokales_layout_anwenden, rueckschritt, entfernen, neuer_absatz,
     text_einfuegen, tippen_wiederholen});
+
+constexpr zeichenmenge g_array_kommandos_am_cursor = g_array_rueckgaengige_kommandos - menge({
+    absatzlayout_dialog, zeichenlayout_dialog, basislayout_auswaehlen, bereich_loeschen});
 // clang-format on

@@ -27,9 +27,10 @@ i32 cursorzeilenhoehe() {
     return zgsum(aktuelle_zeileninfo().hoehe, zeilenabstand_am_cursor());
 }
 
-// A line taller than the window is shown down to its end, one beside a graphic from its top.
+// A line taller than the window is shown down to its end, one beside a graphic from its top. The paragraph's own
+// layout tells, since over a block `g_eff` is that of the block's first paragraph.
 bool endet_am_fensterende(i32 hoehe) {
-    return hoehe > g.fenster_unten_zoll - g.fenster_oben_zoll && !g_eff.hat_graphik;
+    return hoehe > g.fenster_unten_zoll - g.fenster_oben_zoll && !g.cur_para->absatzlayout->hat_graphik;
 }
 
 // An activated graphic is what the user looks at, wherever the line beside or below it may be.

@@ -24,5 +24,6 @@ int cursoreintrag();
 // The window y of the cursor line's top.
 i32 Cursorzeile_oben_zoll();
 
-// Scrolls just far enough to show the whole cursor line.
+// Scrolls just far enough to show the whole cursor line; one taller than the window comes to stand as the caret's
+// placement puts it, with its bottom at the window's bottom unless its paragraph holds a graphic.
 void hole_cursorzeile_ins_fenster();

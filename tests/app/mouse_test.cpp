@@ -6,11 +6,8 @@
 
 #include "app/document_frame.h"
 #include "app/document_ruler.h"
-#include "app/main_window.h"
 #include "document/effective_layout.h"
 #include "document/layout_store.h"
-#include "layout/line.h"
-#include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/program.h"
 #include "support/test_window.h"
@@ -73,33 +70,6 @@ TEST(Mouse, WheelScrollsWithinTheTextAndLeavesTheCursor) {
     programm.klicke({100, 20});
     EXPECT_GT(g.cur_absatznummer, 170);
     EXPECT_LT(g.cur_absatznummer, 200);
-    EXPECT_TRUE(programm.zeigt_den_text());
-}
-
-// A line taller than the window stands with its bottom at the window's bottom. A dialog opened over it finds it there.
-TEST(Window, ALineTallerThanTheWindowStaysPutBehindADialog) {
-    Programm programm;
-    programm.fenster().resize(1000, 330);
-    programm.warte();
-    programm.tippe("X\nzwei");
-    programm.taste("Up Shift+End Alt+J");
-    programm.tippe("127\n");
-    programm.taste("Home");
-    const i32 zeilenhoehe = aktuelle_zeileninfo().hoehe;
-    ASSERT_GT(zeilenhoehe, g.fenster_unten_zoll - g.fenster_oben_zoll);
-    const i32 stand = g.absatz_y_zoll;
-    ASSERT_LT(stand, g.fenster_oben_zoll);
-
-    i32 hinter_dem_dialog = 0;
-    {
-        const Dialogbediener dialog([&](Dialog& d) {
-            hinter_dem_dialog = g.absatz_y_zoll;
-            d.taste(Qt::Key_Escape);
-        });
-        programm.menue("Suchen/Gehe zu Seite");
-    }
-    EXPECT_EQ(hinter_dem_dialog, stand);
-    EXPECT_EQ(g.absatz_y_zoll, stand);
     EXPECT_TRUE(programm.zeigt_den_text());
 }
 

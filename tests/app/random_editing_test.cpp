@@ -1,7 +1,7 @@
-// Commands, keys and clicks in random order, as an impatient user gives them. After each, the document must be sound
-// and the window must show it; at the end, the saved file must hold what is in memory, and closing must free it all.
-// For a longer hunt, MORVEK_MONKEY_SEEDS and MORVEK_MONKEY_STEPS set the seeds and the steps for each; gtest's
-// shards spread the seeds over processes.
+// Commands, keys, clicks and turns of the wheel in random order, as an impatient user gives them. After each, the
+// document must be sound and the window must show it; at the end, the saved file must hold what is in memory, and
+// closing must free it all. For a longer hunt, MORVEK_MONKEY_SEEDS and MORVEK_MONKEY_STEPS set the seeds and the steps
+// for each; gtest's shards spread the seeds over processes.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -211,6 +211,10 @@ TEST_P(RandomEditing, KeepsTheDocumentSoundAndTheWindowTrue) {
             const QString taste = c_tasten[zufall() % c_tasten.size()];
             verlauf += " " + taste.toStdString();
             programm.taste(taste);
+        } else if (wahl == 1 && zufall() % 3 == 0) {
+            const int rasten = static_cast<int>(zufall() % 9) - 4;
+            verlauf += " wheel" + std::to_string(rasten);
+            programm.drehe_rad(rasten);
         } else if (wahl == 1) {
             const QPoint punkt(zufall() % 900, zufall() % 600);
             verlauf += " click";

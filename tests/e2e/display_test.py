@@ -22,10 +22,10 @@ def open_text(desktop, zoom):
     desktop.wait_for_window("MORVEK")
 
 
-def width_of_difference(desktop, first, second):
+def width_of_difference(desktop, first, second, part="1230x820+0+0"):
     """Without the scroll bar and the status line, whose thumb and clock move on."""
     box = desktop.run("convert", "-quiet", first, second, "-compose", "difference", "-composite", "-crop",
-                      "1230x820+0+0", "+repage", "-threshold", "0", "-bordercolor", "black", "-border", "1",
+                      part, "+repage", "-threshold", "0", "-bordercolor", "black", "-border", "1",
                       "-format", "%@", "info:")
     return int(re.match(r"\d+", box)[0])
 
@@ -44,6 +44,19 @@ class Display(unittest.TestCase):
                 desktop.screenshot("anew.png")
                 caret_width = 2 * scale + 1
                 self.assertLessEqual(width_of_difference(desktop, "stepwise.png", "anew.png"), caret_width)
+
+    def test_a_dialog_opens_over_the_view_that_the_wheel_left(self):
+        with Desktop() as desktop:
+            open_text(desktop, 100)
+            desktop.click(600, 600, WHEEL_DOWN)
+            desktop.screenshot("scrolled.png")
+            desktop.key("alt+s", "g")
+            desktop.wait_for_window("Gehe zu Seite")
+            desktop.screenshot("behind.png")
+            desktop.key("Escape")
+            desktop.wait_for_window("MORVEK")
+            # The text above the dialog.
+            self.assertEqual(width_of_difference(desktop, "scrolled.png", "behind.png", "1230x180+0+150"), 0)
 
 
 if __name__ == "__main__":

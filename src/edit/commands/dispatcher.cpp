@@ -34,8 +34,12 @@ bool hat_dokument() {
     return g.cur_para != nullptr;
 }
 
-// Editing draws relative to a visible cursor, and the wheel may have taken it out of sight.
-void kehre_zum_cursor_zurueck() {
+// The wheel may have taken the cursor out of sight. What is typed, deleted or pasted there brings its line back just
+// far enough before it is drawn, so that the view moves the least; any other command leaves the view where the user
+// scrolled it, and a dialog opens over it, until the window follows the cursor after the command.
+void kehre_zum_cursor_zurueck(t_kommando kommando) {
+    if (!g_array_kommandos_am_cursor[kommando])
+        return;
     if (!g.fenster || Graphik_aktiviert())
         return;
     if (g.caret_oben_zoll >= g.fenster_oben_zoll && g.caret_unten_zoll <= g.fenster_unten_zoll)
@@ -130,7 +134,7 @@ void ex(t_kommando verlangt) {
         return;
     g_makro_hat_zeichentabelle_geoeffnet = false;
     if (hat_dokument())
-        kehre_zum_cursor_zurueck();
+        kehre_zum_cursor_zurueck(*kommando);
 
     const bool ausgefuehrt = fuehre_aus(*kommando);
     if (*kommando != schliessen)

@@ -1,0 +1,134 @@
+// Where the document window stands while a command runs: a dialog opens over the view that the user left, and the
+// window follows the cursor when the command is done.
+
+#include <gtest/gtest.h>
+
+#include "app/main_window.h"
+#include "document/effective_layout.h"
+#include "layout/block_marking.h"
+#include "layout/line.h"
+#include "support/dialog_operator.h"
+#include "support/environment.h"
+#include "support/program.h"
+#include "support/test_window.h"
+
+namespace {
+
+struct t_stand {
+    i32 vorher = 0;
+    i32 hinter_dem_dialog = 0;
+    i32 nachher = 0;
+};
+
+// Where the cursor paragraph stands in the window before, behind and after the dialog that the menu item opens.
+t_stand um_den_dialog(Programm& programm, const QString& menuepunkt, int taste = Qt::Key_Escape) {
+    t_stand stand{.vorher = g.absatz_y_zoll};
+    {
+        const Dialogbediener dialog([&](Dialog& d) {
+            stand.hinter_dem_dialog = g.absatz_y_zoll;
+            d.taste(taste);
+        });
+        programm.menue(menuepunkt);
+    }
+    stand.nachher = g.absatz_y_zoll;
+    return stand;
+}
+
+bool cursorzeile_im_fenster() {
+    return g.caret_oben_zoll >= g.fenster_oben_zoll && g.caret_unten_zoll <= g.fenster_unten_zoll;
+}
+
+void gross(Programm& programm, const char* punkte) {
+    programm.taste("Alt+J");
+    programm.tippe(QString(punkte) + "\n");
+}
+
+}  // namespace
+
+// A line taller than the window stands with its bottom at the window's bottom. A dialog opened over it finds it there.
+TEST(Window, ALineTallerThanTheWindowStaysPutBehindADialog) {
+    Programm programm;
+    programm.fenster().resize(1000, 330);
+    programm.warte();
+    programm.tippe("X\nzwei");
+    programm.taste("Up Shift+End");
+    gross(programm, "127");
+    programm.taste("Home");
+    const i32 zeilenhoehe = aktuelle_zeileninfo().hoehe;
+    ASSERT_GT(zeilenhoehe, g.fenster_unten_zoll - g.fenster_oben_zoll);
+    ASSERT_LT(g.absatz_y_zoll, g.fenster_oben_zoll);
+
+    const t_stand stand = um_den_dialog(programm, "Suchen/Gehe zu Seite");
+    EXPECT_EQ(stand.hinter_dem_dialog, stand.vorher);
+    EXPECT_EQ(stand.nachher, stand.vorher);
+    EXPECT_TRUE(programm.zeigt_den_text());
+}
+
+// Beside a graphic such a line is shown from its top, also while a block that begins above it is marked.
+TEST(Window, ALineTallerThanTheWindowBesideAGraphicStaysPutUnderABlock) {
+    Programm programm;
+    programm.fenster().resize(1000, 330);
+    programm.warte();
+    programm.tippe("vor\n");
+    fuege_plot_ein(programm);
+    ASSERT_TRUE(g.cur_para->absatzlayout->hat_graphik);
+    programm.tippe("X");
+    programm.taste("Shift+Home");
+    gross(programm, "200");
+    programm.taste("End Ctrl+Home Ctrl+Shift+Down");
+    ASSERT_TRUE(Block_definiert());
+    ASSERT_TRUE(g.cur_para->absatzlayout->hat_graphik);
+    ASSERT_GT(aktuelle_zeileninfo().hoehe, g.fenster_unten_zoll - g.fenster_oben_zoll);
+
+    for (const char* menuepunkt : {"Layout/Zeichen", "Dokument/Statistik"}) {
+        SCOPED_TRACE(menuepunkt);
+        const t_stand stand = um_den_dialog(programm, menuepunkt);
+        EXPECT_EQ(stand.hinter_dem_dialog, stand.vorher);
+        EXPECT_EQ(stand.nachher, stand.vorher);
+        EXPECT_TRUE(programm.zeigt_den_text());
+    }
+}
+
+// One notch of the wheel takes the cursor out of sight; a dialog shows the text as the user left it.
+TEST(Window, ADialogOpensOverTheViewTheWheelLeft) {
+    Programm programm(testdatei("LANG.TXT", nummerierte_absaetze(300)));
+    programm.taste("PgDown PgDown PgDown");
+    for (const char* menuepunkt : {"Suchen/Gehe zu Seite", "Layout/Zeichen", "Layout/Absatz", "Suchen/Suchen",
+                                   "Dokument/Statistik", "Layout/Zoom", "Layout/Text", "Datei/Datei-Information"}) {
+        for (const int rasten : {1, -1}) {
+            SCOPED_TRACE(std::string(menuepunkt) + (rasten > 0 ? ", toward the end" : ", toward the start"));
+            programm.taste(rasten > 0 ? "Ctrl+PgUp" : "Ctrl+PgDown");
+            programm.drehe_rad(rasten);
+            ASSERT_FALSE(cursorzeile_im_fenster());
+            const t_stand stand = um_den_dialog(programm, menuepunkt);
+            EXPECT_EQ(stand.hinter_dem_dialog, stand.vorher);
+            EXPECT_TRUE(cursorzeile_im_fenster());
+            EXPECT_TRUE(programm.zeigt_den_text());
+        }
+    }
+}
+
+// What a dialog changes at a cursor out of sight is drawn where it goes, and the window follows it.
+TEST(Window, WhatADialogChangesOutOfSightIsDrawnAndFollowed) {
+    Programm programm(testdatei("LANG.TXT", nummerierte_absaetze(300)));
+    programm.taste("PgDown PgDown Ctrl+PgDown Shift+Home");
+    programm.drehe_rad(-1);
+    ASSERT_FALSE(cursorzeile_im_fenster());
+    const i32 vorher = g.absatz_y_zoll;
+    {
+        const Dialogbediener dialog([&](Dialog& d) {
+            EXPECT_EQ(g.absatz_y_zoll, vorher);
+            d.tippe("Größe", "24");
+            d.druecke("OK");
+        });
+        programm.menue("Layout/Zeichen");
+    }
+    EXPECT_TRUE(cursorzeile_im_fenster());
+    EXPECT_TRUE(programm.zeigt_den_text());
+
+    programm.drehe_rad(3);
+    ASSERT_FALSE(cursorzeile_im_fenster());
+    programm.tippe("x");
+    EXPECT_TRUE(cursorzeile_im_fenster());
+    EXPECT_TRUE(programm.zeigt_den_text());
+}
