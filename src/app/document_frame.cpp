@@ -83,7 +83,11 @@ TDokumentrahmen::TDokumentrahmen(std::function<void()> veraltet)
                         })),
       lineal_(new TDokumentLineal(
           text_->leinwand(), [this](const auto& layout) { bearbeite([&] { Cm_layout_von_ruler(layout); }); },
-          [] { return einzuege_im_block(t_layout_anwendung::komponenten); })),
+          [this] {
+              // A press, unlike a drop, leaves another document current.
+              const DokumentWechsel hier(slot_);
+              return einzuege_im_block(t_layout_anwendung::komponenten);
+          })),
       senkrecht_(neuer_rollbalken(Qt::Vertical)),
       waagerecht_(neuer_rollbalken(Qt::Horizontal)) {
     auto* inhalt = new QWidget;

@@ -155,13 +155,19 @@ TDokumentLineal::Zug TDokumentLineal::zug_bei(QPoint punkt) const {
     return {{}, 0, punkt};
 }
 
+t_linealdaten TDokumentLineal::beim_zug(const Zug& zug) const {
+    t_linealdaten daten = daten_;
+    daten.absaetze = zug.absaetze;
+    return daten;
+}
+
 std::optional<t_absatz_layout> TDokumentLineal::ergebnis(const Zug& zug) const {
-    return lasse_los(daten_, zug.griff, wert_zoll(zug.punkt.x() + zug.versatz), g_neue_tabart,
+    return lasse_los(beim_zug(zug), zug.griff, wert_zoll(zug.punkt.x() + zug.versatz), g_neue_tabart,
                      zug.punkt.y() > height());
 }
 
 void TDokumentLineal::zeige_zug() {
-    const int x = pixel(raste_ein(daten_, zug_->griff.marke, wert_zoll(zug_->punkt.x() + zug_->versatz)));
+    const int x = pixel(raste_ein(beim_zug(*zug_), zug_->griff.marke, wert_zoll(zug_->punkt.x() + zug_->versatz)));
     text_.setze_overlay(c_hilfslinien_ebene, [x, hoehe = text_.hoehe()](TDC& dc) {
         dc.invertiere({x, 0, x + 1, hoehe});
     });
@@ -171,8 +177,8 @@ void TDokumentLineal::zeige_zug() {
 void TDokumentLineal::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() != Qt::LeftButton)
         return;
-    daten_.absaetze = im_block_();
     zug_ = zug_bei(ereignis->pos());
+    zug_->absaetze = im_block_();
     zeige_zug();
 }
 

@@ -40,9 +40,12 @@ private:
         t_linealgriff griff;
         int versatz = 0;  // from the mouse to the marker's position
         QPoint punkt;
+        // Taken when the drag begins, so that a refresh meanwhile finds the ruler's data unchanged.
+        std::optional<std::vector<t_einzuege>> absaetze;
     };
 
     Zug zug_bei(QPoint punkt) const;
+    t_linealdaten beim_zug(const Zug& zug) const;
     std::optional<t_absatz_layout> ergebnis(const Zug& zug) const;
     void zeige_zug();
     void zeichne_textbereich(QPainter& maler) const;

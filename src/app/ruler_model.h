@@ -11,8 +11,9 @@
 
 struct t_linealdaten {
     t_absatz_layout layout;
-    // Over a block, the indents of each marked paragraph that a drop gives new ones, taken when a drag begins: the
-    // markers keep to the bounds of every one of them. Otherwise the bounds are those of `layout`.
+    // Over a block, the indents of each marked paragraph that a drop gives new ones: the markers keep to the bounds
+    // of every one of them. Otherwise the bounds are those of `layout`. The document's ruler takes them when a drag
+    // begins, since a long block makes them many.
     std::optional<std::vector<t_einzuege>> absaetze;
     i32 ursprung = 0;  // at the window's left edge
     i32 linker_rand = 0;
