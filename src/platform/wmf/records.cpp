@@ -25,7 +25,7 @@ bool zaehlt_aufwaerts(int abbildungsart) {
 // The extent of the points that the records draw at, and of their texts, where the records' own mapping puts them.
 class Umriss {
 public:
-    explicit Umriss(bool aufwaerts) : einstellungen_(wmf_anfang({{0, 0, 1, 1}, true, aufwaerts}, {1, 1})) {}
+    explicit Umriss(bool aufwaerts) : einstellungen_(anfang(aufwaerts)) {}
 
     void nimm_auf(WmfFunktion funktion, WmfParameter p) {
         einstellungen_.stelle_ein(funktion, p);
@@ -38,6 +38,15 @@ public:
 
 private:
     static constexpr Rechteck c_nichts{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    // The area and its width stay within an int.
+    static constexpr double c_grenze = 1e9;
+
+    static WmfAnfang anfang(bool aufwaerts) {
+        WmfAnfang anfang = wmf_anfang({{0, 0, 1, 1}, true, aufwaerts}, {1, 1});
+        anfang.x.grenze = c_grenze;
+        anfang.y.grenze = c_grenze;
+        return anfang;
+    }
 
     // The corners of what the record draws go into `form_`.
     void sammle(WmfFunktion funktion, WmfParameter p) {
