@@ -1,9 +1,9 @@
 #include "platform/wmf/records.h"
 
+#include <QCryptographicHash>
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 
 #include "platform/fonts.h"
@@ -140,22 +140,23 @@ Rechteck miss_umriss(const WmfDatei& datei, bool aufwaerts) {
     return umriss.bereich();
 }
 
-// Measuring plays every record, and a page draws its pictures again and again: the last few are known by their bytes.
+// Measuring plays every record, and a page draws its pictures again and again: the last few are known by a digest
+// of their bytes, which no other picture can be made to share.
 Rechteck umriss_von(const WmfDatei& datei, bool aufwaerts) {
     struct Bekannt {
-        std::size_t pruefsumme = 0;
-        std::size_t laenge = 0;
+        QByteArray pruefsumme;
         bool aufwaerts = false;
         Rechteck umriss;
     };
     static std::array<std::optional<Bekannt>, 8> bekannte;
     static std::size_t naechster = 0;
-    const std::size_t pruefsumme = std::hash<std::string_view>{}(als_text(datei.daten));
+    const QByteArray pruefsumme = QCryptographicHash::hash(
+        QByteArrayView(datei.daten.data(), static_cast<qsizetype>(datei.daten.size())), QCryptographicHash::Sha256);
     for (const std::optional<Bekannt>& b : bekannte)
-        if (b && b->pruefsumme == pruefsumme && b->laenge == datei.daten.size() && b->aufwaerts == aufwaerts)
+        if (b && b->pruefsumme == pruefsumme && b->aufwaerts == aufwaerts)
             return b->umriss;
     const Rechteck umriss = miss_umriss(datei, aufwaerts);
-    bekannte[naechster++ % bekannte.size()] = Bekannt{pruefsumme, datei.daten.size(), aufwaerts, umriss};
+    bekannte[naechster++ % bekannte.size()] = Bekannt{pruefsumme, aufwaerts, umriss};
     return umriss;
 }
 
