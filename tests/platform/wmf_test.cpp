@@ -267,6 +267,20 @@ TEST(Wmf, APictureWithoutAWindowThatItsViewportEnlargesFillsItsFrame) {
     }
 }
 
+// Where the shapes alone give the placeable header's area, the stored records need no window of their own.
+TEST(Wmf, APlaceableFileWhoseShapesGiveItsAreaIsStoredAsItIs) {
+    const Bytes placeable = hex("D7CDC69A 0000 0000 0000 E803 E803 E803 00000000 0000");
+    const std::vector<Satz> saetze{{0x0103, 2},   kein_stift, roter_pinsel,
+                                   waehle(0),     waehle(1),  rechteck(0, 0, 1000, 500),
+                                   blauer_pinsel, waehle(2),  rechteck(0, 500, 1000, 1000)};
+    const std::optional<WmfInfo> info = untersuche_wmf(metafile(saetze, placeable));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->daten, metafile(saetze));
+    Leinwand leinwand(100, 100);
+    ASSERT_TRUE(spiele_wmf(leinwand.dc(), info->daten, leinwand.flaeche()));
+    EXPECT_EQ((std::vector{leinwand.bild().pixel(50, 25), leinwand.bild().pixel(50, 75)}), (std::vector{blau, rot}));
+}
+
 TEST(Wmf, BoldTextOfAFamilyWithoutABoldFaceIsThickenedOnlyALittle) {
     const auto tinte_in = [](const Satz& schrift) {
         const Bild bild = gespielt({schrift, waehle(2), {0x0521, 4, 0x61D7, 0x6762, 10, 10}});

@@ -180,6 +180,29 @@ void stelle_fenster_voran(Bytes& metafile, Rechteck fenster) {
         metafile[stelle_der_laenge + i] = static_cast<u8>(metafile.size() / 2 >> 8 * i);
 }
 
+// The window that a measured area stands for at the start, in logical units.
+Rechteck als_fenster(const WmfFenster& gemessen) {
+    const Rechteck& b = gemessen.bereich;
+    return gemessen.aufwaerts ? Rechteck{b.links, -b.oben, b.rechts, -b.unten} : b;
+}
+
+bool setzt_fensterursprung(const WmfDatei& datei) {
+    bool setzt = false;
+    datei.fuer_jeden_satz(
+        [&](WmfFunktion funktion, WmfParameter) { setzt |= funktion == WmfFunktion::fensterursprung; });
+    return setzt;
+}
+
+// Whether the records alone start where the placeable header puts them. A measured area follows a window origin that
+// the records set, while the header's window is replaced by it.
+bool zeigt_ohne_rahmen_dasselbe(const WmfDatei& datei, const WmfFenster& fenster) {
+    const std::optional<WmfFenster> ohne = wmf_fenster({.daten = datei.daten, .rahmen = {}});
+    if (!ohne || *ohne == fenster)
+        return ohne.has_value();
+    return ohne->gemessen && !fenster.gemessen && als_fenster(*ohne) == fenster.bereich &&
+           !setzt_fensterursprung(datei);
+}
+
 }  // namespace
 
 Bytesicht WmfParameter::nimm(std::size_t anzahl) {
@@ -276,7 +299,7 @@ std::optional<WmfInfo> untersuche_wmf(Bytesicht bytes) {
         return std::nullopt;
     const Rechteck& bereich = fenster->bereich;
     WmfInfo info{{datei->daten.begin(), datei->daten.end()}, std::abs(bereich.breite()), std::abs(bereich.hoehe())};
-    if (datei->rahmen && wmf_fenster({.daten = datei->daten, .rahmen = {}}) != fenster)
+    if (datei->rahmen && !zeigt_ohne_rahmen_dasselbe(*datei, *fenster))
         stelle_fenster_voran(info.daten, bereich);
     if (datei->rahmen && hat_flaeche(*datei->rahmen) && datei->einheiten_pro_zoll > 0) {
         info.breite_himetric = std::abs(datei->rahmen->breite()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;
