@@ -242,7 +242,7 @@ TEST(Wmf, TheExtentOfAPictureWithoutAWindowFollowsItsMappingAsPlayingDoes) {
     }
 }
 
-// A viewport or a scaling that makes every unit a thousand of the device's is measured as it is played: a red half
+// A viewport or a scaling that makes every unit thousands of the device's is measured as it is played: a red half
 // and a blue half still fill the frame side by side.
 TEST(Wmf, APictureWithoutAWindowThatItsViewportEnlargesFillsItsFrame) {
     const Satz anisotrop{0x0103, 8};
@@ -252,7 +252,7 @@ TEST(Wmf, APictureWithoutAWindowThatItsViewportEnlargesFillsItsFrame) {
     };
     const Fall faelle[] = {
         {"viewport extent", {0x020E, 2000, 2000}},          {"negative first viewport extent", {0x020E, -2000, -2000}},
-        {"viewport scaled up", {0x0412, 1, 1000, 1, 1000}}, {"window scaled down", {0x0410, 1000, 1, 1000, 1}},
+        {"viewport scaled up", {0x0412, 1, 4000, 1, 4000}}, {"window scaled down", {0x0410, 4000, 1, 4000, 1}},
         {"small viewport extent", {0x020E, 100, 100}},
     };
     for (const auto& [name, abbildung] : faelle) {
