@@ -318,8 +318,8 @@ struct TDC::Daten {
         constexpr double rand_pixel = 2;
         if (anzahl <= wenige && font.pixelSize() * massstab(maler.deviceTransform()) <= c_groesste_gecachte_glyphe)
             return false;
-        const std::optional<QRectF> tinte = tinte_der_schrift(font);
-        if (!tinte || !maler.device())
+        const std::optional<QRectF> umriss = tinte_der_schrift(font);
+        if (!umriss || !maler.device())
             return false;
         const QTransform abbildung = maler.worldTransform();
         QRectF sichtbar(0, 0, maler.device()->width(), maler.device()->height());
@@ -328,7 +328,7 @@ struct TDC::Daten {
         sichtbar.adjust(-rand_pixel, -rand_pixel, rand_pixel, rand_pixel);
         bool weggelassen = false;
         for (int i = 0; i < anzahl; ++i) {
-            if (!abbildung.mapRect(tinte->translated(orte[i])).intersects(sichtbar)) {
+            if (!abbildung.mapRect(umriss->translated(orte[i])).intersects(sichtbar)) {
                 weggelassen = true;
                 continue;
             }
