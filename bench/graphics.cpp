@@ -88,8 +88,10 @@ void Bild_importieren_und_speichern(benchmark::State& zustand, const std::string
             speichere_bmp_grafik(std::get<t_bild>(importiere_grafikdatei(datei, unsichtbar).value())));
 }
 
-// 16 lines of 32,000 characters each in Arial one logical unit high, 500 KiB. Without a window extent the picture's
-// extent comes from its texts; with one it is the same extent, given (small enough for the record's 16 bits).
+// 16 texts of 32,000 characters each, 500 KiB, in the standard font and all at one place, as a program writes a
+// long protocol line by line at its current position. Without a window extent the picture's extent comes from the
+// texts, one line high, so the glyphs are drawn large and run far out of the frame; with one the same texts keep
+// their size within it.
 Bytes metafile_aus_text(bool mit_fenstergroesse) {
     Bytes datei;
     const auto woerter = [&](std::initializer_list<int> liste) {
@@ -99,19 +101,13 @@ Bytes metafile_aus_text(bool mit_fenstergroesse) {
     constexpr int zeichen = 32000;
     constexpr int zeilen = 16;
     woerter({1, 9, 0x300, 0, 0, 0, 0, 0, 0});
-    if (mit_fenstergroesse) {
-        const std::optional<WmfInfo> ohne = untersuche_wmf(metafile_aus_text(false));
-        woerter({5, 0, 0x020C, ohne.value().hoehe, ohne->breite});
-    }
-    woerter({28, 0, 0x02FB, -1, 0, 0, 0, 400, 0, 0, 0, 0});
-    datei.insert(datei.end(), {'A', 'r', 'i', 'a', 'l'});
-    datei.resize(datei.size() + 27);
-    woerter({4, 0, 0x012D, 0});
+    if (mit_fenstergroesse)
+        woerter({5, 0, 0x020C, 1000, 1000});
     for (int zeile = 0; zeile < zeilen; ++zeile) {
         woerter({6 + zeichen / 2, 0, 0x0521, zeichen});
         for (int i = 0; i < zeichen; ++i)
             datei.push_back(static_cast<u8>("Messwerte der Reihe "[i % 20]));
-        woerter({zeile * 2, 0});
+        woerter({0, 0});
     }
     woerter({3, 0, 0});
     return datei;

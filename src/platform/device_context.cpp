@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QVarLengthArray>
 #include <cmath>
+#include <optional>
 
 #include "platform/fonts.h"
 #include "platform/image.h"
@@ -260,6 +261,15 @@ struct TDC::Daten {
             maler.fillPath(umrisse, farbe);
             return;
         }
+        QVarLengthArray<quint32, 256> sichtbare_glyphen;
+        QVarLengthArray<QPointF, 256> sichtbare_orte;
+        if (lasse_unsichtbare_weg(font, glyphen, orte, anzahl, sichtbare_glyphen, sichtbare_orte)) {
+            glyphen = sichtbare_glyphen.data();
+            orte = sichtbare_orte.data();
+            anzahl = static_cast<int>(sichtbare_glyphen.size());
+            if (anzahl == 0)
+                return;
+        }
         if (!einzeln_abzubilden(font)) {
             zeichne_lauf(font, glyphen, orte, anzahl, farbe);
             return;
@@ -267,6 +277,65 @@ struct TDC::Daten {
         for (int i = 0; i < anzahl; ++i)
             if (!zeichne_glyphe_als_bild(font, glyphen[i], orte[i], farbe))
                 zeichne_lauf(font, &glyphen[i], &orte[i], 1, farbe);
+    }
+
+    // Where the ink of any of the font's glyphs can lie around its origin: within the font's own bounds, widened by
+    // an em for fonts whose bounds are not tight. Kept for the last font, as most texts follow one in the same font.
+    mutable QRawFont tinte_von;
+    mutable std::optional<QRectF> tinte;
+
+    std::optional<QRectF> tinte_der_schrift(const QRawFont& font) const {
+        if (tinte_von == font)
+            return tinte;
+        constexpr int kopf_laenge = 54;
+        tinte_von = font;
+        tinte.reset();
+        const QByteArray kopf = font.fontTable("head");
+        if (kopf.size() < kopf_laenge)
+            return tinte;
+        const auto zahl = [&](int stelle) {
+            return static_cast<qint16>(static_cast<quint8>(kopf[stelle]) << 8 | static_cast<quint8>(kopf[stelle + 1]));
+        };
+        const int einheiten_pro_em = static_cast<quint16>(zahl(18));
+        if (einheiten_pro_em == 0)
+            return tinte;
+        const double em = font.pixelSize();
+        const double s = em / einheiten_pro_em;
+        tinte = QRectF(QPointF(zahl(36) * s, -zahl(42) * s), QPointF(zahl(40) * s, -zahl(38) * s))
+                    .normalized()
+                    .adjusted(-em, -em, em, em);
+        return tinte;
+    }
+
+    // Qt builds the outline of every large glyph that it is handed, wherever it lies, so a long line of large text
+    // costs as much far outside the clip as inside it. Here only the glyphs whose ink can reach the visible pixels are
+    // kept; the test is made on the device, where turned and slanted text takes its turn along. A short run of small
+    // glyphs, as a document's line is, costs too little to be worth the test. False when all are kept.
+    bool lasse_unsichtbare_weg(const QRawFont& font, const quint32* glyphen, const QPointF* orte, int anzahl,
+                               QVarLengthArray<quint32, 256>& sichtbare_glyphen,
+                               QVarLengthArray<QPointF, 256>& sichtbare_orte) const {
+        constexpr int wenige = 256;
+        constexpr double rand_pixel = 2;
+        if (anzahl <= wenige && font.pixelSize() * massstab(maler.deviceTransform()) <= c_groesste_gecachte_glyphe)
+            return false;
+        const std::optional<QRectF> umriss = tinte_der_schrift(font);
+        if (!umriss || !maler.device())
+            return false;
+        const QTransform abbildung = maler.worldTransform();
+        QRectF sichtbar(0, 0, maler.device()->width(), maler.device()->height());
+        if (maler.hasClipping())
+            sichtbar &= abbildung.mapRect(maler.clipBoundingRect());
+        sichtbar.adjust(-rand_pixel, -rand_pixel, rand_pixel, rand_pixel);
+        bool weggelassen = false;
+        for (int i = 0; i < anzahl; ++i) {
+            if (!abbildung.mapRect(umriss->translated(orte[i])).intersects(sichtbar)) {
+                weggelassen = true;
+                continue;
+            }
+            sichtbare_glyphen.append(glyphen[i]);
+            sichtbare_orte.append(orte[i]);
+        }
+        return weggelassen;
     }
 
     void zeichne_lauf(const QRawFont& font, const quint32* glyphen, const QPointF* orte, int anzahl,

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinterInfo>
 #include <QTest>
 #include <QWidget>
@@ -89,6 +91,91 @@ TEST(DeviceContext, LargeGlyphsLookAlikeWhereverTheyAreDrawn) {
         zeichne(neu, 100);
         EXPECT_EQ(unterschied(ohne_streifen(gerollt, 0, weg), ohne_streifen(neu, 0, weg)), Rechteck{})
             << "down " << weg;
+    }
+}
+
+// Keeps where the outlines of the glyphs that it is handed lie, on the device.
+class Umrissgeraet : public QPaintDevice {
+public:
+    Umrissgeraet(int breite, int hoehe) : breite_(breite), hoehe_(hoehe) {}
+    QPaintEngine* paintEngine() const override { return &maschine_; }
+    QRectF umrisse() const { return maschine_.umrisse; }
+
+protected:
+    int metric(PaintDeviceMetric art) const override {
+        switch (art) {
+        case PdmWidth:
+            return breite_;
+        case PdmHeight:
+            return hoehe_;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    struct Maschine : QPaintEngine {
+        Maschine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath& pfad) override {
+            umrisse |= painter()->worldTransform().mapRect(pfad.boundingRect());
+        }
+        Type type() const override { return User; }
+        QRectF umrisse;
+    };
+    int breite_;
+    int hoehe_;
+    mutable Maschine maschine_;
+};
+
+// A long line of large text costs what its visible part costs: the glyphs far outside the clip are not handed on,
+// and what is seen stays as it was.
+TEST(DeviceContext, GlyphsFarOutsideTheClipAreLeftOutAndTheVisibleOnesStay) {
+    std::string zeile;
+    for (int i = 0; i < 160; ++i)
+        zeile += "Messwerte der Reihe ";
+    struct Fall {
+        const char* name;
+        Textstil stil;
+    };
+    const Fall faelle[] = {
+        {"upright", stil("Arial", 120)},
+        {"small", stil("Arial", 12)},
+        {"turned", stil("Arial", 120, 30)},
+        {"italic", {&Schrift::hole("Times New Roman", false, true), 120, c_schwarz, 0}},
+    };
+    const Rechteck clip{20, 20, 320, 220};
+    for (const auto& [name, schrift] : faelle) {
+        Umrissgeraet geraet(600, 300);
+        {
+            QPainter maler(&geraet);
+            TDC dc(maler);
+            dc.beschneide(clip);
+            dc.text({-200, 150}, zeile, schrift);
+        }
+        EXPECT_FALSE(geraet.umrisse().isEmpty()) << name;
+        EXPECT_LT(geraet.umrisse().right(), clip.rechts + 3 * schrift.groesse) << name;
+
+        const auto gezeichnet = [&](std::string_view text) {
+            Leinwand leinwand(340, 240);
+            leinwand.dc().beschneide(clip);
+            leinwand.dc().text({-200, 150}, text, schrift);
+            return leinwand.bild();
+        };
+        EXPECT_EQ(unterschied(gezeichnet(zeile), gezeichnet(std::string_view(zeile).substr(0, 120))), Rechteck{})
+            << name;
     }
 }
 

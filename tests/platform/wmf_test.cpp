@@ -242,6 +242,45 @@ TEST(Wmf, TheExtentOfAPictureWithoutAWindowFollowsItsMappingAsPlayingDoes) {
     }
 }
 
+// A viewport or a scaling that makes every unit thousands of the device's is measured as it is played: a red half
+// and a blue half still fill the frame side by side.
+TEST(Wmf, APictureWithoutAWindowThatItsViewportEnlargesFillsItsFrame) {
+    const Satz anisotrop{0x0103, 8};
+    struct Fall {
+        const char* name;
+        Satz abbildung;
+    };
+    const Fall faelle[] = {
+        {"viewport extent", {0x020E, 2000, 2000}},          {"negative first viewport extent", {0x020E, -2000, -2000}},
+        {"viewport scaled up", {0x0412, 1, 4000, 1, 4000}}, {"window scaled down", {0x0410, 4000, 1, 4000, 1}},
+        {"small viewport extent", {0x020E, 100, 100}},
+    };
+    for (const auto& [name, abbildung] : faelle) {
+        const Bytes datei =
+            metafile({anisotrop, abbildung, kein_stift, roter_pinsel, blauer_pinsel, waehle(0), waehle(1),
+                      rechteck(1000, 1000, 2000, 3000), waehle(2), rechteck(2000, 1000, 3000, 3000)});
+        Leinwand leinwand(120, 120);
+        ASSERT_TRUE(spiele_wmf(leinwand.dc(), datei, {0, 0, 100, 100})) << name;
+        const Bild bild = leinwand.bild();
+        EXPECT_EQ(tinte(bild), (Rechteck{0, 0, 100, 100})) << name;
+        EXPECT_EQ((std::vector{bild.pixel(25, 50), bild.pixel(75, 50)}), (std::vector{rot, blau})) << name;
+    }
+}
+
+// Where the shapes alone give the placeable header's area, the stored records need no window of their own.
+TEST(Wmf, APlaceableFileWhoseShapesGiveItsAreaIsStoredAsItIs) {
+    const Bytes placeable = hex("D7CDC69A 0000 0000 0000 E803 E803 E803 00000000 0000");
+    const std::vector<Satz> saetze{{0x0103, 2},   kein_stift, roter_pinsel,
+                                   waehle(0),     waehle(1),  rechteck(0, 0, 1000, 500),
+                                   blauer_pinsel, waehle(2),  rechteck(0, 500, 1000, 1000)};
+    const std::optional<WmfInfo> info = untersuche_wmf(metafile(saetze, placeable));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->daten, metafile(saetze));
+    Leinwand leinwand(100, 100);
+    ASSERT_TRUE(spiele_wmf(leinwand.dc(), info->daten, leinwand.flaeche()));
+    EXPECT_EQ((std::vector{leinwand.bild().pixel(50, 25), leinwand.bild().pixel(50, 75)}), (std::vector{blau, rot}));
+}
+
 TEST(Wmf, BoldTextOfAFamilyWithoutABoldFaceIsThickenedOnlyALittle) {
     const auto tinte_in = [](const Satz& schrift) {
         const Bild bild = gespielt({schrift, waehle(2), {0x0521, 4, 0x61D7, 0x6762, 10, 10}});

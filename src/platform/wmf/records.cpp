@@ -1,9 +1,9 @@
 #include "platform/wmf/records.h"
 
+#include <QCryptographicHash>
 #include <array>
 #include <climits>
 #include <cstdlib>
-#include <string_view>
 #include <utility>
 
 #include "platform/fonts.h"
@@ -25,7 +25,7 @@ bool zaehlt_aufwaerts(int abbildungsart) {
 // The extent of the points that the records draw at, and of their texts, where the records' own mapping puts them.
 class Umriss {
 public:
-    explicit Umriss(bool aufwaerts) : einstellungen_(wmf_anfang({{0, 0, 1, 1}, true, aufwaerts}, {1, 1})) {}
+    explicit Umriss(bool aufwaerts) : einstellungen_(anfang(aufwaerts)) {}
 
     void nimm_auf(WmfFunktion funktion, WmfParameter p) {
         einstellungen_.stelle_ein(funktion, p);
@@ -38,6 +38,15 @@ public:
 
 private:
     static constexpr Rechteck c_nichts{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    // The area and its width stay within an int.
+    static constexpr double c_grenze = 1e9;
+
+    static WmfAnfang anfang(bool aufwaerts) {
+        WmfAnfang anfang = wmf_anfang({{0, 0, 1, 1}, true, aufwaerts}, {1, 1});
+        anfang.x.grenze = c_grenze;
+        anfang.y.grenze = c_grenze;
+        return anfang;
+    }
 
     // The corners of what the record draws go into `form_`.
     void sammle(WmfFunktion funktion, WmfParameter p) {
@@ -131,22 +140,23 @@ Rechteck miss_umriss(const WmfDatei& datei, bool aufwaerts) {
     return umriss.bereich();
 }
 
-// Measuring plays every record, and a page draws its pictures again and again: the last few are known by their bytes.
+// Measuring plays every record, and a page draws its pictures again and again: the last few are known by a digest
+// of their bytes, which no other picture can be made to share.
 Rechteck umriss_von(const WmfDatei& datei, bool aufwaerts) {
     struct Bekannt {
-        std::size_t pruefsumme = 0;
-        std::size_t laenge = 0;
+        QByteArray pruefsumme;
         bool aufwaerts = false;
         Rechteck umriss;
     };
     static std::array<std::optional<Bekannt>, 8> bekannte;
     static std::size_t naechster = 0;
-    const std::size_t pruefsumme = std::hash<std::string_view>{}(als_text(datei.daten));
+    const QByteArray pruefsumme = QCryptographicHash::hash(
+        QByteArrayView(datei.daten.data(), static_cast<qsizetype>(datei.daten.size())), QCryptographicHash::Sha256);
     for (const std::optional<Bekannt>& b : bekannte)
-        if (b && b->pruefsumme == pruefsumme && b->laenge == datei.daten.size() && b->aufwaerts == aufwaerts)
+        if (b && b->pruefsumme == pruefsumme && b->aufwaerts == aufwaerts)
             return b->umriss;
     const Rechteck umriss = miss_umriss(datei, aufwaerts);
-    bekannte[naechster++ % bekannte.size()] = Bekannt{pruefsumme, datei.daten.size(), aufwaerts, umriss};
+    bekannte[naechster++ % bekannte.size()] = Bekannt{pruefsumme, aufwaerts, umriss};
     return umriss;
 }
 
@@ -168,6 +178,29 @@ void stelle_fenster_voran(Bytes& metafile, Rechteck fenster) {
     metafile.insert(metafile.begin() + 2 * c_kopfwoerter, saetze.begin(), saetze.end());
     for (std::size_t i = 0; i < sizeof(u32); ++i)
         metafile[stelle_der_laenge + i] = static_cast<u8>(metafile.size() / 2 >> 8 * i);
+}
+
+// The window that a measured area stands for at the start, in logical units.
+Rechteck als_fenster(const WmfFenster& gemessen) {
+    const Rechteck& b = gemessen.bereich;
+    return gemessen.aufwaerts ? Rechteck{b.links, -b.oben, b.rechts, -b.unten} : b;
+}
+
+bool setzt_fensterursprung(const WmfDatei& datei) {
+    bool setzt = false;
+    datei.fuer_jeden_satz(
+        [&](WmfFunktion funktion, WmfParameter) { setzt |= funktion == WmfFunktion::fensterursprung; });
+    return setzt;
+}
+
+// Whether the records alone start where the placeable header puts them. A measured area follows a window origin that
+// the records set, while the header's window is replaced by it.
+bool zeigt_ohne_rahmen_dasselbe(const WmfDatei& datei, const WmfFenster& fenster) {
+    const std::optional<WmfFenster> ohne = wmf_fenster({.daten = datei.daten, .rahmen = {}});
+    if (!ohne || *ohne == fenster)
+        return ohne.has_value();
+    return ohne->gemessen && !fenster.gemessen && als_fenster(*ohne) == fenster.bereich &&
+           !setzt_fensterursprung(datei);
 }
 
 }  // namespace
@@ -266,7 +299,7 @@ std::optional<WmfInfo> untersuche_wmf(Bytesicht bytes) {
         return std::nullopt;
     const Rechteck& bereich = fenster->bereich;
     WmfInfo info{{datei->daten.begin(), datei->daten.end()}, std::abs(bereich.breite()), std::abs(bereich.hoehe())};
-    if (datei->rahmen && wmf_fenster({.daten = datei->daten, .rahmen = {}}) != fenster)
+    if (datei->rahmen && !zeigt_ohne_rahmen_dasselbe(*datei, *fenster))
         stelle_fenster_voran(info.daten, bereich);
     if (datei->rahmen && hat_flaeche(*datei->rahmen) && datei->einheiten_pro_zoll > 0) {
         info.breite_himetric = std::abs(datei->rahmen->breite()) * c_himetric_pro_zoll / datei->einheiten_pro_zoll;

@@ -18,12 +18,11 @@ WmfAnfang wmf_anfang(const WmfFenster& fenster, PunktF rahmen) {
     // frame, whatever window origin or viewport they set.
     const double x = rahmen.x / b.breite();
     const double y = rahmen.y / b.hoehe();
-    return {{0, 1, 0, 1, -b.links * x, x}, {0, 1, 0, fenster.aufwaerts ? -1.0 : 1.0, -b.oben * y, y}, PunktF{1, 1}};
+    return {{0, 1, 0, 1, -b.links * x, x}, {0, 1, 0, fenster.aufwaerts ? -1.0 : 1.0, -b.oben * y, y}};
 }
 
 WmfEinstellungen::WmfEinstellungen(const WmfAnfang& anfang)
-    : geraeteeinheit_(anfang.geraeteeinheit),
-      ganzer_ausschnitt_{anfang.x.ausschnitt_laenge, anfang.y.ausschnitt_laenge} {
+    : ganzer_ausschnitt_{anfang.x.ausschnitt_laenge, anfang.y.ausschnitt_laenge} {
     zustand_.x = anfang.x;
     zustand_.y = anfang.y;
 }

@@ -21,6 +21,9 @@ struct WmfAchse {
     double ausschnitt_laenge = 1;
     double rahmen_anfang = 0;
     double rahmen_massstab = 1;
+    // Far outside the frame, but within what devices can compute with. Measuring a picture counts in the units of a
+    // device of unknown size, and reaches further, so that it sees what playing into any frame sees.
+    double grenze = 4e6;
 
     double massstab() const { return ausschnitt_laenge * rahmen_massstab / fenster_laenge; }
     double abgebildet(double wert) const {
@@ -28,17 +31,14 @@ struct WmfAchse {
     }
     double laenge(double wert) const { return begrenzt(std::abs(wert * massstab())); }
 
-    // Far outside the frame, but within what devices can compute with.
-    static double begrenzt(double wert) { return std::isnan(wert) ? 0 : std::clamp(wert, -4e6, 4e6); }
+    double begrenzt(double wert) const { return std::isnan(wert) ? 0 : std::clamp(wert, -grenze, grenze); }
 };
 
-// The mapping before the first record, for a frame of a given size.
+// The mapping before the first record, for a frame of a given size. The first viewport extent tells the size of the
+// device that the whole viewport stood for.
 struct WmfAnfang {
     WmfAchse x;
     WmfAchse y;
-    // Frame units per device unit, in which the viewport's records count; none: the first viewport extent tells, as
-    // the size of the device that the whole viewport stood for.
-    std::optional<PunktF> geraeteeinheit;
 };
 
 WmfAnfang wmf_anfang(const WmfFenster& fenster, PunktF rahmen);

@@ -112,7 +112,7 @@ double lege_zeichen(Textsatz& satz, const WmfZustand& zustand, const Textstil& s
         const double eigener = masse.zeichen[static_cast<u8>(c)].vorschub * stil.groesse * dehnung;
         const double vorschub =
             vorgegeben ? satz.vorschuebe.zahl() * massstab : eigener + zustand.zeichenabstand * massstab;
-        abstand = WmfAchse::begrenzt(abstand + vorschub);
+        abstand = zustand.x.begrenzt(abstand + vorschub);
     }
     return abstand;
 }
@@ -162,7 +162,7 @@ public:
         if ((zustand.textausrichtung & Ausrichtung::an_position) &&
             (zustand.textausrichtung & Ausrichtung::waagrecht) == 0)
             zustand.position.x =
-                static_cast<int>(WmfAchse::begrenzt(zustand.position.x + breite / zustand.x.massstab()));
+                static_cast<int>(zustand.x.begrenzt(zustand.position.x + breite / zustand.x.massstab()));
     }
 
     const Textstil stil;
