@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/main_window.h"
 #include "document/effective_layout.h"
 #include "layout/block_marking.h"
@@ -131,4 +133,25 @@ TEST(Window, WhatADialogChangesOutOfSightIsDrawnAndFollowed) {
     programm.tippe("x");
     EXPECT_TRUE(cursorzeile_im_fenster());
     EXPECT_TRUE(programm.zeigt_den_text());
+}
+
+// A key that changes the text at a cursor out of sight scrolls as little as typing does: the cursor line comes in at
+// the window's edge that it lay beyond.
+TEST(Window, AKeyThatEditsAtACursorOutOfSightScrollsAsLittleAsTyping) {
+    Programm programm(testdatei("LANG.TXT", nummerierte_absaetze(300)));
+    programm.taste("PgDown PgDown PgDown");
+    const auto stand_nach = [&](const std::function<void()>& eingabe) {
+        programm.taste("Ctrl+PgDown Home Right");
+        programm.drehe_rad(-1);
+        EXPECT_FALSE(cursorzeile_im_fenster());
+        eingabe();
+        EXPECT_TRUE(cursorzeile_im_fenster());
+        EXPECT_TRUE(programm.zeigt_den_text());
+        return g.absatz_y_zoll;
+    };
+    const i32 beim_tippen = stand_nach([&] { programm.tippe("x"); });
+    for (const char* taste : {"F5", "Shift+F5"}) {
+        SCOPED_TRACE(taste);
+        EXPECT_EQ(stand_nach([&] { programm.taste(taste); }), beim_tippen);
+    }
 }
