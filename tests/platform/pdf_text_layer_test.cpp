@@ -6,6 +6,12 @@
 #include <QList>
 
 #include "platform/pdf_text_layer.h"
+#include "support/environment.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -84,6 +90,58 @@ TEST(PdfTextLayer, SymbolFontsReadAsTheirCharactersAndOthersStayAsTheyAre) {
     EXPECT_FALSE(
         mit_symbolzeichen(pdf_aus({schrift("StandardSymbolsPS", 2), strom(zeichenliste("1 beginbfrange\n<0001>\n"))})));
     EXPECT_FALSE(mit_symbolzeichen(pdf.left(pdf.size() - 30)));
+
+    // A file that changes nothing, such as one already rewritten, stays as it is.
+    EXPECT_FALSE(mit_symbolzeichen(*neu));
+}
+
+// Files that are not as Qt writes them neither crash nor hang the rewrite, and stay as they are.
+TEST(PdfTextLayer, MalformedFilesStayAsTheyAre) {
+    const auto mit_liste = [](const QByteArray& bloecke) {
+        return pdf_aus({schrift("StandardSymbolsPS", 2), strom(zeichenliste(bloecke))});
+    };
+    const QByteArray gut = mit_liste("1 beginbfchar\n<0001> <0061>\nendbfchar\n");
+    ASSERT_TRUE(mit_symbolzeichen(gut));
+    QByteArray negativ = gut;
+    negativ.replace("\n0000000009 00000 n", "\n-000000005 00000 n");
+    QByteArray riesig = gut;
+    riesig.replace("xref\n0 3\n", "xref\n0 922337203685477580\n");
+    QByteArray lang = gut;
+    lang.replace("/Length ", "/Length -");
+    const QByteArray faelle[] = {
+        negativ,
+        riesig,
+        lang,
+        mit_liste("1 beginbfrange\n<FFFFFFF0> <FFFFFFFF> <0041>\nendbfrange\n"),
+        mit_liste("1 beginbfrange\n<FFF0> <FFFF> <FFF8>\nendbfrange\n"),
+        mit_liste("1 beginbfrange\n<0001> <0003> [<0061>]\nendbfrange\n"),
+        mit_liste("1 beginbfchar\n<01> <0061>\nendbfchar\n"),
+        gut.left(gut.lastIndexOf("startxref") + 10) + "99999999999999999999999\n%%EOF\n",
+    };
+    for (const QByteArray& pdf : faelle)
+        EXPECT_FALSE(mit_symbolzeichen(pdf)) << pdf.toStdString();
+}
+
+// A file the user named through a link, with modes of its own, keeps them; a pipe is not read.
+TEST(PdfTextLayer, TheRewrittenFileKeepsItsLinkAndItsMode) {
+    const QByteArray pdf =
+        pdf_aus({schrift("ABCDEF+ZazirEZ", 2), strom(zeichenliste("1 beginbfchar\n<0001> <00E9>\nendbfchar\n"))});
+    const QString ziel =
+        QString::fromStdString(testdatei("ziel.pdf", std::string_view(pdf.constData(), pdf.size())).utf8());
+    const auto modus = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(ziel, modus));
+    const QString link = QString::fromStdString((testordner() / "link.pdf").utf8());
+    ASSERT_TRUE(QFile::link(ziel, link));
+    berichtige_symbolzeichen(link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QFile::ReadOnly));
+    EXPECT_THAT(datei.readAll().toStdString(), testing::HasSubstr("<0001> <0393>"));
+    EXPECT_EQ(QFile::permissions(ziel) & ~(QFile::ReadUser | QFile::WriteUser), modus);
+
+    const Pfad roehre = testordner() / "roehre.pdf";
+    ASSERT_EQ(mkfifo(roehre.utf8().c_str(), 0600), 0);
+    berichtige_symbolzeichen(QString::fromStdString(roehre.utf8()));
 }
 
 }  // namespace
