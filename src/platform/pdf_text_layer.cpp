@@ -411,10 +411,11 @@ std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
     std::ranges::sort(ersaetze, {}, &Ersatz::anfang);
 
     const auto neuer_ort = [&](qsizetype ort) {
+        qsizetype verschiebung = 0;
         for (const Ersatz& ersatz : ersaetze)
             if (ersatz.anfang < ort)
-                ort += ersatz.bytes.size() - (ersatz.ende - ersatz.anfang);
-        return ort;
+                verschiebung += ersatz.bytes.size() - (ersatz.ende - ersatz.anfang);
+        return ort + verschiebung;
     };
     QByteArray neu;
     neu.reserve(pdf.size() + pdf.size() / 8);

@@ -91,6 +91,21 @@ TEST(PdfTextLayer, SymbolFontsReadAsTheirCharactersAndOthersStayAsTheyAre) {
         mit_symbolzeichen(pdf_aus({schrift("StandardSymbolsPS", 2), strom(zeichenliste("1 beginbfrange\n<0001>\n"))})));
     EXPECT_FALSE(mit_symbolzeichen(pdf.left(pdf.size() - 30)));
 
+    // Several lists, the formula fonts' among them: each object still stands where the table says.
+    const QByteArray formel = zeichenliste("1 beginbfrange\n<0001> <0003> [<00E9> <0044> <00FD>]\nendbfrange\n");
+    const QByteArray zwei =
+        pdf_aus({"<< /Type /Catalog >>", schrift("ZazirEZ", 3), strom(formel), schrift("QWERTZ+Deduz1IV", 5),
+                 strom(zeichenliste("1 beginbfchar\n<0001> <0041>\nendbfchar\n")), schrift("StandardSymbolsPS", 7),
+                 strom(symbol), schrift("ZazirEZ-Bold", 9), strom(formel)});
+    const std::optional<QByteArray> beide = mit_symbolzeichen(zwei);
+    ASSERT_TRUE(beide);
+    erwarte_gueltige_verweise(*beide, 9);
+    EXPECT_THAT(objekt(*beide, 3).toStdString(),
+                testing::HasSubstr("3 beginbfchar\n<0001> <0393>\n<0002> <D835DD3B>\n<0003> <2295>\nendbfchar\n"));
+    EXPECT_THAT(objekt(*beide, 5).toStdString(), testing::HasSubstr("<0001> <D835DC9C>"));
+    EXPECT_EQ(objekt(*beide, 7), objekt(*neu, 3).replace("\n3 0 obj", "\n7 0 obj"));
+    EXPECT_EQ(objekt(*beide, 9), objekt(zwei, 9));
+
     // A file that changes nothing, such as one already rewritten, stays as it is.
     EXPECT_FALSE(mit_symbolzeichen(*neu));
 }
