@@ -259,9 +259,11 @@ QByteArray als_bloecke(const Zeichenliste& liste) {
 // The character list of a font's text, its blocks written anew as single codes with the font's codes replaced; nothing
 // when it is not as expected or no character changes.
 std::optional<QByteArray> umgeschriebene_zeichenliste(const QByteArray& liste, const Schriftart& art) {
+    // Qt writes ranges, this rewrite single codes: a list without ranges has been rewritten already, and is not read
+    // again, as some codes of the formula fonts show what another code stands for.
     const qsizetype erster = liste.indexOf("beginbf");
     const qsizetype letzter = liste.lastIndexOf("endbf");
-    if (erster < 0 || letzter < erster)
+    if (erster < 0 || letzter < erster || !liste.contains("beginbfrange"))
         return std::nullopt;
     const qsizetype anfang = liste.lastIndexOf('\n', erster) + 1;
     const qsizetype zeilenende = liste.indexOf('\n', letzter);
