@@ -377,17 +377,17 @@ std::optional<Ersatz> neue_zeichenliste(const QByteArray& pdf, int objekt, qsize
     const QByteArray kopf = QByteArray::number(objekt) + " 0 obj\n<< /Length ";
     if (!ab(pdf, ort).starts_with(ansicht(kopf)))
         return std::nullopt;
-    const std::optional<qsizetype> laenge_ = zahl(ab(pdf, ort + kopf.size()));
+    const std::optional<qsizetype> stromlaenge = zahl(ab(pdf, ort + kopf.size()));
     const qsizetype strom = pdf.indexOf(bytes(c_stromanfang), ort);
-    if (!laenge_ || strom < 0)
+    if (!stromlaenge || strom < 0)
         return std::nullopt;
     const qsizetype daten = strom + laenge(c_stromanfang);
-    if (*laenge_ > pdf.size() - daten)
+    if (*stromlaenge > pdf.size() - daten)
         return std::nullopt;
-    const qsizetype schluss = pdf.indexOf(bytes(c_objektende), daten + *laenge_);
-    if (schluss < 0 || pdf.mid(daten + *laenge_, schluss - daten - *laenge_).trimmed() != "endstream")
+    const qsizetype schluss = pdf.indexOf(bytes(c_objektende), daten + *stromlaenge);
+    if (schluss < 0 || pdf.mid(daten + *stromlaenge, schluss - daten - *stromlaenge).trimmed() != "endstream")
         return std::nullopt;
-    const std::optional<QByteArray> liste = umgeschriebene_zeichenliste(pdf.mid(daten, *laenge_), art);
+    const std::optional<QByteArray> liste = umgeschriebene_zeichenliste(pdf.mid(daten, *stromlaenge), art);
     if (!liste)
         return std::nullopt;
     return Ersatz{ort, schluss + laenge(c_objektende),
