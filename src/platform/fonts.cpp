@@ -46,15 +46,9 @@ QString systemname(std::string_view familie) {
     return familien.contains(name) || !familien.contains(vertretung->vertreter) ? name : vertretung->vertreter;
 }
 
-// Symbol fonts map the raw codes, some of them in the private use area. A font that maps every code there (as the
-// formula fonts do) names its glyphs elsewhere by the characters that they show, which can be another code's.
+// Symbol fonts map the raw codes, some of them in the private use area.
 quint32 suche_glyphe(const QRawFont& font, int code) {
-    constexpr int c_roher_code = 0xF000;
-    const int roh = c_roher_code + code;
-    const auto unicodes = font.supportsCharacter(QChar(c_roher_code + ' '))
-                              ? std::array{roh, int{zu_unicode(static_cast<char>(code))}, code}
-                              : std::array{int{zu_unicode(static_cast<char>(code))}, code, roh};
-    for (const int unicode : unicodes) {
+    for (const int unicode : {int{zu_unicode(static_cast<char>(code))}, code, 0xF000 + code}) {
         const QChar zeichen(unicode);
         quint32 glyphe = 0;
         int anzahl = 1;

@@ -1,13 +1,17 @@
 #include "platform/pdf_text_layer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <vector>
+
+#include "formula_font_characters.h"
 
 namespace {
 
@@ -48,20 +52,49 @@ static_assert(c_symbolzeichen[0x61] == u'α' && c_symbolzeichen[0x7A] == u'ζ' &
 // The PostScript names of the fonts that stand in for "Symbol", and of the font of that name.
 constexpr std::string_view c_symbolschriften[] = {"StandardSymbolsPS", "Symbol", "SymbolMT"};
 
-// A symbol font's map gives its raw codes, or these codes in the private use area.
-char16_t gezeigtes_zeichen(char16_t code) {
-    const int byte = code >= 0xF020 && code <= 0xF0FF ? code - 0xF000 : code;
-    if (byte < 0x20 || byte > 0xFF)
-        return code;
-    return c_symbolzeichen[byte] != 0 ? c_symbolzeichen[byte] : static_cast<char16_t>(byte);
+// What a font's codes show; 0 where a code shows what the font's character map says.
+using Codezeichen = std::array<char32_t, 256>;
+
+constexpr Codezeichen c_symbolcodes = [] {
+    Codezeichen tabelle{};
+    std::ranges::copy(c_symbolzeichen, tabelle.begin());
+    return tabelle;
+}();
+
+// The bytes of code page 1252 whose characters lie beyond its first 256.
+constexpr std::u16string_view c_obere_zeichen = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+
+struct Schriftart {
+    const Codezeichen* codes;
+    bool code_page_1252;  // whether the character map holds a code's character of code page 1252, as the formula fonts'
+};
+
+// A symbol font's map gives its raw codes, or these codes in the private use area; the formula fonts' map gives the
+// codes and their characters of code page 1252, and the lowest of them names the glyph in the file.
+char32_t gezeigtes_zeichen(const Schriftart& art, char16_t zeichen) {
+    std::optional<int> code;
+    if (zeichen >= 0xF020 && zeichen <= 0xF0FF)
+        code = zeichen - 0xF000;
+    else if (zeichen >= 0x20 && zeichen <= 0xFF)
+        code = zeichen;
+    else if (const std::size_t stelle = c_obere_zeichen.find(zeichen);
+             art.code_page_1252 && stelle != std::u16string_view::npos && zeichen > 0xFF)
+        code = 0x80 + static_cast<int>(stelle);
+    if (!code)
+        return zeichen;
+    if ((*art.codes)[*code] != 0)
+        return (*art.codes)[*code];
+    return art.code_page_1252 ? zeichen : static_cast<char32_t>(*code);
 }
 
-std::optional<long long> zahl(std::string_view text) {
-    long long wert = 0;
+// Whole numbers that cannot be negative and fit a position in a file.
+std::optional<qsizetype> zahl(std::string_view text) {
+    unsigned long long wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (fehler != std::errc() || ende == text.data())
+    if (fehler != std::errc() || ende == text.data() ||
+        wert > static_cast<unsigned long long>(std::numeric_limits<qsizetype>::max()))
         return std::nullopt;
-    return wert;
+    return static_cast<qsizetype>(wert);
 }
 
 std::string_view ansicht(const QByteArray& bytes) {
@@ -69,7 +102,7 @@ std::string_view ansicht(const QByteArray& bytes) {
 }
 
 std::string_view ab(const QByteArray& bytes, qsizetype stelle) {
-    return ansicht(bytes).substr(static_cast<std::size_t>(std::min(stelle, bytes.size())));
+    return ansicht(bytes).substr(static_cast<std::size_t>(std::clamp<qsizetype>(stelle, 0, bytes.size())));
 }
 
 std::optional<unsigned> hexwert(std::string_view hex) {
@@ -82,6 +115,14 @@ std::optional<unsigned> hexwert(std::string_view hex) {
 
 QByteArray hex4(unsigned wert) {
     return QByteArray::number(wert, 16).toUpper().rightJustified(4, '0');
+}
+
+// A character in UTF-16, as a character list gives it: beyond 16 bits as two halves.
+QByteArray utf16(char32_t zeichen) {
+    if (zeichen < 0x10000)
+        return hex4(zeichen);
+    const char32_t rest = zeichen - 0x10000;
+    return hex4(0xD800 + (rest >> 10)) + hex4(0xDC00 + (rest & 0x3FF));
 }
 
 // The words of a character list: hex strings, brackets, numbers and keywords.
@@ -106,14 +147,18 @@ std::optional<std::vector<std::string_view>> woerter_von(std::string_view text) 
     return woerter;
 }
 
-// Glyph codes and the hex digits of the characters that each stands for, with the symbol codes replaced.
+// Glyph codes and the hex digits of the characters that each stands for, with the fonts' codes replaced.
 using Zeichenliste = std::map<unsigned, QByteArray>;
+
+// The glyph codes that Qt writes have four hex digits, and so have the characters that it gives them.
+constexpr std::size_t c_codelaenge = 4;
 
 // Reads the entries of blocks of single codes ("<code> <characters>") and of ranges: "<first> <last> <character>"
 // counts up from the character, "<first> <last> [<characters> ...]" lists them.
 class Listenleser {
 public:
-    explicit Listenleser(std::vector<std::string_view> woerter) : woerter_(std::move(woerter)) {}
+    Listenleser(std::vector<std::string_view> woerter, const Schriftart& art)
+        : woerter_(std::move(woerter)), art_(art) {}
 
     std::optional<Zeichenliste> lies() {
         bool bereiche = false;
@@ -130,6 +175,9 @@ public:
         return std::move(liste_);
     }
 
+    // Whether a character was replaced.
+    bool geaendert() const { return geaendert_; }
+
 private:
     std::optional<std::string_view> hex(std::size_t i) const {
         if (i >= woerter_.size() || woerter_[i].size() < 3 || woerter_[i].front() != '<')
@@ -139,13 +187,15 @@ private:
 
     std::optional<unsigned> code(std::size_t i) const {
         const auto text = hex(i);
-        return text ? hexwert(*text) : std::nullopt;
+        return text && text->size() == c_codelaenge ? hexwert(*text) : std::nullopt;
     }
 
     void trage_ein(unsigned code, std::string_view ziel) {
-        const std::optional<unsigned> wert = ziel.size() == 4 ? hexwert(ziel) : std::nullopt;
-        liste_[code] =
-            wert ? hex4(gezeigtes_zeichen(static_cast<char16_t>(*wert))) : QByteArray(ziel.data(), std::ssize(ziel));
+        const std::optional<unsigned> wert = ziel.size() == c_codelaenge ? hexwert(ziel) : std::nullopt;
+        const QByteArray alt = QByteArray(ziel.data(), std::ssize(ziel)).toUpper();
+        const QByteArray neu = wert ? utf16(gezeigtes_zeichen(art_, static_cast<char16_t>(*wert))) : alt;
+        geaendert_ = geaendert_ || neu != alt;
+        liste_[code] = neu;
     }
 
     bool lies_code() {
@@ -161,31 +211,34 @@ private:
     bool lies_bereich() {
         const std::optional<unsigned> von = code(i_);
         const std::optional<unsigned> bis = code(i_ + 1);
-        if (!von || !bis || *bis < *von || *bis - *von > 0xFFFF || i_ + 2 >= woerter_.size())
+        if (!von || !bis || *bis < *von || i_ + 2 >= woerter_.size())
             return false;
+        const unsigned anzahl = *bis - *von + 1;  // at most 65536, as both have four hex digits
         i_ += 2;
         if (woerter_[i_] == "[") {
-            for (unsigned glyphe = *von; glyphe <= *bis; ++glyphe) {
+            for (unsigned k = 0; k < anzahl; ++k) {
                 const auto ziel = hex(++i_);
                 if (!ziel)
                     return false;
-                trage_ein(glyphe, *ziel);
+                trage_ein(*von + k, *ziel);
             }
             i_ += 2;
             return i_ <= woerter_.size() && woerter_[i_ - 1] == "]";
         }
         const auto ziel = hex(i_++);
-        const std::optional<unsigned> erstes = ziel && ziel->size() == 4 ? hexwert(*ziel) : std::nullopt;
-        if (!erstes)
+        const std::optional<unsigned> erstes = ziel && ziel->size() == c_codelaenge ? hexwert(*ziel) : std::nullopt;
+        if (!erstes || *erstes + anzahl - 1 > 0xFFFF)
             return false;
-        for (unsigned glyphe = *von; glyphe <= *bis; ++glyphe)
-            trage_ein(glyphe, hex4(*erstes + glyphe - *von).toStdString());
+        for (unsigned k = 0; k < anzahl; ++k)
+            trage_ein(*von + k, hex4(*erstes + k).toStdString());
         return true;
     }
 
     std::vector<std::string_view> woerter_;
+    const Schriftart& art_;
     std::size_t i_ = 0;
     Zeichenliste liste_;
+    bool geaendert_ = false;
 };
 
 QByteArray als_bloecke(const Zeichenliste& liste) {
@@ -203,21 +256,45 @@ QByteArray als_bloecke(const Zeichenliste& liste) {
     return bloecke;
 }
 
-// The character list of a font's text, its blocks written anew as single codes with the symbol codes replaced.
-std::optional<QByteArray> umgeschriebene_zeichenliste(const QByteArray& liste) {
+// The character list of a font's text, its blocks written anew as single codes with the font's codes replaced; nothing
+// when it is not as expected or no character changes.
+std::optional<QByteArray> umgeschriebene_zeichenliste(const QByteArray& liste, const Schriftart& art) {
+    // Qt writes ranges, this rewrite single codes: a list without ranges has been rewritten already, and is not read
+    // again, as some codes of the formula fonts show what another code stands for.
     const qsizetype erster = liste.indexOf("beginbf");
     const qsizetype letzter = liste.lastIndexOf("endbf");
-    if (erster < 0 || letzter < erster)
+    if (erster < 0 || letzter < erster || !liste.contains("beginbfrange"))
         return std::nullopt;
     const qsizetype anfang = liste.lastIndexOf('\n', erster) + 1;
     const qsizetype zeilenende = liste.indexOf('\n', letzter);
     const qsizetype ende = zeilenende < 0 ? liste.size() : zeilenende + 1;
 
     auto woerter = woerter_von(ansicht(liste).substr(anfang, ende - anfang));
-    const std::optional<Zeichenliste> eintraege = woerter ? Listenleser(std::move(*woerter)).lies() : std::nullopt;
-    if (!eintraege)
+    if (!woerter)
+        return std::nullopt;
+    Listenleser leser(std::move(*woerter), art);
+    const std::optional<Zeichenliste> eintraege = leser.lies();
+    if (!eintraege || !leser.geaendert())
         return std::nullopt;
     return liste.left(anfang) + als_bloecke(*eintraege) + liste.mid(ende);
+}
+
+// The words of the file's layout as Qt writes it.
+constexpr std::string_view c_startxref = "startxref\n";
+constexpr std::string_view c_tabellenkopf = "xref\n0 ";  // the table's one section starts at object 0
+constexpr std::string_view c_schriftname = "/BaseFont /";
+constexpr std::string_view c_zeichenliste = "/ToUnicode ";
+constexpr std::string_view c_stromanfang = ">>\nstream\n";
+constexpr std::string_view c_objektende = "endobj";
+constexpr qsizetype c_verweislaenge = 20;  // "0000012345 00000 n \n"
+constexpr qsizetype c_ortlaenge = 10;
+
+qsizetype laenge(std::string_view wort) {
+    return std::ssize(wort);
+}
+
+QByteArrayView bytes(std::string_view wort) {
+    return {wort.data(), laenge(wort)};
 }
 
 // Where each object starts, from the file's one cross-reference section.
@@ -227,23 +304,23 @@ struct Verweise {
     std::vector<qsizetype> orte;
 };
 
-constexpr qsizetype c_verweislaenge = 20;
-
 std::optional<Verweise> lies_verweise(const QByteArray& pdf) {
-    const qsizetype start = pdf.lastIndexOf("startxref");
+    const qsizetype start = pdf.lastIndexOf(bytes(c_startxref));
     if (start < 0)
         return std::nullopt;
-    const std::optional<long long> tabelle = zahl(ab(pdf, start + 10));
-    if (!tabelle || *tabelle <= 0 || *tabelle >= start || !ab(pdf, *tabelle).starts_with("xref\n0 "))
+    const std::optional<qsizetype> tabelle = zahl(ab(pdf, start + laenge(c_startxref)));
+    if (!tabelle || *tabelle <= 0 || *tabelle >= start || !ab(pdf, *tabelle).starts_with(c_tabellenkopf))
         return std::nullopt;
     Verweise verweise{*tabelle};
-    const std::optional<long long> anzahl = zahl(ab(pdf, *tabelle + 7));
-    verweise.eintraege = pdf.indexOf('\n', *tabelle + 7) + 1;
+    const std::optional<qsizetype> anzahl = zahl(ab(pdf, *tabelle + laenge(c_tabellenkopf)));
+    verweise.eintraege = pdf.indexOf('\n', *tabelle + laenge(c_tabellenkopf)) + 1;
     if (!anzahl || *anzahl <= 0 || verweise.eintraege <= 0 ||
-        verweise.eintraege + *anzahl * c_verweislaenge > pdf.size())
+        *anzahl > (pdf.size() - verweise.eintraege) / c_verweislaenge)
         return std::nullopt;
-    for (long long i = 0; i < *anzahl; ++i) {
-        const std::optional<long long> ort = zahl(ab(pdf, verweise.eintraege + i * c_verweislaenge));
+    for (qsizetype i = 0; i < *anzahl; ++i) {
+        const std::string_view feld = ab(pdf, verweise.eintraege + i * c_verweislaenge).substr(0, c_ortlaenge);
+        const std::optional<qsizetype> ort =
+            std::ranges::all_of(feld, [](char c) { return c >= '0' && c <= '9'; }) ? zahl(feld) : std::nullopt;
         if (!ort || *ort >= *tabelle)
             return std::nullopt;
         verweise.orte.push_back(*ort);
@@ -251,24 +328,41 @@ std::optional<Verweise> lies_verweise(const QByteArray& pdf) {
     return verweise;
 }
 
-// The objects that hold the character lists of symbol fonts.
-std::vector<int> zeichenlisten_der_symbolschriften(const QByteArray& pdf, const Verweise& verweise) {
-    std::vector<int> objekte;
-    for (qsizetype stelle = pdf.indexOf("/ToUnicode "); stelle >= 0; stelle = pdf.indexOf("/ToUnicode ", stelle + 1)) {
-        const qsizetype name = pdf.lastIndexOf("/BaseFont /", stelle);
-        if (name < 0 || pdf.lastIndexOf("endobj", stelle) > name)
-            continue;
-        std::string_view schrift = ab(pdf, name + 11);
-        schrift = schrift.substr(0, schrift.find_first_of(" \r\n/>"));
-        if (const std::size_t plus = schrift.find('+'); plus != std::string_view::npos)
-            schrift.remove_prefix(plus + 1);
-        const std::optional<long long> objekt = zahl(ab(pdf, stelle + 11));
-        if (std::ranges::find(c_symbolschriften, schrift) != std::end(c_symbolschriften) && objekt && *objekt > 0 &&
-            *objekt < std::ssize(verweise.orte))
-            objekte.push_back(static_cast<int>(*objekt));
+// What the codes of a font of this name show: a symbol font's, or a formula font's. Qt names an embedded font by its
+// PostScript name behind a prefix of six capitals.
+std::optional<Schriftart> schriftart(std::string_view name) {
+    if (const std::size_t plus = name.find('+'); plus != std::string_view::npos) {
+        const std::string_view vorsatz = name.substr(0, plus);
+        if (vorsatz.size() != 6 || !std::ranges::all_of(vorsatz, [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return std::nullopt;
+        name.remove_prefix(plus + 1);
     }
-    std::ranges::sort(objekte);
-    objekte.erase(std::ranges::unique(objekte).begin(), objekte.end());
+    if (std::ranges::find(c_symbolschriften, name) != std::end(c_symbolschriften))
+        return Schriftart{&c_symbolcodes, false};
+    for (const Formelschrift& schrift : c_formelschriften)
+        if (schrift.name == name)
+            return Schriftart{&schrift.zeichen, true};
+    return std::nullopt;
+}
+
+// The objects that hold the character lists of symbol and formula fonts; nothing when one serves fonts of two kinds.
+std::optional<std::map<int, Schriftart>> zeichenlisten_der_schriften(const QByteArray& pdf, const Verweise& verweise) {
+    std::map<int, Schriftart> objekte;
+    for (qsizetype stelle = pdf.indexOf(bytes(c_zeichenliste)); stelle >= 0;
+         stelle = pdf.indexOf(bytes(c_zeichenliste), stelle + 1)) {
+        const qsizetype name = pdf.lastIndexOf(bytes(c_schriftname), stelle);
+        if (name < 0 || pdf.lastIndexOf(bytes(c_objektende), stelle) > name)
+            continue;
+        std::string_view schrift = ab(pdf, name + laenge(c_schriftname));
+        schrift = schrift.substr(0, schrift.find_first_of(" \r\n/>"));
+        const std::optional<Schriftart> art = schriftart(schrift);
+        const std::optional<qsizetype> objekt = zahl(ab(pdf, stelle + laenge(c_zeichenliste)));
+        if (!art || !objekt || *objekt <= 0 || *objekt >= std::ssize(verweise.orte))
+            continue;
+        const auto [eintrag, neu] = objekte.try_emplace(static_cast<int>(*objekt), *art);
+        if (!neu && eintrag->second.codes != art->codes)
+            return std::nullopt;
+    }
     return objekte;
 }
 
@@ -279,21 +373,24 @@ struct Ersatz {
 };
 
 // A stream object of the form "N 0 obj\n<< /Length L >>\nstream\n...\nendstream\nendobj", written anew.
-std::optional<Ersatz> neue_zeichenliste(const QByteArray& pdf, int objekt, qsizetype ort) {
+std::optional<Ersatz> neue_zeichenliste(const QByteArray& pdf, int objekt, qsizetype ort, const Schriftart& art) {
     const QByteArray kopf = QByteArray::number(objekt) + " 0 obj\n<< /Length ";
     if (!ab(pdf, ort).starts_with(ansicht(kopf)))
         return std::nullopt;
-    const std::optional<long long> laenge = zahl(ab(pdf, ort + kopf.size()));
-    const qsizetype daten = pdf.indexOf(">>\nstream\n", ort) + 10;
-    if (!laenge || daten < 10 || daten + *laenge > pdf.size())
+    const std::optional<qsizetype> stromlaenge = zahl(ab(pdf, ort + kopf.size()));
+    const qsizetype strom = pdf.indexOf(bytes(c_stromanfang), ort);
+    if (!stromlaenge || strom < 0)
         return std::nullopt;
-    const qsizetype schluss = pdf.indexOf("endobj", daten + *laenge);
-    if (schluss < 0 || pdf.mid(daten + *laenge, schluss - daten - *laenge).trimmed() != "endstream")
+    const qsizetype daten = strom + laenge(c_stromanfang);
+    if (*stromlaenge > pdf.size() - daten)
         return std::nullopt;
-    const std::optional<QByteArray> liste = umgeschriebene_zeichenliste(pdf.mid(daten, *laenge));
+    const qsizetype schluss = pdf.indexOf(bytes(c_objektende), daten + *stromlaenge);
+    if (schluss < 0 || pdf.mid(daten + *stromlaenge, schluss - daten - *stromlaenge).trimmed() != "endstream")
+        return std::nullopt;
+    const std::optional<QByteArray> liste = umgeschriebene_zeichenliste(pdf.mid(daten, *stromlaenge), art);
     if (!liste)
         return std::nullopt;
-    return Ersatz{ort, schluss + 6,
+    return Ersatz{ort, schluss + laenge(c_objektende),
                   kopf + QByteArray::number(liste->size()) + " >>\nstream\n" + *liste + "\nendstream\nendobj"};
 }
 
@@ -303,28 +400,30 @@ std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
     const std::optional<Verweise> verweise = lies_verweise(pdf);
     if (!verweise)
         return std::nullopt;
+    const auto listen = zeichenlisten_der_schriften(pdf, *verweise);
+    if (!listen)
+        return std::nullopt;
     std::vector<Ersatz> ersaetze;
-    for (const int objekt : zeichenlisten_der_symbolschriften(pdf, *verweise)) {
-        std::optional<Ersatz> ersatz = neue_zeichenliste(pdf, objekt, verweise->orte[objekt]);
-        if (!ersatz)
-            return std::nullopt;
-        ersaetze.push_back(std::move(*ersatz));
+    for (const auto& [objekt, art] : *listen) {
+        if (std::optional<Ersatz> ersatz = neue_zeichenliste(pdf, objekt, verweise->orte[objekt], art))
+            ersaetze.push_back(std::move(*ersatz));
     }
     if (ersaetze.empty())
         return std::nullopt;
     std::ranges::sort(ersaetze, {}, &Ersatz::anfang);
 
     const auto neuer_ort = [&](qsizetype ort) {
+        qsizetype verschiebung = 0;
         for (const Ersatz& ersatz : ersaetze)
             if (ersatz.anfang < ort)
-                ort += ersatz.bytes.size() - (ersatz.ende - ersatz.anfang);
-        return ort;
+                verschiebung += ersatz.bytes.size() - (ersatz.ende - ersatz.anfang);
+        return ort + verschiebung;
     };
     QByteArray neu;
     neu.reserve(pdf.size() + pdf.size() / 8);
     qsizetype gelesen = 0;
     for (const Ersatz& ersatz : ersaetze) {
-        if (ersatz.anfang < gelesen)
+        if (ersatz.anfang < gelesen || ersatz.ende > verweise->eintraege)
             return std::nullopt;
         neu += pdf.mid(gelesen, ersatz.anfang - gelesen) + ersatz.bytes;
         gelesen = ersatz.ende;
@@ -332,10 +431,11 @@ std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
     neu += pdf.mid(gelesen, verweise->eintraege - gelesen);
     for (std::size_t i = 0; i < verweise->orte.size(); ++i) {
         const qsizetype eintrag = verweise->eintraege + static_cast<qsizetype>(i) * c_verweislaenge;
-        neu += QByteArray::number(neuer_ort(verweise->orte[i])).rightJustified(10, '0') + pdf.mid(eintrag + 10, 10);
+        neu += QByteArray::number(neuer_ort(verweise->orte[i])).rightJustified(c_ortlaenge, '0') +
+               pdf.mid(eintrag + c_ortlaenge, c_verweislaenge - c_ortlaenge);
     }
     const qsizetype hinter_tabelle = verweise->eintraege + std::ssize(verweise->orte) * c_verweislaenge;
-    const qsizetype start = pdf.lastIndexOf("startxref") + 10;
+    const qsizetype start = pdf.lastIndexOf(bytes(c_startxref)) + laenge(c_startxref);
     qsizetype zahlende = start;
     while (zahlende < pdf.size() && pdf[zahlende] >= '0' && pdf[zahlende] <= '9')
         ++zahlende;
@@ -344,15 +444,19 @@ std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
     return neu;
 }
 
-void berichtige_symbolzeichen(const QString& pdf) {
-    QFile datei(pdf);
-    if (!datei.open(QFile::ReadOnly))
-        return;
-    const std::optional<QByteArray> neu = mit_symbolzeichen(datei.readAll());
-    datei.close();
-    if (!neu)
-        return;
-    QSaveFile ziel(pdf);
-    if (ziel.open(QFile::WriteOnly) && ziel.write(*neu) == neu->size())
-        ziel.commit();
+void berichtige_symbolzeichen(const QString& pdf) noexcept {
+    try {
+        QFile datei(pdf);
+        if (!QFileInfo(pdf).isFile() || !datei.open(QFile::ReadOnly))
+            return;
+        const std::optional<QByteArray> neu = mit_symbolzeichen(datei.readAll());
+        datei.close();
+        if (!neu)
+            return;
+        QSaveFile ziel(pdf);
+        if (ziel.open(QFile::WriteOnly) && ziel.write(*neu) == neu->size())
+            ziel.commit();
+    } catch (...) {
+        // The file stays as Qt wrote it.
+    }
 }

@@ -70,10 +70,13 @@ TEST(FormulaPrinting, GreekLettersAndFormulaSignsAreFoundInThePdfAsTheyAreShown)
     const Schreibfenster fenster(
         font(c_times) + "Vor " + formelfeld("!.@.Ya@!.@.Yp@!.@.Yw@" + std::string(c_formeln[2])) + " nach\n" +
         font(c_times) + "Winkel " + font(c_symbol) + "a = p/2" + font(c_times) + " Grad\n" + font(c_mathe) +
-        "\u00e9\u00e5\u00c7\u00d1 - 1\n" + font(c_mathe_1) + "\u00b0\u00d0\u00f0\n");
+        "\u00e9\u00e5\u00c7\u00d1 - 1\n" + font(c_mathe_1) + "\u00b0\u00d0\u00f0\n" + font(c_mathe) +
+        "ACD\u00fd\u00b2.\n" + font(c_mathe_1) + "ABF\n");
     const std::string text = ausgabe_von("pdftotext -layout '" + drucke_pdf().utf8() + "' -");
     for (const std::string_view gezeigt : {"Vor \u03b1\u03c0\u03c9\u222bx", "dxq nach", "Winkel \u03b1 = \u03c0/2 Grad",
-                                           "\u0393\u03a3\u0394\u03c8 \u2212 1", "\u2264\u2282\u2295"})
+                                           "\u0393\u03a3\u0394\u03c8 \u2212 1", "\u2264\u2282\u2295",
+                                           // Two codes of one sign, and characters beyond 16 bits.
+                                           "\u2295\u2102\U0001D53B\u2295..", "\U0001D49C\u212C\u2131"})
         EXPECT_THAT(text, testing::HasSubstr(gezeigt));
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -64,6 +65,32 @@ TEST(DeviceContext, OriginAndClippingEndWithTheirGuard) {
     }
     leinwand.dc().pixel({0, 0}, c_schwarz);
     EXPECT_EQ(skizze(leinwand.bild(), leinwand.flaeche()), "#+.++.\n");
+}
+
+// The formula fonts draw every code as they always did, small as on an icon and large as on a page at a high zoom: what
+// their character maps hold can move the points of their glyphs. Taken from the fonts and the glyph look-up as they
+// have been.
+TEST(DeviceContext, TheFormulaFontsDrawEveryCodeAsTheyDid) {
+    const std::pair<std::string_view, std::string_view> schriften[] = {{"Zazir EZ", "05ee98fb7a3a83bc"},
+                                                                       {"Deduz 1 IV", "027112c10d726806"}};
+    for (const std::string_view datei : {"MATHE.TTF", "MATHE1.TTF"})
+        ASSERT_TRUE(lade_schriftdatei(programmordner() / datei));
+    for (const auto& [familie, erwartet] : schriften) {
+        ASSERT_EQ(Schrift::hole(familie, false, false).familie(), familie);
+        QCryptographicHash pruefsumme(QCryptographicHash::Sha256);
+        for (const double groesse : {8.0, 40.0, 400.0}) {
+            Leinwand leinwand(static_cast<int>(groesse * 1.3), static_cast<int>(groesse * 1.4));
+            for (int code = 33; code < 256; ++code) {
+                leinwand.loesche();
+                leinwand.dc().text({groesse / 10, groesse}, std::string(1, static_cast<char>(code)),
+                                   stil(familie, groesse));
+                const QImage bild = leinwand.bild().qt();
+                for (int y = 0; y < bild.height(); ++y)
+                    pruefsumme.addData(QByteArrayView(bild.constScanLine(y), bild.width() * bild.depth() / 8));
+            }
+        }
+        EXPECT_EQ(pruefsumme.result().toHex().left(16).toStdString(), erwartet) << familie;
+    }
 }
 
 // Qt shades glyphs too large for its glyph cache as outlines. They must look the same wherever they are drawn, also cut

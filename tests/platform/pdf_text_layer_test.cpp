@@ -6,6 +6,12 @@
 #include <QList>
 
 #include "platform/pdf_text_layer.h"
+#include "support/environment.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -84,6 +90,81 @@ TEST(PdfTextLayer, SymbolFontsReadAsTheirCharactersAndOthersStayAsTheyAre) {
     EXPECT_FALSE(
         mit_symbolzeichen(pdf_aus({schrift("StandardSymbolsPS", 2), strom(zeichenliste("1 beginbfrange\n<0001>\n"))})));
     EXPECT_FALSE(mit_symbolzeichen(pdf.left(pdf.size() - 30)));
+
+    // Several lists, the formula fonts' among them: each object still stands where the table says.
+    const QByteArray formel = zeichenliste("1 beginbfrange\n<0001> <0003> [<00E9> <0044> <00FD>]\nendbfrange\n");
+    const QByteArray zwei =
+        pdf_aus({"<< /Type /Catalog >>", schrift("ZazirEZ", 3), strom(formel), schrift("QWERTZ+Deduz1IV", 5),
+                 strom(zeichenliste("1 beginbfrange\n<0001> <0001> <0041>\nendbfrange\n")),
+                 schrift("StandardSymbolsPS", 7), strom(symbol), schrift("ZazirEZ-Bold", 9), strom(formel)});
+    const std::optional<QByteArray> beide = mit_symbolzeichen(zwei);
+    ASSERT_TRUE(beide);
+    erwarte_gueltige_verweise(*beide, 9);
+    EXPECT_THAT(objekt(*beide, 3).toStdString(),
+                testing::HasSubstr("3 beginbfchar\n<0001> <0393>\n<0002> <D835DD3B>\n<0003> <2295>\nendbfchar\n"));
+    EXPECT_THAT(objekt(*beide, 5).toStdString(), testing::HasSubstr("<0001> <D835DC9C>"));
+    EXPECT_EQ(objekt(*beide, 7), objekt(*neu, 3).replace("\n3 0 obj", "\n7 0 obj"));
+    EXPECT_EQ(objekt(*beide, 9), objekt(zwei, 9));
+
+    // A file that changes nothing, such as one already rewritten, stays as it is: also where a formula font's code
+    // shows another code's character (÷ stands at code 147, and code 247 shows ∀).
+    EXPECT_FALSE(mit_symbolzeichen(*neu));
+    EXPECT_FALSE(mit_symbolzeichen(*beide));
+    const QByteArray geteilt =
+        pdf_aus({schrift("ZazirEZ", 2), strom(zeichenliste("1 beginbfrange\n<0001> <0001> <0093>\nendbfrange\n"))});
+    const std::optional<QByteArray> einmal = mit_symbolzeichen(geteilt);
+    ASSERT_TRUE(einmal);
+    EXPECT_THAT(objekt(*einmal, 2).toStdString(), testing::HasSubstr("<0001> <00F7>"));
+    EXPECT_FALSE(mit_symbolzeichen(*einmal));
+}
+
+// Files that are not as Qt writes them neither crash nor hang the rewrite, and stay as they are.
+TEST(PdfTextLayer, MalformedFilesStayAsTheyAre) {
+    const auto mit_liste = [](const QByteArray& bloecke) {
+        return pdf_aus({schrift("StandardSymbolsPS", 2), strom(zeichenliste(bloecke))});
+    };
+    const QByteArray gut = mit_liste("1 beginbfrange\n<0001> <0001> <0061>\nendbfrange\n");
+    ASSERT_TRUE(mit_symbolzeichen(gut));
+    QByteArray negativ = gut;
+    negativ.replace("\n0000000009 00000 n", "\n-000000005 00000 n");
+    QByteArray riesig = gut;
+    riesig.replace("xref\n0 3\n", "xref\n0 922337203685477580\n");
+    QByteArray lang = gut;
+    lang.replace("/Length ", "/Length -");
+    const QByteArray faelle[] = {
+        negativ,
+        riesig,
+        lang,
+        mit_liste("1 beginbfrange\n<FFFFFFF0> <FFFFFFFF> <0041>\nendbfrange\n"),
+        mit_liste("1 beginbfrange\n<FFF0> <FFFF> <FFF8>\nendbfrange\n"),
+        mit_liste("1 beginbfrange\n<0001> <0003> [<0061>]\nendbfrange\n"),
+        mit_liste("1 beginbfrange\n<01> <01> <0061>\nendbfrange\n"),
+        gut.left(gut.lastIndexOf("startxref") + 10) + "99999999999999999999999\n%%EOF\n",
+    };
+    for (const QByteArray& pdf : faelle)
+        EXPECT_FALSE(mit_symbolzeichen(pdf)) << pdf.toStdString();
+}
+
+// A file the user named through a link, with modes of its own, keeps them; a pipe is not read.
+TEST(PdfTextLayer, TheRewrittenFileKeepsItsLinkAndItsMode) {
+    const QByteArray pdf = pdf_aus(
+        {schrift("ABCDEF+ZazirEZ", 2), strom(zeichenliste("1 beginbfrange\n<0001> <0001> <00E9>\nendbfrange\n"))});
+    const QString ziel =
+        QString::fromStdString(testdatei("ziel.pdf", std::string_view(pdf.constData(), pdf.size())).utf8());
+    const auto modus = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(ziel, modus));
+    const QString link = QString::fromStdString((testordner() / "link.pdf").utf8());
+    ASSERT_TRUE(QFile::link(ziel, link));
+    berichtige_symbolzeichen(link);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile datei(ziel);
+    ASSERT_TRUE(datei.open(QFile::ReadOnly));
+    EXPECT_THAT(datei.readAll().toStdString(), testing::HasSubstr("<0001> <0393>"));
+    EXPECT_EQ(QFile::permissions(ziel) & ~(QFile::ReadUser | QFile::WriteUser), modus);
+
+    const Pfad roehre = testordner() / "roehre.pdf";
+    ASSERT_EQ(mkfifo(roehre.utf8().c_str(), 0600), 0);
+    berichtige_symbolzeichen(QString::fromStdString(roehre.utf8()));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 """Builds one of the two formula fonts from a character table and DejaVu outlines.
 
 usage: make_font.py TABLE DEJAVU_DIRECTORY OUTPUT
+       make_font.py --characters HEADER TABLE...
+
+The second form writes a C++ header with each table's font name and the character that each code shows.
 
 A table starts with the line "family NAME". Every other line is "CODE SOURCE CHARACTERS": the
 characters, taken from the named source font, fill consecutive codes of code page 1252 from CODE on.
@@ -47,21 +50,6 @@ def code_points(code):
     return {code, ord(bytes([code]).decode("cp1252", errors="ignore") or chr(code))}
 
 
-def character_map(table, names):
-    """The program finds a code's glyph at U+F000 plus the code. A PDF reader takes the lowest character that names a
-    glyph for the one it shows, so each glyph is also named by the character it shows; by the characters of its code
-    where that lies beyond 16 bits, belongs to a lower code or is a blank."""
-    cmap = {0xF000 + code: name for code, name in names.items()}
-    shown = {}
-    for code, (_, character) in sorted(table.items()):
-        if ord(character) < 0x10000 and ord(character) not in shown:
-            shown[ord(character)] = names[code]
-    for code, name in names.items():
-        if name not in shown.values():
-            cmap.update({point: name for point in code_points(code) if point not in shown})
-    return cmap | shown
-
-
 def copy_glyph(font, character):
     """Returns the scaled outline and its advance width."""
     name = font.getBestCmap().get(ord(character))
@@ -80,17 +68,19 @@ def build(family, table, fonts, output):
     blank = UNITS_PER_EM // 4
     glyphs = {".notdef": TTGlyphPen(None).glyph(), "space": TTGlyphPen(None).glyph()}
     widths = {".notdef": blank, "space": blank}
-    names = {}
+    cmap = {}
     for code in range(32, 256):
-        names[code] = "space"
+        name = "space"
         if code in table:
             source, character = table[code]
-            names[code] = f"c{code}"
-            glyphs[names[code]], widths[names[code]] = copy_glyph(fonts[source], character)
+            name = f"c{code}"
+            glyphs[name], widths[name] = copy_glyph(fonts[source], character)
+        cmap.update(dict.fromkeys(code_points(code), name))
+
     builder = FontBuilder(UNITS_PER_EM, isTTF=True)
     builder.updateHead(created=TIMESTAMP, modified=TIMESTAMP)
     builder.setupGlyphOrder(list(glyphs))
-    builder.setupCharacterMap(character_map(table, names))
+    builder.setupCharacterMap(cmap)
     builder.setupGlyf(glyphs)
     builder.setupHorizontalMetrics({name: (widths[name], getattr(glyph, "xMin", 0)) for name, glyph in glyphs.items()})
     builder.setupHorizontalHeader(ascent=ASCENT, descent=-DESCENT, lineGap=LINE_GAP)
@@ -110,7 +100,26 @@ def build(family, table, fonts, output):
     builder.save(output)
 
 
+def write_characters(output, paths):
+    """The fonts by the PostScript names under which they are embedded, each with the characters of codes 0 to 255
+    (0 where the code shows none)."""
+    fonts = []
+    for path in paths:
+        family, table = read_table(Path(path))
+        characters = ", ".join(f"0x{ord(table[code][1]) if code in table else 0:X}" for code in range(256))
+        fonts.append(f'    {{"{family.replace(" ", "")}", {{{characters}}}}},\n')
+    Path(output).write_text("// Written by tools/formula_fonts/make_font.py from the formula fonts' tables.\n"
+                            "#pragma once\n\n#include <array>\n#include <string_view>\n\n"
+                            "struct Formelschrift {\n    std::string_view name;\n"
+                            "    std::array<char32_t, 256> zeichen;\n};\n\n"
+                            "inline constexpr Formelschrift c_formelschriften[] = {\n" + "".join(fonts) + "};\n",
+                            encoding="utf-8")
+
+
 def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "--characters":
+        write_characters(sys.argv[2], sys.argv[3:])
+        return
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     family, table = read_table(Path(sys.argv[1]))
