@@ -134,8 +134,13 @@ bool ist_cursorstelle(const t_para* p, int pos) {
         return true;
     if (g_array_systemumbrueche[zeichen])
         return false;
+    // Pagination's own breaks in front of the user's do not stand on a page before it: with only those and codes in
+    // front, the user's break opens the paragraph.
     const int davor = vorherige_zeichenposition(p, pos);
-    return davor >= 1 ? !g_array_zeilen_terminatoren[p->zeichen(davor)] : nichts_davor(p);
+    int vorn = davor;
+    while (vorn >= 1 && g_array_systemumbrueche[p->zeichen(vorn)])
+        vorn = vorherige_zeichenposition(p, vorn);
+    return vorn >= 1 ? !g_array_zeilen_terminatoren[p->zeichen(davor)] : nichts_davor(p);
 }
 
 int cursorstelle_ab(const t_para* p, int pos) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/character_classes.h"
 #include "document/cursor.h"
 #include "document/document.h"
 #include "document/paragraph.h"
@@ -36,9 +37,17 @@ bool Is_last_line_of_para() {
     return g.cur_zeile >= std::ssize(g_para_info_zeilenbasis);
 }
 
+// Of the break lines, only that of the user's break that opens the paragraph is one: on the first line, or behind the
+// lines of pagination's own breaks only.
 bool ist_cursorzeile(int zeile) {
-    return !zeileninfo(zeile).umbruchzeile ||
-           (zeile == 1 && ist_cursorstelle(g.cur_para, zeileninfo(1).letztes_zeichen));
+    if (!zeileninfo(zeile).umbruchzeile)
+        return true;
+    for (int davor = 1; davor < zeile; ++davor) {
+        const t_zeileninfo& info = zeileninfo(davor);
+        if (!info.umbruchzeile || !g_array_systemumbrueche[g.cur_para->zeichen(info.letztes_zeichen)])
+            return false;
+    }
+    return ist_cursorstelle(g.cur_para, zeileninfo(zeile).letztes_zeichen);
 }
 
 int letzte_cursorstelle_der_zeile() {

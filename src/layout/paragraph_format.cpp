@@ -215,7 +215,7 @@ void format_and_show_para(t_show anzeige, i32 alte_hoehe, i32 neue_hoehe, t_form
              (attribut == t_formatierattribut::wenn_letzte_zelle && !Para_ist_z_letzter()))
         g_para_info.hoehe = 0;
     else if (auf_bildschirm(anzeige) && alte_hoehe != neue_hoehe)
-        format_and_show_all_visible(t_richtung::nach_unten);
+        format_and_show_all_visible();  // with the rows above: drawn alone, it clears the grid line on its top edge
     else
         zeige_tabellenzeile_der_zelle(anzeige);
 }

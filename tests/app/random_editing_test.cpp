@@ -51,8 +51,10 @@ constexpr K c_kommandos[] = {
 };
 // clang-format on
 
+// Keys that stand twice come twice as often: page breaks, pagination and what meets them.
 const QStringList c_tasten = QString("Left Right Up Down Home End PgUp PgDown Ctrl+Home Ctrl+End Shift+Left Shift+Down "
-                                     "Return Backspace Del Tab Ctrl+X Ctrl+C Ctrl+V Ctrl+R Ctrl+W F5 F6 Shift+F6")
+                                     "Return Ctrl+Return Ctrl+Return Ctrl+Shift+Return F9 F9 Shift+F5 Shift+F5 "
+                                     "Backspace Backspace Del Tab Ctrl+X Ctrl+C Ctrl+V Ctrl+R Ctrl+W F5 F6 Shift+F6")
                                  .split(' ');
 
 // Works the formula, graphics or chemistry editor that a command opens, with keys, clicks, drags and the items of

@@ -180,27 +180,37 @@ TEST(CursorAtBreaks, ReturnBehindAPageMarkLeavesTheAreaStartWithTheText) {
     }
 }
 
+// Pagination writes its own page marks in front of the user's break and beside it ({14}{12}, {14}{17}{14}): they do not
+// stand in front of it on a page, so the first page stays as reachable as without them.
 TEST(CursorAtBreaks, TheUsersBreakThatOpensTheDocumentLeavesItsFirstPageWithinReach) {
-    for (const char* umbruch : {"{12}", "{17}"}) {
-        SCOPED_TRACE(umbruch);
-        const std::string u = umbruch;
-        Schreibfenster fenster(u + "Kapitel 2\n");
-        EXPECT_EQ(nach(textanfang), "|" + u + "Kapitel 2\n");
-        for (const t_kommando kommando : {hoch, links, zeilenanfang, absatz_zurueck})
-            EXPECT_EQ(nach(kommando), "|" + u + "Kapitel 2\n");
-        EXPECT_EQ(nach(runter), u + "|Kapitel 2\n");
-        EXPECT_EQ(nach(hoch), "|" + u + "Kapitel 2\n");
-        EXPECT_EQ(nach(rechts), u + "|Kapitel 2\n");
-        EXPECT_EQ(nach(links), "|" + u + "Kapitel 2\n");
-        ex_text("Titelblatt");
-        EXPECT_EQ(text_mit_cursor(), "Titelblatt|" + u + "Kapitel 2\n");
-        erwarte_sichtbar_vor_dem_cursor("Titelblatt");
-        EXPECT_EQ(nach(neuer_absatz), "Titelblatt\n" + u + "|Kapitel 2\n");
-        ex(hoch);
-        ex(zeilenanfang);
-        ex_text("Oben");
-        EXPECT_EQ(text_mit_cursor(), "Oben|Titelblatt\n" + u + "Kapitel 2\n");
-        EXPECT_TRUE(fenster.zeigt_den_text());
+    for (const bool paginiert : {false, true}) {
+        for (const char* umbruch : {"{12}", "{17}"}) {
+            SCOPED_TRACE(std::string(umbruch) + (paginiert ? " paginated" : ""));
+            Schreibfenster fenster(std::string(umbruch) + "Kapitel 2\n");
+            if (paginiert)
+                ex(paginieren);
+            const std::string text = dokumenttext();
+            const std::string vorn = text.substr(0, text.find(umbruch));
+            const std::string u = text.substr(vorn.size(), text.find("Kapitel") - vorn.size());
+            EXPECT_EQ(vorn, paginiert ? "{14}" : "");
+            EXPECT_EQ(nach(textanfang), vorn + "|" + u + "Kapitel 2\n");
+            for (const t_kommando kommando : {hoch, links, zeilenanfang, absatz_zurueck})
+                EXPECT_EQ(nach(kommando), vorn + "|" + u + "Kapitel 2\n");
+            EXPECT_EQ(nach(runter), vorn + u + "|Kapitel 2\n");
+            EXPECT_EQ(nach(hoch), vorn + "|" + u + "Kapitel 2\n");
+            EXPECT_EQ(nach(rechts), vorn + u + "|Kapitel 2\n");
+            EXPECT_EQ(nach(links), vorn + "|" + u + "Kapitel 2\n");
+            ex_text("Titelblatt");
+            EXPECT_EQ(text_mit_cursor(), vorn + "Titelblatt|" + u + "Kapitel 2\n");
+            erwarte_sichtbar_vor_dem_cursor("Titelblatt");
+            EXPECT_EQ(nach(neuer_absatz), vorn + "Titelblatt\n" + u + "|Kapitel 2\n");
+            ex(hoch);
+            ex(zeilenanfang);
+            ex_text("Oben");
+            EXPECT_EQ(text_mit_cursor(), vorn + "Oben|Titelblatt\n" + u + "Kapitel 2\n");
+            EXPECT_TRUE(fenster.zeigt_den_text());
+            EXPECT_EQ(seitenanfaenge().front(), "ObenTitelblatt");
+        }
     }
 }
 
@@ -226,6 +236,12 @@ TEST(CursorAtBreaks, TheUsersBreakBehindATableLineOrAtAnAreaStartCanBeTypedInFro
         const Schreibfenster fenster("Eins\n{12}Zwei\n");
         beginne_bereich_bei(2);
         tippe_vor_den_umbruch(2, "Eins\nX|{12}Zwei\n");
+    }
+    {
+        const Schreibfenster fenster("Eins\n{12}Zwei\n");
+        beginne_bereich_bei(2);
+        ex(paginieren);
+        tippe_vor_den_umbruch(2, "{14}Eins\n{14}X|{12}Zwei\n");
     }
     // Elsewhere the line before the break is that place, and Return behind the break opens a line behind it.
     const Schreibfenster fenster("Eins\n{12}Zwei\n");
