@@ -72,6 +72,8 @@ struct Schriftart {
 // A symbol font's map gives its raw codes, or these codes in the private use area; the formula fonts' map gives the
 // codes and their characters of code page 1252, and the lowest of them names the glyph in the file.
 char32_t gezeigtes_zeichen(const Schriftart& art, char16_t zeichen) {
+    if (zeichen == u'\t')
+        return U' ';  // Qt names a glyph by its lowest character, and these fonts give the tab the space's glyph
     std::optional<int> code;
     if (zeichen >= 0xF020 && zeichen <= 0xF0FF)
         code = zeichen - 0xF000;
@@ -190,12 +192,16 @@ private:
         return text && text->size() == c_codelaenge ? hexwert(*text) : std::nullopt;
     }
 
-    void trage_ein(unsigned code, std::string_view ziel) {
+    // A map holds each of the 65536 codes once at most; a list of more entries is not Qt's.
+    [[nodiscard]] bool trage_ein(unsigned code, std::string_view ziel) {
+        if (++eintraege_ > 0x10000)
+            return false;
         const std::optional<unsigned> wert = ziel.size() == c_codelaenge ? hexwert(ziel) : std::nullopt;
         const QByteArray alt = QByteArray(ziel.data(), std::ssize(ziel)).toUpper();
         const QByteArray neu = wert ? utf16(gezeigtes_zeichen(art_, static_cast<char16_t>(*wert))) : alt;
         geaendert_ = geaendert_ || neu != alt;
         liste_[code] = neu;
+        return true;
     }
 
     bool lies_code() {
@@ -203,9 +209,8 @@ private:
         const auto ziel = hex(i_ + 1);
         if (!von || !ziel)
             return false;
-        trage_ein(*von, *ziel);
         i_ += 2;
-        return true;
+        return trage_ein(*von, *ziel);
     }
 
     bool lies_bereich() {
@@ -218,9 +223,8 @@ private:
         if (woerter_[i_] == "[") {
             for (unsigned k = 0; k < anzahl; ++k) {
                 const auto ziel = hex(++i_);
-                if (!ziel)
+                if (!ziel || !trage_ein(*von + k, *ziel))
                     return false;
-                trage_ein(*von + k, *ziel);
             }
             i_ += 2;
             return i_ <= woerter_.size() && woerter_[i_ - 1] == "]";
@@ -230,13 +234,15 @@ private:
         if (!erstes || *erstes + anzahl - 1 > 0xFFFF)
             return false;
         for (unsigned k = 0; k < anzahl; ++k)
-            trage_ein(*von + k, hex4(*erstes + k).toStdString());
+            if (!trage_ein(*von + k, hex4(*erstes + k).toStdString()))
+                return false;
         return true;
     }
 
     std::vector<std::string_view> woerter_;
     const Schriftart& art_;
     std::size_t i_ = 0;
+    std::size_t eintraege_ = 0;
     Zeichenliste liste_;
     bool geaendert_ = false;
 };
@@ -436,6 +442,8 @@ std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
     }
     const qsizetype hinter_tabelle = verweise->eintraege + std::ssize(verweise->orte) * c_verweislaenge;
     const qsizetype start = pdf.lastIndexOf(bytes(c_startxref)) + laenge(c_startxref);
+    if (hinter_tabelle > start)
+        return std::nullopt;
     qsizetype zahlende = start;
     while (zahlende < pdf.size() && pdf[zahlende] >= '0' && pdf[zahlende] <= '9')
         ++zahlende;

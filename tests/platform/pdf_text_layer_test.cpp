@@ -140,6 +140,7 @@ TEST(PdfTextLayer, MalformedFilesStayAsTheyAre) {
         mit_liste("1 beginbfrange\n<0001> <0003> [<0061>]\nendbfrange\n"),
         mit_liste("1 beginbfrange\n<01> <01> <0061>\nendbfrange\n"),
         gut.left(gut.lastIndexOf("startxref") + 10) + "99999999999999999999999\n%%EOF\n",
+        mit_liste("2 beginbfrange\n<0000> <FFFF> <0000>\n<0000> <0001> <0061>\nendbfrange\n"),
     };
     for (const QByteArray& pdf : faelle)
         EXPECT_FALSE(mit_symbolzeichen(pdf)) << pdf.toStdString();
