@@ -309,8 +309,10 @@ struct TDC::Daten {
 
     // Qt builds the outline of every large glyph that it is handed, wherever it lies, so a long line of large text
     // costs as much far outside the clip as inside it. Here only the glyphs whose ink can reach the visible pixels are
-    // kept; the test is made on the device, where turned and slanted text takes its turn along. A short run of small
-    // glyphs, as a document's line is, costs too little to be worth the test. False when all are kept.
+    // kept. The test maps glyphs and clip through the painter's world transformation, so turned and slanted text is
+    // held, and measures them against the device's size in pixels, which on our devices is at least the logical size.
+    // A short run of small glyphs, as a document's line is, costs too little to be worth the test. False when all are
+    // kept.
     bool lasse_unsichtbare_weg(const QRawFont& font, const quint32* glyphen, const QPointF* orte, int anzahl,
                                QVarLengthArray<quint32, 256>& sichtbare_glyphen,
                                QVarLengthArray<QPointF, 256>& sichtbare_orte) const {
