@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "document/cursor.h"
-#include "document/paragraph_layout.h"
 #include "layout/caret.h"
 #include "layout/embedded.h"
 #include "layout/gdi.h"
@@ -77,22 +76,6 @@ bool sieht_gleich_aus(const t_zeileninfo& alt, const t_zeileninfo& neu, int vers
            neu.anzahl == alt.anzahl && neu.y == alt.y && neu.hoehe == alt.hoehe && neu.start_layout == alt.start_layout;
 }
 
-// A table line or a framed paragraph closes its lower edge when the row below begins with a break, so a row's first
-// paragraph drawn anew as a whole draws the row above it again.
-void zeige_reihe_darueber() {
-    if (!g.fenster || Is_first_para())
-        return;
-    const t_para* darueber = g.cur_para->vorheriger;
-    const bool tabelle_darueber = para_ist_nebeneinander(darueber);
-    const bool erster_der_reihe = !para_ist_nebeneinander(g.cur_para) || g.cur_para->absatzlayout->spalte <= 1;
-    if (!erster_der_reihe ||
-        (!tabelle_darueber && ermittle_komplettes_absatzlayout(*darueber->absatzlayout).rahmen == Rahmen::keiner))
-        return;
-    const int vorige = g.cur_absatznummer - 1;
-    const int erste_darueber = tabelle_darueber ? g.cur_absatznummer - darueber->absatzlayout->spalte : vorige;
-    format_and_show_all_visible(t_richtung::nach_oben, erste_darueber, vorige);
-}
-
 }  // namespace
 
 void format_and_show_all_visible(t_richtung richtung, i32 von, i32 bis) {
@@ -125,7 +108,6 @@ void Format_and_show_para_komplett() {
     const i32 alte_hoehe = g_para_info.hoehe;
     format_and_show_para(t_show::nur_formatieren);
     format_and_show_para(t_show::bildschirm, alte_hoehe, g_para_info.hoehe);
-    zeige_reihe_darueber();
 }
 
 void show_local_if_possible(int n) {

@@ -7,9 +7,6 @@
 
 #include "app/main_window.h"
 #include "document/effective_layout.h"
-#include "edit/dispatcher.h"
-#include "edit/history.h"
-#include "edit/table_editing.h"
 #include "layout/block_marking.h"
 #include "layout/line.h"
 #include "support/dialog_operator.h"
@@ -156,20 +153,5 @@ TEST(Window, AKeyThatEditsAtACursorOutOfSightScrollsAsLittleAsTyping) {
     for (const char* taste : {"F5", "Shift+F5"}) {
         SCOPED_TRACE(taste);
         EXPECT_EQ(stand_nach([&] { programm.taste(taste); }), beim_tippen);
-    }
-}
-
-// A table line closes its lower edge when the next line begins with a break: a break typed at the start of the line
-// below, or taken away again, draws the line above anew.
-TEST(Window, ABreakAtATableLinesStartRedrawsTheLineAbove) {
-    Programm programm;
-    lege_neue_zeile_an(3);
-    vergiss_verlauf();
-    Aktionen_nach_kommando();
-    programm.taste("Return");
-    ASSERT_TRUE(programm.zeigt_den_text());
-    for (const char* taste : {"Ctrl+Shift+S", "Backspace", "Ctrl+Shift+Return", "Backspace"}) {
-        programm.taste(taste);
-        EXPECT_TRUE(programm.zeigt_den_text()) << taste;
     }
 }
