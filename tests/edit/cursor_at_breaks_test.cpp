@@ -37,6 +37,12 @@ std::string lange_absaetze() {
     return text;
 }
 
+// A click there, finished as the end of every command finishes it: a click may hit a break line.
+void klicke_hin(int absatz, int zeichen) {
+    klicke(absatz, zeichen);
+    Aktionen_nach_kommando();
+}
+
 // The characters just typed stand in the line that the caret is drawn in, and that line is in the window.
 void erwarte_sichtbar_vor_dem_cursor(std::string_view getippt) {
     const int davor = vorherige_zeichenposition(g.cur_para, g.zeichen_pos);
@@ -144,8 +150,7 @@ TEST(CursorAtBreaks, TheKeysPassBreakLinesAsAnyOtherLine) {
         SCOPED_TRACE(testing::Message() << fall.absatz << ":" << fall.zeichen << " "
                                         << static_cast<int>(fall.kommando));
         const Schreibfenster fenster(text);
-        klicke(fall.absatz, fall.zeichen);
-        Aktionen_nach_kommando();  // as at the end of a click, which may hit a break line
+        klicke_hin(fall.absatz, fall.zeichen);
         EXPECT_EQ(nach(fall.kommando), fall.ergebnis);
         EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
         EXPECT_FALSE(aktuelle_zeileninfo().umbruchzeile);
@@ -172,8 +177,7 @@ TEST(CursorAtBreaks, ReturnBehindAPageMarkLeavesTheAreaStartWithTheText) {
     for (const char* text : {"Eins\nZwei\n", "Eins\n{14}Zwei\n"}) {
         const Schreibfenster fenster(text);
         beginne_bereich_bei(2);
-        klicke(2, 1);
-        Aktionen_nach_kommando();
+        klicke_hin(2, 1);
         ex(neuer_absatz);
         EXPECT_FALSE(absatz(2)->absatzlayout->beginnt_bereich) << text;
         EXPECT_TRUE(absatz(3)->absatzlayout->beginnt_bereich) << text;
@@ -215,8 +219,7 @@ TEST(CursorAtBreaks, TheUsersBreakThatOpensTheDocumentLeavesItsFirstPageWithinRe
 }
 
 void tippe_vor_den_umbruch(int absatznummer, std::string_view ergebnis) {
-    klicke(absatznummer, 1);
-    Aktionen_nach_kommando();
+    klicke_hin(absatznummer, 1);
     ex_text("X");
     EXPECT_EQ(text_mit_cursor(), ergebnis);
     erwarte_sichtbar_vor_dem_cursor("X");
@@ -245,8 +248,7 @@ TEST(CursorAtBreaks, TheUsersBreakBehindATableLineOrAtAnAreaStartCanBeTypedInFro
     }
     // Elsewhere the line before the break is that place, and Return behind the break opens a line behind it.
     const Schreibfenster fenster("Eins\n{12}Zwei\n");
-    klicke(2, 1);
-    Aktionen_nach_kommando();
+    klicke_hin(2, 1);
     EXPECT_EQ(nach(neuer_absatz), "Eins\n{12}\n|Zwei\n");
 }
 
@@ -261,8 +263,7 @@ TEST(CursorAtBreaks, AQuoteOpensAtTheStartOfALineBesideABreak) {
         SCOPED_TRACE(testing::Message() << fall.absatz << ":" << fall.zeichen);
         const Schreibfenster fenster("{14}Eins\n{14}Zwei\nDrei {14}vier\nfünf{12}sechs\n");
         g_config.typographische_anfuehrungszeichen = true;
-        klicke(fall.absatz, fall.zeichen);
-        Aktionen_nach_kommando();
+        klicke_hin(fall.absatz, fall.zeichen);
         Tastatur().zeichen('"');
         EXPECT_EQ(text_mit_cursor(), fall.ergebnis);
     }
@@ -278,8 +279,7 @@ TEST(CursorAtBreaks, JoiningAcrossAPageBoundaryShowsTheJoin) {
         const int oben = g.cur_absatznummer;
         ASSERT_EQ(absatz(oben)->zeichen(1), Steuerzeichen::system_seitenumbruch);
         if (kommando == entfernen) {
-            klicke(oben - 1, 1);
-            Aktionen_nach_kommando();
+            klicke_hin(oben - 1, 1);
             ex(zeilenende);
         }
         ex(kommando);
@@ -296,8 +296,7 @@ TEST(CursorAtBreaks, JoiningAcrossAPageBoundaryShowsTheJoin) {
 TEST(CursorAtBreaks, UndoBringsBackTheBreakThatDeletingTheBlankInFrontOfItTookAway) {
     for (const t_kommando kommando : {entfernen, rueckschritt}) {
         Schreibfenster fenster("Eins\nDrei {14}vier\n");
-        klicke(2, kommando == entfernen ? 5 : 7);
-        Aktionen_nach_kommando();
+        klicke_hin(2, kommando == entfernen ? 5 : 7);
         EXPECT_EQ(nach(kommando), "Eins\nDrei|vier\n");
         EXPECT_TRUE(fenster.zeigt_den_text());
         EXPECT_EQ(nach(rueckgaengig), kommando == entfernen ? "Eins\nDrei| {14}vier\n" : "Eins\nDrei {14}|vier\n");
@@ -315,15 +314,13 @@ TEST(CursorAtBreaks, ASentenceBeginsBehindTheBreaksThatOpenItsParagraph) {
         std::string text = fall.ergebnis;
         text.replace(text.find('|'), 1, "Satz eins. ");
         const Schreibfenster fenster(text);
-        klicke(fall.absatz, fall.zeichen);
-        Aktionen_nach_kommando();
+        klicke_hin(fall.absatz, fall.zeichen);
         ex(satz_markieren);
         EXPECT_EQ(nach(entfernen), fall.ergebnis);
     }
     for (const char* text : {"{12}\nZwei\n", "Eins\n{14}\nZwei\n"}) {
         const Schreibfenster fenster(text);
-        klicke(*text == 'E' ? 2 : 1, 2);
-        Aktionen_nach_kommando();
+        klicke_hin(*text == 'E' ? 2 : 1, 2);
         ex(satz_markieren);
         EXPECT_FALSE(Block_definiert()) << text;
     }
