@@ -25,6 +25,8 @@ namespace {
 constexpr int c_hilfe_ganze_seite = 1035;
 constexpr int c_hilfe_zoom = 1110;
 constexpr int c_zoll_in_pixeln = 96;
+// The page label's left edge; its bottom lies half as far above the sheet's bottom.
+constexpr int c_abstand_der_seitennummer = 10;
 
 class TSeitenansichtWindow : public QDialog {
 public:
@@ -85,7 +87,9 @@ void TSeitenansichtWindow::baue_auf() {
     leiste->setContentsMargins(6, 4, 10, 4);
     leiste->addWidget(m_aktion);
     leiste->addStretch();
-    leiste->addWidget(m_seitentext);
+    // The page label lies over the sheet, transparently, at its bottom left.
+    m_seitentext->setParent(m_blatt);
+    m_seitentext->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* const raster = new QGridLayout(this);
     raster->setContentsMargins({});
@@ -117,6 +121,10 @@ void TSeitenansichtWindow::zeige_zustand() {
     }
     m_waagrecht->setVisible(m_blatt->gezoomt());
     m_seitentext->setText(zu_qt(str1_seite_bereich(seite(), g.seitentabelle[seite() - 1].bereichsnummer)));
+    m_seitentext->adjustSize();
+    m_seitentext->move(c_abstand_der_seitennummer, m_blatt->height() - c_abstand_der_seitennummer / 2 -
+                                                       m_seitentext->height());
+    m_seitentext->setVisible(!m_blatt->gezoomt());
 }
 
 void TSeitenansichtWindow::blaettere_zu(int neue_seite) {

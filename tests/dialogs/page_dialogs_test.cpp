@@ -99,9 +99,14 @@ TEST(PagePreview, TurnsPagesZoomsAndLeavesTheCursorOnThePageShown) {
         taste(Qt::Key_PageDown);
         EXPECT_EQ(testboxen().pieptoene, 1);
         taste(Qt::Key_PageUp);
-        EXPECT_EQ(dialog.fenster()->findChild<QLabel*>()->text(), "S2 (2) B1");
+        const QLabel* const seitentext = dialog.fenster()->findChild<QLabel*>();
+        EXPECT_EQ(seitentext->text(), "S2 (2) B1");
+        // At the sheet's bottom left: x 10, its bottom 5 pixels above the sheet's bottom.
+        EXPECT_EQ(seitentext->mapTo(blatt, QPoint(0, 0)), QPoint(10, blatt->height() - 5 - seitentext->height()));
+        EXPECT_TRUE(seitentext->isVisibleTo(blatt));
 
         taste(Qt::Key_Z);
+        EXPECT_FALSE(seitentext->isVisibleTo(blatt));
         taste(Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(blatt->ursprung().y(), blatt->rollweg().height());
         taste(Qt::Key_Escape);
