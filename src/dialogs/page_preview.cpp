@@ -122,8 +122,8 @@ void TSeitenansichtWindow::zeige_zustand() {
     m_waagrecht->setVisible(m_blatt->gezoomt());
     m_seitentext->setText(zu_qt(str1_seite_bereich(seite(), g.seitentabelle[seite() - 1].bereichsnummer)));
     m_seitentext->adjustSize();
-    m_seitentext->move(c_abstand_der_seitennummer, m_blatt->height() - c_abstand_der_seitennummer / 2 -
-                                                       m_seitentext->height());
+    m_seitentext->move(c_abstand_der_seitennummer,
+                       m_blatt->height() - c_abstand_der_seitennummer / 2 - m_seitentext->height());
     m_seitentext->setVisible(!m_blatt->gezoomt());
 }
 
