@@ -62,13 +62,6 @@ bool am_absatzanfang() {
     return vorherige_cursorstelle(g.cur_para, g.zeichen_pos) == 0;
 }
 
-int erste_cursorzeile() {
-    int zeile = 1;
-    while (zeile < g_para_info.zeilen && !ist_cursorzeile(zeile))
-        ++zeile;
-    return zeile;
-}
-
 // The nearest line above or below that the cursor can stand in, or 0 when the paragraph has none there.
 int cursorzeile_ab(int zeile, int schritt) {
     while (zeile >= 1 && zeile <= g_para_info.zeilen && !ist_cursorzeile(zeile))
@@ -77,7 +70,7 @@ int cursorzeile_ab(int zeile, int schritt) {
 }
 
 bool in_erster_dokumentzeile() {
-    return Is_first_para() && g.cur_zeile <= erste_cursorzeile();
+    return Is_first_para() && in_erster_cursorzeile();
 }
 
 bool in_letzter_dokumentzeile() {
@@ -434,7 +427,7 @@ void Evtl_von_unten_nachziehen() {
 }
 
 void do_up_in_tabelle(bool erzwingen) {
-    if (!Is_first_line_of_para() && !(erzwingen && ist_tabellenblock_markiert())) {
+    if (!in_erster_cursorzeile() && !(erzwingen && ist_tabellenblock_markiert())) {
         do_up(t_cursor_mode::interaktiv);
         return;
     }

@@ -50,6 +50,17 @@ bool ist_cursorzeile(int zeile) {
     return ist_cursorstelle(g.cur_para, zeileninfo(zeile).letztes_zeichen);
 }
 
+int erste_cursorzeile() {
+    int zeile = 1;
+    while (zeile < std::ssize(g_para_info_zeilenbasis) && !ist_cursorzeile(zeile))
+        ++zeile;
+    return zeile;
+}
+
+bool in_erster_cursorzeile() {
+    return g.cur_zeile <= erste_cursorzeile();
+}
+
 int letzte_cursorstelle_der_zeile() {
     const bool vor_umbruch = !Is_last_line_of_para() && zeileninfo(g.cur_zeile + 1).umbruchzeile;
     const int umbruch = zeileninfo(g.cur_zeile + 1).letztes_zeichen;

@@ -68,6 +68,10 @@ bool Is_last_line_of_para();
 // Whether the cursor can stand in that line: not in a break line, unless it opens the paragraph with a break that is a
 // place for the cursor. Any other break that is one counts as the end of the line before it.
 bool ist_cursorzeile(int zeile);
+// The paragraph's first line that the cursor can stand in: the break lines that open it are passed.
+int erste_cursorzeile();
+// Whether the cursor line is that one, so that no line of its paragraph lies above it for the cursor.
+bool in_erster_cursorzeile();
 // The text position of the current line's last place for the cursor: its last entry, or the break behind it.
 int letzte_cursorstelle_der_zeile();
 bool Is_first_char_of_line();

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "base/character_classes.h"
+#include "document/codes.h"
 #include "document/config.h"
 #include "document/cursor.h"
 #include "document/layout_store.h"
 #include "edit/commands/go_to.h"
 #include "edit/dispatcher.h"
 #include "edit/keyboard.h"
+#include "edit/table_editing.h"
 #include "layout/block_marking.h"
 #include "layout/caret.h"
 #include "layout/line.h"
@@ -69,6 +71,122 @@ TEST(CursorAtBreaks, WhatIsTypedAfterStepsBackFromAPagesTopIsShownInTheWindow) {
             EXPECT_TRUE(fenster.zeigt_den_text());
         }
     }
+}
+
+// Behind 55 lines a table of rows "A1" "B1", "A2" "B2" and so on: 12 rows reach the second page.
+void schreibe_tabelle_ueber_den_seitenumbruch(int reihen = 12) {
+    ex(textende);
+    for (int reihe = 1; reihe <= reihen; ++reihe) {
+        lege_neue_zeile_an(2);
+        ex_text("A" + std::to_string(reihe));
+        ex(absatz_vor);
+        ex_text("B" + std::to_string(reihe));
+    }
+    ex(paginieren);
+}
+
+// The cell that the cursor stands in, as "B-1@2" (column B, the row above `reihe`, behind two characters), or the
+// paragraph's text with "|" at the cursor when it is no cell with text.
+std::string ort_in_tabelle(int reihe) {
+    const std::string text = text_mit_cursor();
+    const std::size_t cursor = text.find('|');
+    const std::size_t anfang = text.rfind('\n', cursor) + 1;
+    std::string absatz = text.substr(anfang, text.find('\n', cursor) - anfang);
+    for (std::size_t code = absatz.find('{'); code != std::string::npos; code = absatz.find('{'))
+        absatz.erase(code, absatz.find('}', code) - code + 1);
+    const std::size_t stelle = absatz.find('|');
+    std::string zelle = absatz;
+    zelle.erase(stelle, 1);
+    if (zelle.size() < 2 || (zelle[0] != 'A' && zelle[0] != 'B'))
+        return absatz;
+    const int abstand = std::stoi(zelle.substr(1)) - reihe;
+    return zelle.substr(0, 1) + (abstand < 0 ? "" : "+") + std::to_string(abstand) + "@" + std::to_string(stelle);
+}
+
+// The paragraph's characters without its codes, breaks and end.
+std::string klartext(const t_para* p) {
+    std::string text = text_ohne_codes(p->text());
+    std::erase_if(text, [](char zeichen) { return static_cast<unsigned char>(zeichen) < ' '; });
+    return text;
+}
+
+int absatz_der_zelle(char spalte, int reihe) {
+    const std::string name = spalte + std::to_string(reihe);
+    for (int nummer = 1; absatz(nummer); ++nummer)
+        if (klartext(absatz(nummer)) == name)
+            return nummer;
+    return 0;
+}
+
+TEST(CursorAtBreaks, TheKeysInATableRowAtAPagesTopMoveAsInTheMiddleOfAPage) {
+    Schreibfenster fenster(nummerierte_absaetze(55));
+    schreibe_tabelle_ueber_den_seitenumbruch();
+    ex_goto_seite(2);
+    Aktionen_nach_kommando();
+    const std::string erste_zelle = klartext(g.cur_para);
+    ASSERT_EQ(erste_zelle[0], 'A');
+    ASSERT_EQ(g.cur_para->zeichen(1), Steuerzeichen::system_seitenumbruch);
+    const int oben = std::stoi(erste_zelle.substr(1));
+    ASSERT_LE(oben, 10);
+
+    // Each key from the row at the page's top and from the row above it, and from the same cells two rows lower.
+    for (const t_kommando taste :
+         {hoch, runter, links, rechts, wort_links, wort_rechts, zeilenanfang, zeilenende, absatz_vor, absatz_zurueck,
+          tabellenzeilenanfang, tabellenzeilenende, block_hoch, block_runter, block_links, block_rechts}) {
+        for (const int reihe : {oben, oben - 1}) {
+            for (const char spalte : {'A', 'B'}) {
+                for (const bool am_ende : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << static_cast<int>(taste) << " from " << spalte << reihe
+                                                    << (am_ende ? " end" : " start"));
+                    std::string ziel[2];
+                    for (const int versatz : {0, 2}) {
+                        deaktiviere_evtl_block(t_show::bildschirm);
+                        const int nummer = absatz_der_zelle(spalte, reihe + versatz);
+                        const t_para* zelle = absatz(nummer);
+                        const int zeichen = am_ende ? zelle->textlaenge()
+                                                    : static_cast<int>(std::string(zelle->text()).find(spalte)) + 1;
+                        klicke_hin(nummer, zeichen);
+                        ex(taste);
+                        ziel[versatz / 2] = ort_in_tabelle(reihe + versatz);
+                        EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
+                        EXPECT_FALSE(aktuelle_zeileninfo().umbruchzeile);
+                    }
+                    EXPECT_EQ(ziel[0], ziel[1]);
+                }
+            }
+        }
+    }
+}
+
+TEST(CursorAtBreaks, WhatIsTypedAfterUpFromAPagesTopInOrBehindATableGoesIntoTheRowAbove) {
+    int oben = 0;
+    {
+        Schreibfenster fenster(nummerierte_absaetze(55));
+        schreibe_tabelle_ueber_den_seitenumbruch();
+        ex_goto_seite(2);
+        Aktionen_nach_kommando();
+        oben = std::stoi(klartext(g.cur_para).substr(1));
+        ex(hoch);
+        ex_text("#T");
+        EXPECT_EQ(testboxen().hole(), std::vector<std::string>{});
+        EXPECT_EQ(klartext(g.cur_para), "#TA" + std::to_string(oben - 1));
+        erwarte_sichtbar_vor_dem_cursor("#T");
+        EXPECT_TRUE(fenster.zeigt_den_text());
+    }
+    // The rows that fill the first page, and a paragraph behind them that opens the second.
+    Schreibfenster fenster(nummerierte_absaetze(55));
+    schreibe_tabelle_ueber_den_seitenumbruch(oben - 1);
+    ex(textende);
+    ex_text("Danach");
+    ex_goto_seite(2);
+    Aktionen_nach_kommando();
+    ASSERT_EQ(klartext(g.cur_para), "Danach");
+    ex(hoch);
+    ex_text("#T");
+    EXPECT_EQ(testboxen().hole(), std::vector<std::string>{});
+    EXPECT_EQ(klartext(g.cur_para), "#TA" + std::to_string(oben - 1));
+    erwarte_sichtbar_vor_dem_cursor("#T");
+    EXPECT_TRUE(fenster.zeigt_den_text());
 }
 
 TEST(CursorAtBreaks, APageMarkAtTheTitleIsPassedAsWithoutPages) {

@@ -30,7 +30,7 @@ bool im_tabellenblock() {
 }
 
 void zeile_hoch(bool markieren) {
-    if (in_tabelle() || (vorhergehende_zeile_ist_tabelle() && Is_first_line_of_para()))
+    if (in_tabelle() || (vorhergehende_zeile_ist_tabelle() && in_erster_cursorzeile()))
         do_up_in_tabelle(markieren);
     else
         do_up(t_cursor_mode::interaktiv);
