@@ -67,9 +67,9 @@ t_kommando wiederholungskommando() {
 }
 
 bool wiederholung_passt(t_kommando kommando) {
-    // Only a layout from the dialog is held to the dialog's limits; a ruler drop or a macro repeats as it ran.
-    return kommando != t_kommando::absatzlayout_anwenden ||
-           verlauf().again_command != t_kommando::absatzlayout_dialog ||
-           einzuege_passen(g_ex.absatzlayout, einzuege_der_ziele(t_layout_anwendung::komponenten),
-                           aktueller_satzspiegel());
+    // From the dialog, the ruler or a macro alike: each kept the indents within the limits where they were set, and
+    // they must fit where they now go.
+    const t_absatz_layout& layout = g_ex.absatzlayout;
+    return kommando != t_kommando::absatzlayout_anwenden || !layout.gueltig.any(c_einzuege) ||
+           einzuege_passen(layout, einzuege_der_ziele(t_layout_anwendung::komponenten), aktueller_satzspiegel());
 }

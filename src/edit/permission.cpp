@@ -79,7 +79,9 @@ bool hat_seinen_gegenstand(t_kommando kommando) {
     case fusstext_ungerade:
         return aktueller_bereich().zweiseitig;
     case wiederholen:
-        return wiederholung_moeglich();
+        // What the dispatcher would refuse, with a message or a beep.
+        return wiederholung_moeglich() && wiederholung_passt(wiederholungskommando()) &&
+               !verweigerungsgrund(wiederholungskommando());
     case rueckgaengig:
         return undo_moeglich();
     default:

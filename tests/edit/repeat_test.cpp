@@ -5,6 +5,7 @@
 #include "document/effective_layout.h"
 #include "edit/dispatcher.h"
 #include "edit/history.h"
+#include "edit/permission.h"
 #include "layout/block_marking.h"
 #include "layout/indent_limits.h"
 #include "support/environment.h"
@@ -70,6 +71,7 @@ TEST(Repeat, AParagraphLayoutFitsWhereItIsRepeated) {
             for (int nummer = fall.von; nummer <= std::max(fall.von, fall.bis); ++nummer)
                 erwartet[nummer - 1] = einzuege_nach(layout, erwartet[nummer - 1]);
         const int pieptoene = testboxen().pieptoene;
+        EXPECT_EQ(kommando_erlaubt(t_kommando::wiederholen), fall.gesetzt);
         ex(t_kommando::wiederholen);
         const std::string name = std::to_string(fall.von) + "-" + std::to_string(fall.bis) + " " +
                                  std::to_string(fall.bbb.links) + "," + std::to_string(fall.bbb.rechts);
@@ -78,5 +80,20 @@ TEST(Repeat, AParagraphLayoutFitsWhereItIsRepeated) {
         EXPECT_EQ(einzuege(), erwartet) << name;
         EXPECT_TRUE(wiederholung_moeglich()) << name;
         EXPECT_THAT(testboxen().hole(), testing::ElementsAre()) << name;
+    }
+}
+
+// The menu offers a repeat where the dispatcher runs it: upper case repeats only over a block.
+TEST(Repeat, IsOfferedWhereItRuns) {
+    for (const bool mit_block : {false, true}) {
+        const Schreibfenster fenster("abc\ndef\n");
+        vermerke_kommando(t_kommando::grossschreiben, true);
+        stelle_cursor(2);
+        if (mit_block)
+            markiere(2, 1, 2, 4);
+        EXPECT_EQ(kommando_erlaubt(t_kommando::wiederholen), mit_block);
+        ex(t_kommando::wiederholen);
+        EXPECT_EQ(absatz(2)->text().substr(0, 3), mit_block ? "DEF" : "def");
+        EXPECT_EQ(testboxen().hole().size(), mit_block ? 0U : 1U);
     }
 }
