@@ -73,7 +73,9 @@ struct t_dokument {
     // The file.
     Pfad dateiname;
     t_dateiformate dateiformat = t_dateiformate::morvek;
-    int zeilenbreite = 60;       // for the text formats with line breaks
+    int zeilenbreite = 60;  // for the text formats with line breaks
+    // Read from a DOS text that held box characters whose Windows codes are „ or ‘: a DOS text keeps them.
+    bool dos_kastenzeichen = false;
     bool name_erfragen = false;  // the next save must ask for a name
     // Made by "Neu" in this run and not saved since: its "NEU_" name is no file of the user's. A file loaded under
     // such a name is the user's like any other.

@@ -99,6 +99,7 @@ bool ist_leerer_schlussabsatz(const t_para* p) {
 
 void baue_dokument_auf(t_gespeichertes_dokument inhalt) {
     g.kennwort = inhalt.kennwort;
+    g.dos_kastenzeichen = inhalt.dos_kastenzeichen;
     if (inhalt.text_layout)
         setze_text_layout(std::move(*inhalt.text_layout));
 

@@ -230,6 +230,7 @@ bool fuege_am_cursor_ein(t_gespeichertes_dokument inhalt, t_show show) {
     }
 
     deaktiviere_evtl_block(t_show::nur_formatieren);
+    g.dos_kastenzeichen |= inhalt.dos_kastenzeichen;
     Einfuegung einfuegung(std::move(inhalt));
     einfuegung.ausfuehren();
     substituiere_evtl_umbrueche_und_tabs_wenn_tabelle(false);

@@ -96,10 +96,14 @@ std::optional<char> druckbares_zeichen(char zeichen) {
     }
 }
 
-char als_dos_zeichen(char zeichen) {
-    if (zeichen == "„"_c)
-        return '"';
-    return zeichen == "‘"_c ? '\'' : c_ansi_to_oem[zeichen];
+bool ist_gerades_anfuehrungszeichen_in_dos(char zeichen) {
+    return zeichen == "„"_c || zeichen == "‘"_c;
+}
+
+char als_dos_zeichen(char zeichen, bool kastenzeichen) {
+    if (kastenzeichen || !ist_gerades_anfuehrungszeichen_in_dos(zeichen))
+        return c_ansi_to_oem[zeichen];
+    return zeichen == "„"_c ? '"' : '\'';
 }
 
 }  // namespace
@@ -118,8 +122,10 @@ t_gespeichertes_dokument dekodiere_klartext(Bytesicht datei, t_dateiformate form
     if (dokument.absaetze.back().hat_absatzende())
         dokument.absaetze.emplace_back();
     for (t_gespeicherter_absatz& absatz : dokument.absaetze)
-        for (char& zeichen : absatz.text)
+        for (char& zeichen : absatz.text) {
             zeichen = wandlung[zeichen];
+            dokument.dos_kastenzeichen |= ist_dos_text(format) && ist_gerades_anfuehrungszeichen_in_dos(zeichen);
+        }
     return dokument;
 }
 
@@ -141,8 +147,9 @@ Bytes kodiere_rohtext(std::string_view text) {
     return {gespeichert.begin(), gespeichert.end()};
 }
 
-KlartextSchreiber::KlartextSchreiber(t_dateiformate format, int zeilenbreite)
+KlartextSchreiber::KlartextSchreiber(t_dateiformate format, int zeilenbreite, bool kastenzeichen)
     : m_dos(ist_dos_text(format)),
+      m_kastenzeichen(kastenzeichen),
       m_zeilenbreite(
           IN_(format, t_dateiformate::dos_text_mit_umbruch, t_dateiformate::win_text_mit_umbruch) ? zeilenbreite : 0) {}
 
@@ -181,7 +188,7 @@ void KlartextSchreiber::schreibe_zeile(std::string_view zeichen) {
 
 void KlartextSchreiber::write_text(char zeichen) {
     if (const std::optional<char> druckbar = druckbares_zeichen(zeichen))
-        m_text += m_dos ? als_dos_zeichen(*druckbar) : *druckbar;
+        m_text += m_dos ? als_dos_zeichen(*druckbar, m_kastenzeichen) : *druckbar;
 }
 
 void KlartextSchreiber::Writeln_text() {

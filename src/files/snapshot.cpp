@@ -203,7 +203,7 @@ t_gespeichertes_dokument erfasse_aktivierte_graphik() {
 
 std::string als_klartext(const t_ausschnitt& ausschnitt, t_dateiformate format, int zeilenbreite,
                          t_absatzende absatzende) {
-    KlartextSchreiber schreiber(format, zeilenbreite);
+    KlartextSchreiber schreiber(format, zeilenbreite, g.dos_kastenzeichen);
     fuer_jeden_absatz(ausschnitt, [&](const t_para* p) {
         std::string zeichen = text_ohne_codes(text_im_ausschnitt(p, ausschnitt));
         // The empty paragraph that closes a document is where the text ends, and no line of its own; but a text of

@@ -52,6 +52,8 @@ struct t_gespeichertes_dokument {
 
     std::vector<i32> verweise;                     // the number of each target's paragraph; 0 for a free entry
     std::vector<t_gespeicherter_absatz> absaetze;  // at least one
+    // Read from a DOS text that held box characters whose Windows codes are „ or ‘ (see `KlartextSchreiber`).
+    bool dos_kastenzeichen = false;
 
     const t_absatz_layout& layout_von(const t_gespeicherter_absatz& absatz) const;
     // The paragraph's layout for changing it; a base or shared one is first replaced by a local one.

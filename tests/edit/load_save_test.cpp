@@ -142,6 +142,35 @@ TEST_F(LoadAndSave, TextFileKeepsItsEnd) {
     }
 }
 
+// The DOS code page's box characters share their Windows codes with „ and ‘, which a DOS text writes as " and '.
+TEST_F(LoadAndSave, ADosTextKeepsEveryByteAndTypedQuotesBecomeStraight) {
+    using enum t_dateiformate;
+    std::string alle_zeichen;
+    for (int code = 0x20; code <= 0xFF; ++code)
+        alle_zeichen += static_cast<char>(code);
+    const std::string kasten = "\xDA\xC4\xC4\xBF Gr\x81\xE1"
+                               "e\r\n\xB3\x8E\x99\xB3 Ma\xE1\r\n\xC8\xCD\xCD\xBC Ende\r\n";
+    for (const std::string& inhalt : {kasten, alle_zeichen + "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(inhalt));
+        const Pfad datei = testdatei("DOSBOX.TXT", inhalt);
+        ASSERT_TRUE(ex_laden(datei, c_dokument, t_show::nur_formatieren, true, dos_text));
+        testboxen().hole();
+        aendere();
+        EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+        EXPECT_EQ(dateiinhalt(datei), "neu" + inhalt);
+        schliesse_alle();
+    }
+
+    const Pfad datei = testdatei("NOTIZ.TXT", "Gr\x81\xE1"
+                                              "e\r\n");
+    ASSERT_TRUE(lade(datei));
+    testboxen().hole();
+    insert_string_behind_p_pos_in_para(absatz(1), 0, "„a‘"_t);
+    EXPECT_EQ(ex_sichern(), t_sicherung::gesichert);
+    EXPECT_EQ(dateiinhalt(datei), "\"a'Gr\x81\xE1"
+                                  "e\r\n");
+}
+
 // A file of no bytes cannot be opened, so a text without any line is one empty line.
 TEST_F(LoadAndSave, AnEmptiedTextFileIsWrittenAsOneLineEndAndOpensAgain) {
     using enum t_dateiformate;
