@@ -54,8 +54,7 @@ class Sammlung {
 public:
     explicit Sammlung(const t_verzeichnisart& art) : m_art(art) {}
 
-    bool sammle_dokument() {
-        const t_absatzfolge folge = nimm_absatzfolge();
+    bool sammle_dokument(const t_absatzfolge& folge) {
         if (paginiere_text(m_ext, c_still, false) != t_paginierung::fertig)
             return false;
         Fortschrittsbox fortschritt(m_art.wird_erstellt, g.dateiname);
@@ -112,7 +111,8 @@ private:
             const CursorMerker cursor;
             trage_startwerte_fuer_ext_ein(m_ext, true);
         }
-        std::optional<Pfad> naechstes = sammle_dokument() ? std::optional(folgedokument()) : std::nullopt;
+        std::optional<Pfad> naechstes =
+            sammle_dokument(nimm_absatzfolge()) ? std::optional(folgedokument()) : std::nullopt;
         if (slot) {
             Set_all_changed_paginierung_ungueltig();  // its page numbers held for the chain only
             beende_lauf();
@@ -125,6 +125,33 @@ private:
     const t_verzeichnisart& m_art;
     t_ext m_ext;
     t_verzeichniseintraege m_eintraege;
+};
+
+// `anzahl` paragraphs from number `erster` on.
+struct t_absaetze {
+    i32 erster = 1;
+    i32 anzahl = 0;
+
+    i32 hinter() const { return erster + anzahl; }
+};
+
+// The paragraphs that an old contents or index took, and those that the new one takes in their place.
+struct t_ersetzung {
+    t_absaetze alt;
+    t_absaetze neu;
+
+    // The same paragraphs of the text, numbered as they are now. Of the old run itself none is left.
+    t_absatzfolge nachher(const t_absatzfolge& vorher) const {
+        const auto verschoben = [&](i32 nummer, i32 im_alten) {
+            if (nummer < alt.erster)
+                return nummer;
+            return nummer < alt.hinter() ? im_alten : nummer - alt.anzahl + neu.anzahl;
+        };
+        t_absatzfolge folge = vorher;
+        folge.erster = verschoben(vorher.erster, neu.hinter());
+        folge.letzter = verschoben(vorher.letzter, neu.erster - 1);
+        return folge;
+    }
 };
 
 // Leaves the cursor on the first paragraph of the existing contents or index. An index at the very start is none.
@@ -151,20 +178,30 @@ t_blockgrenze absatzanfang() {
     return blockgrenze_am_cursor();
 }
 
-// If the answer is yes, the old paragraphs are the block and the cursor stands at their start.
-bool soll_bestehendes_ersetzt_werden(const t_verzeichnisart& art, bool fragen) {
-    if (!suche_bestehendes(art))
-        return false;
+// Marks those paragraphs as the block, with the cursor at their start.
+void markiere_absaetze(const t_absaetze& absaetze) {
+    give_absatz_am_schnellsten(absaetze.hinter());
+    const t_blockgrenze ende = absatzanfang();
+    give_absatz_am_schnellsten(absaetze.erster);
     const t_blockgrenze anfang = absatzanfang();
+    setze_normalblock(anfang, ende);
+    gehe_zu_blockgrenze(anfang);
+}
+
+// The run of paragraphs of an existing contents or index that the user lets replace; it is then the block.
+std::optional<t_absaetze> zu_ersetzendes(const t_verzeichnisart& art) {
+    if (!suche_bestehendes(art))
+        return std::nullopt;
+    t_absaetze alt{g.cur_absatznummer, 0};
     while (ist_lokal_oder_basislayout(art.layout) && !Is_last_para())
         Give_next_para();
-    setze_normalblock(anfang, absatzanfang());
-    gehe_zu_blockgrenze(anfang);
+    alt.anzahl = g.cur_absatznummer - alt.erster;
+    markiere_absaetze(alt);
     format_and_show_all_visible_line_y_zoll(0);
-    if (!fragen || frage_ja_nein(art.frage_ueberschreiben))
-        return true;
+    if (frage_ja_nein(art.frage_ueberschreiben))
+        return alt;
     deaktiviere_evtl_block(c_still);
-    return false;
+    return std::nullopt;
 }
 
 // The contents go in front of the text, which then needs an area of its own.
@@ -174,32 +211,37 @@ void gehe_zur_einfuegestelle(const t_verzeichnisart& art) {
         erzeuge_neue_bereichs_definition(c_still, t_bereichs_art::benutzer);
 }
 
-// `neu` tells whether there was none to replace.
-bool fuege_verzeichnis_ein(const t_verzeichnisart& art, std::string_view zeilen, bool fragen, bool& neu) {
+// Replaces the paragraphs `ersetzen` without asking; without them it asks about an existing contents or index.
+std::optional<t_ersetzung> fuege_verzeichnis_ein(const t_verzeichnisart& art, std::string_view zeilen,
+                                                 std::optional<t_absaetze> ersetzen) {
     const Pfad datei = arbeitsdatei(art.arbeitsdatei);
     if (!platz_vorhanden(datei, zeilen.size()))
-        return false;
+        return std::nullopt;
     schreibe_datei(datei, als_bytes(zeilen));
     const AmEnde aufraeumen([&] { loesche_datei(datei); });
 
-    const bool ersetzen = soll_bestehendes_ersetzt_werden(art, fragen);
-    neu = !ersetzen;
+    if (ersetzen)
+        markiere_absaetze(*ersetzen);
+    else
+        ersetzen = zu_ersetzendes(art);
     const bool bereich_behalten = ersetzen && loesche_bereichs_definition(c_still, true);
     if (!ersetzen)
         gehe_zur_einfuegestelle(art);
-    const i32 erster_absatz = g.cur_absatznummer;
+    t_ersetzung ersetzung{ersetzen.value_or(t_absaetze{g.cur_absatznummer, 0}), {g.cur_absatznummer, 0}};
+    const i32 absaetze_vorher = g.absatzanzahl;
     const bool eingefuegt = ex_paste(datei, c_still, t_dateiformate::win_text);
     if (eingefuegt)
         weise_anderes_basislayout_zu(lege_evtl_neues_layout_an(art.layout), c_still, false);
+    ersetzung.neu.anzahl = g.absatzanzahl - absaetze_vorher + ersetzung.alt.anzahl;
 
     deaktiviere_evtl_block(c_still);
-    give_absatz_am_schnellsten(erster_absatz);
+    give_absatz_am_schnellsten(ersetzung.neu.erster);
     if (bereich_behalten)
         undo_bereich_loeschen(c_still);
     else if (eingefuegt)
         erzeuge_neue_bereichs_definition(c_still, art.bereich);
     g.absatz_y_zoll = art.ist_inhalt() ? g.fenster_oben_zoll : g.fenster_mitte_zoll;
-    return eingefuegt;
+    return eingefuegt ? std::optional(ersetzung) : std::nullopt;
 }
 
 bool erstelle_verzeichnis(const t_verzeichnisart& art) {
@@ -209,26 +251,27 @@ bool erstelle_verzeichnis(const t_verzeichnisart& art) {
         Set_all_changed_paginierung_ungueltig();
 
     const AmEnde zeigen(beende_lauf);
+    const t_absatzfolge folge = nimm_absatzfolge();
     Sammlung sammlung(art);
-    if (!sammlung.sammle_dokument() || (mit_kette && !sammlung.sammle_kette()))
+    if (!sammlung.sammle_dokument(folge) || (mit_kette && !sammlung.sammle_kette()))
         return false;
     if (sammlung.eintraege().empty()) {
         gib_fehler_aus(Meldung::keine_eintraege_gefunden);
         return true;
     }
     const auto setze = art.ist_inhalt() ? setze_inhaltsverzeichnis : setze_stichwortverzeichnis;
-    bool neu = false;
-    if (!fuege_verzeichnis_ein(art, setze(sammlung.eintraege()), true, neu))
+    const std::optional<t_ersetzung> ersetzung = fuege_verzeichnis_ein(art, setze(sammlung.eintraege()), {});
+    if (!ersetzung)
         return false;
-    if (!art.ist_inhalt() || !neu)
+    if (!art.ist_inhalt())
         return true;
 
-    // New contents start a page of their own in front of the text, so every page that they list has moved on.
+    // The contents stand in front of the text they list, and a page or more of them moves it on.
     Sammlung danach(art);
-    if (!danach.sammle_dokument() || (mit_kette && !danach.sammle_kette()))
+    if (!danach.sammle_dokument(ersetzung->nachher(folge)) || (mit_kette && !danach.sammle_kette()))
         return false;
     return danach.eintraege() == sammlung.eintraege() ||
-           fuege_verzeichnis_ein(art, setze(danach.eintraege()), false, neu);
+           fuege_verzeichnis_ein(art, setze(danach.eintraege()), ersetzung->neu).has_value();
 }
 
 }  // namespace

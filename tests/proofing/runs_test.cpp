@@ -18,6 +18,7 @@
 #include "proofing/user_dictionary.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
+#include "support/test_pages.h"
 #include "support/test_window.h"
 
 namespace {
@@ -170,6 +171,54 @@ TEST(Contents, CoversChainedDocumentsAndIsReplacedByASecondRun) {
     EXPECT_EQ(g.absatzanzahl, 4);
     EXPECT_TRUE(absatz(1)->absatzlayout->beginnt_bereich && absatz(3)->absatzlayout->beginnt_bereich);
     EXPECT_EQ(g_number_of_files, 1);
+}
+
+TEST(Contents, AnsweringNoKeepsTheOldAndTheNewListsThePagesThenPrinted) {
+    const Schreibfenster fenster("{A1}Kapitel A{a}\nEtwas Text.\n");
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    ASSERT_EQ(zeile(1) + zeile(2), "Kapitel A\t2\rKapitel A\r");
+
+    testboxen().antworten = {t_fehlerantwort::nein};
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::inhalt_ueberschreiben)));
+    EXPECT_EQ(zeile(1) + zeile(2) + zeile(3) + zeile(4), "Kapitel A\t3\rKapitel A\t2\rKapitel A\rEtwas Text.\r");
+    EXPECT_THAT(seitenanfaenge(), ElementsAre("Kapitel A\t3", "Kapitel A\t2", "Kapitel A"));
+    EXPECT_TRUE(absatz(1)->absatzlayout->beginnt_bereich && absatz(2)->absatzlayout->beginnt_bereich);
+    EXPECT_FALSE(Block_definiert());
+}
+
+TEST(Contents, ABlockCoversOnlyTheParagraphsThatItReaches) {
+    const Schreibfenster fenster("{A1}Alpha{a}\n{A1}Beta{a}\n{A1}Gamma{a}\n");
+    markiere(2, 1, 3, 1);
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    EXPECT_EQ(zeile(1) + zeile(2), "Beta\t2\rAlpha\r");
+}
+
+TEST(Contents, ReplacedByOneOfMorePagesListsThePagesThatTheTextThenHas) {
+    std::string text;
+    for (int teil = 1; teil <= 70; ++teil)
+        text += "{A1}Teil " + std::to_string(teil) + "{a}\n";
+    const Schreibfenster fenster(text);
+    markiere(1, 1, 2, 1);
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    ASSERT_EQ(zeile(1) + zeile(2), "Teil 1\t2\rTeil 1\r");
+
+    testboxen().antworten = {t_fehlerantwort::ja};
+    ASSERT_TRUE(erstelle_inhaltsverzeichnis());
+    EXPECT_EQ(zeile(1) + zeile(70) + zeile(71), "Teil 1\t3\rTeil 70\t4\rTeil 1\r");
+    const std::vector<std::string> anfaenge = seitenanfaenge();
+    ASSERT_EQ(anfaenge.size(), 4U);
+    EXPECT_EQ(anfaenge[2], "Teil 1");
+}
+
+TEST(KeywordIndex, AnsweringNoKeepsTheOldIndexInFrontOfTheNew) {
+    const Schreibfenster fenster("{W1}Apfel{w}\n{12}{W1}Birne{w}\n");
+    ASSERT_TRUE(erstelle_stichwortverzeichnis());
+    testboxen().antworten = {t_fehlerantwort::nein};
+    ASSERT_TRUE(erstelle_stichwortverzeichnis());
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::stichworte_ueberschreiben)));
+    EXPECT_EQ(zeile(3) + zeile(4) + zeile(5) + zeile(6), "Apfel\t1\rBirne\t2\rApfel\t1\rBirne\t2\r");
+    EXPECT_TRUE(absatz(3)->absatzlayout->beginnt_bereich && absatz(5)->absatzlayout->beginnt_bereich);
 }
 
 TEST(Contents, TabInAMarkedRunKeepsTheLineInTwoColumns) {
