@@ -93,6 +93,28 @@ class Pages(Journey):
         self.assertEqual(self.printed_pages(), [["Hallo"]])
         self.assertIn("Bold", desktop.run("pdffonts", desktop.texts / "NEU_1.pdf"))
 
+    def mark_for_contents(self, text):
+        desktop = self.desktop
+        desktop.type(text)
+        desktop.key("shift+Home", "ctrl+z")
+        desktop.wait_for_window("Zeichenlayout")
+        desktop.key("alt+z", "Return")
+        desktop.wait_for_window(r"NEU_1\.MVK")
+        desktop.key("End", "Return")
+
+    def test_contents_made_again_stand_before_the_old_ones_that_the_user_keeps(self):
+        desktop = self.desktop
+        desktop.start_morvek(title=r"NEU_1\.MVK")
+        self.mark_for_contents("Kapitel A")
+        desktop.type("Etwas Text.")
+        desktop.key("alt+k", "i")
+        desktop.settle()
+        desktop.key("alt+k", "i")
+        desktop.wait_for_window("^Morvek$")
+        desktop.key("alt+n")
+        desktop.wait_for_window(r"NEU_1\.MVK")
+        self.assertEqual(self.printed_pages(), [["Kapitel A 3"], ["Kapitel A 2"], ["Kapitel A", "Etwas Text."]])
+
     def test_what_is_typed_beside_a_page_break_is_shown_where_it_goes(self):
         desktop = self.desktop
         desktop.texts.mkdir(parents=True)
