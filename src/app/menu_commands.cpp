@@ -30,7 +30,9 @@ bool fuege_feld_ein(t_system_tbs art, t_kommando kommando = K::feld_einfuegen) {
     return !g_ex.abgebrochen;
 }
 
+// The field's dialog opens over the view that the user left.
 void fuege_feld_ein_und_bearbeite(t_system_tbs art, t_kommando einfuegen, t_kommando bearbeiten) {
+    const AnsichtHalten ansicht;
     if (!fuege_feld_ein(art, einfuegen))
         return;
     ex(K::links);

@@ -94,5 +94,5 @@ constexpr zeichenmenge g_array_rueckgaengige_kommandos = menge({
 constexpr zeichenmenge g_array_kommandos_am_cursor = g_array_rueckgaengige_kommandos - menge({
     absatzlayout_dialog, zeichenlayout_dialog, basislayout_auswaehlen, bereich_loeschen}) + menge({
     tabelle_neue_zelle, tabelle_zelle_loeschen, tabellenzeichen_einfuegen, tabellenzeichen_wiederholen,
-    feld_einfuegen, gross_klein_umschalten, zeichen_vertauschen});
+    gross_klein_umschalten, zeichen_vertauschen});
 // clang-format on

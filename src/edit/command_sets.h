@@ -25,5 +25,6 @@ extern const zeichenmenge g_array_kommandos_ohne_dokument;
 
 extern const zeichenmenge g_array_wiederholbare_kommandos;
 extern const zeichenmenge g_array_rueckgaengige_kommandos;
-// Those that change the text at the cursor at once, without asking anything first.
+// Those that change the text at the cursor at once, without asking anything first. A field is inserted the same way
+// once its dialog has asked for it.
 extern const zeichenmenge g_array_kommandos_am_cursor;

@@ -40,6 +40,20 @@ bool ktest(t_kommando kommando);
 // Brings caret, scroll thumb, bars and menu up to date. `ex` ends with it.
 void Aktionen_nach_kommando();
 
+// The wheel may have taken the cursor out of sight. What changes the text there brings its line back just far enough
+// before it is drawn, so that the view moves the least.
+void kehre_zum_cursor_zurueck();
+
+// Several commands that make one step for the user, such as inserting a field and opening its dialog: while this
+// lives, they leave the window where the user scrolled it, and the window follows the cursor once it ends.
+class AnsichtHalten {
+public:
+    AnsichtHalten();
+    ~AnsichtHalten();
+    AnsichtHalten(const AnsichtHalten&) = delete;
+    AnsichtHalten& operator=(const AnsichtHalten&) = delete;
+};
+
 // True while `ex` runs. Timers, focus and resize events must leave the
 // documents alone then.
 bool kommando_laeuft();

@@ -91,20 +91,64 @@ TEST(Window, ALineTallerThanTheWindowBesideAGraphicStaysPutUnderABlock) {
     }
 }
 
-// One notch of the wheel takes the cursor out of sight; a dialog shows the text as the user left it.
+// One notch of the wheel takes the cursor out of sight; a dialog shows the text as the user left it. Once it is
+// cancelled, the window follows the cursor where a command has run, and stays where the menu asked before any command.
 TEST(Window, ADialogOpensOverTheViewTheWheelLeft) {
+    struct Punkt {
+        const char* pfad;
+        bool folgt = true;
+    };
+    const Punkt punkte[] = {
+        {"Datei/Laden"},
+        {"Datei/Speichern unter"},
+        {"Datei/Druckereinrichtung"},
+        {"Datei/Drucken"},
+        {"Datei/Serienbrief drucken"},
+        {"Datei/Datei-Information"},
+        {"Datei/Dokumentenverwaltung"},
+        {"Layout/Zeichen"},
+        {"Layout/Absatz"},
+        {"Layout/Bereich"},
+        {"Layout/Text"},
+        {"Layout/Absatzlayout/Laden"},
+        {"Layout/Absatzlayout/Erzeugen"},
+        {"Layout/Absatzlayout/Auswählen"},
+        {"Layout/Zoom"},
+        {"Suchen/Suchen"},
+        {"Suchen/Ersetzen"},
+        {"Suchen/Gehe zu Seite"},
+        {"Suchen/Gehe zu Position"},
+        {"Einfügen/Sonderzeichen", false},
+        {"Einfügen/Umbrüche", false},
+        {"Einfügen/Serienselektor"},
+        {"Einfügen/Versteckter Text"},
+        {"Einfügen/Datei"},
+        {"Dokument/Fußnote erzeugen"},
+        {"Dokument/Querverweis/Einfügen"},
+        {"Dokument/Trennen"},
+        {"Dokument/Korrekturlesen"},
+        {"Dokument/Statistik"},
+        {"Tabelle/Neue Zeile"},
+        {"Extra/Adressenverwaltung"},
+        {"Extra/dBase Import"},
+        {"Extra/Formelinterpreter"},
+        {"Extra/Konfigurieren/Ansicht"},
+        {"Extra/Konfigurieren/System"},
+        {"Extra/Konfigurieren/Datei"},
+        {"Extra/Konfigurieren/Floskeln"},
+        {"Extra/Konfigurieren/Pfade"},
+        {"Hilfe/Über Morvek"},
+    };
     Programm programm(testdatei("LANG.TXT", nummerierte_absaetze(300)));
-    programm.taste("PgDown PgDown PgDown");
-    for (const char* menuepunkt : {"Suchen/Gehe zu Seite", "Layout/Zeichen", "Layout/Absatz", "Suchen/Suchen",
-                                   "Dokument/Statistik", "Layout/Zoom", "Layout/Text", "Datei/Datei-Information"}) {
+    for (const Punkt& punkt : punkte) {
         for (const int rasten : {1, -1}) {
-            SCOPED_TRACE(std::string(menuepunkt) + (rasten > 0 ? ", toward the end" : ", toward the start"));
-            programm.taste(rasten > 0 ? "Ctrl+PgUp" : "Ctrl+PgDown");
+            SCOPED_TRACE(std::string(punkt.pfad) + (rasten > 0 ? ", toward the end" : ", toward the start"));
+            programm.taste(rasten > 0 ? "Ctrl+Home PgDown PgDown Ctrl+PgUp" : "Ctrl+Home PgDown PgDown Ctrl+PgDown");
             programm.drehe_rad(rasten);
             ASSERT_FALSE(cursorzeile_im_fenster());
-            const t_stand stand = um_den_dialog(programm, menuepunkt);
+            const t_stand stand = um_den_dialog(programm, punkt.pfad);
             EXPECT_EQ(stand.hinter_dem_dialog, stand.vorher);
-            EXPECT_TRUE(cursorzeile_im_fenster());
+            EXPECT_EQ(cursorzeile_im_fenster(), punkt.folgt);
             EXPECT_TRUE(programm.zeigt_den_text());
         }
     }
@@ -112,21 +156,40 @@ TEST(Window, ADialogOpensOverTheViewTheWheelLeft) {
 
 // What a dialog changes at a cursor out of sight is drawn where it goes, and the window follows it.
 TEST(Window, WhatADialogChangesOutOfSightIsDrawnAndFollowed) {
+    struct Fall {
+        const char* menuepunkt;
+        const char* feld;
+        const char* eingabe;
+        const char* tasten;  // that place the cursor on the line, or mark it
+    };
+    const Fall faelle[] = {
+        {"Layout/Zeichen", "Größe", "24", "End Shift+Home"},
+        {"Einfügen/Serienselektor", "Selektorname:", "Kunde", "End"},
+        {"Einfügen/Versteckter Text", "Text:", "nur für mich", "End"},
+    };
     Programm programm(testdatei("LANG.TXT", nummerierte_absaetze(300)));
-    programm.taste("PgDown PgDown Ctrl+PgDown Shift+Home");
-    programm.drehe_rad(-1);
-    ASSERT_FALSE(cursorzeile_im_fenster());
-    const i32 vorher = g.absatz_y_zoll;
-    {
-        const Dialogbediener dialog([&](Dialog& d) {
-            EXPECT_EQ(g.absatz_y_zoll, vorher);
-            d.tippe("Größe", "24");
-            d.druecke("OK");
-        });
-        programm.menue("Layout/Zeichen");
+    for (const Fall& fall : faelle) {
+        for (const int rasten : {1, -1}) {
+            SCOPED_TRACE(std::string(fall.menuepunkt) + (rasten > 0 ? ", toward the end" : ", toward the start"));
+            programm.taste(rasten > 0 ? "Ctrl+Home PgDown PgDown Ctrl+PgUp" : "Ctrl+Home PgDown PgDown Ctrl+PgDown");
+            programm.taste(fall.tasten);
+            programm.drehe_rad(rasten);
+            ASSERT_FALSE(cursorzeile_im_fenster());
+            const i32 vorher = g.absatz_y_zoll;
+            const std::string text(g.cur_para->text());
+            {
+                const Dialogbediener dialog([&](Dialog& d) {
+                    EXPECT_EQ(g.absatz_y_zoll, vorher);
+                    d.tippe(fall.feld, fall.eingabe);
+                    d.druecke("OK");
+                });
+                programm.menue(fall.menuepunkt);
+            }
+            EXPECT_NE(g.cur_para->text(), text);
+            EXPECT_TRUE(cursorzeile_im_fenster());
+            EXPECT_TRUE(programm.zeigt_den_text());
+        }
     }
-    EXPECT_TRUE(cursorzeile_im_fenster());
-    EXPECT_TRUE(programm.zeigt_den_text());
 
     programm.drehe_rad(3);
     ASSERT_FALSE(cursorzeile_im_fenster());
@@ -136,7 +199,7 @@ TEST(Window, WhatADialogChangesOutOfSightIsDrawnAndFollowed) {
 }
 
 // A key that changes the text at a cursor out of sight scrolls as little as typing does: the cursor line comes in at
-// the window's edge that it lay beyond.
+// the window's edge that it lay beyond. So does a field, from a menu item that asks nothing or after its dialog.
 TEST(Window, AKeyThatEditsAtACursorOutOfSightScrollsAsLittleAsTyping) {
     Programm programm(testdatei("LANG.TXT", nummerierte_absaetze(300)));
     programm.taste("PgDown PgDown PgDown");
@@ -154,4 +217,10 @@ TEST(Window, AKeyThatEditsAtACursorOutOfSightScrollsAsLittleAsTyping) {
         SCOPED_TRACE(taste);
         EXPECT_EQ(stand_nach([&] { programm.taste(taste); }), beim_tippen);
     }
+    EXPECT_EQ(stand_nach([&] { programm.menue("Einfügen/Datum"); }), beim_tippen);
+    const Dialogbediener dialog([](Dialog& d) {
+        d.tippe("Selektorname:", "Kunde");
+        d.druecke("OK");
+    });
+    EXPECT_EQ(stand_nach([&] { programm.menue("Einfügen/Serienselektor"); }), beim_tippen);
 }

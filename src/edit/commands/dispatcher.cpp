@@ -34,19 +34,7 @@ bool hat_dokument() {
     return g.cur_para != nullptr;
 }
 
-// The wheel may have taken the cursor out of sight. What is typed, deleted or pasted there brings its line back just
-// far enough before it is drawn, so that the view moves the least; any other command leaves the view where the user
-// scrolled it, and a dialog opens over it, until the window follows the cursor after the command.
-void kehre_zum_cursor_zurueck(t_kommando kommando) {
-    if (!g_array_kommandos_am_cursor[kommando])
-        return;
-    if (!g.fenster || Graphik_aktiviert())
-        return;
-    if (g.caret_oben_zoll >= g.fenster_oben_zoll && g.caret_unten_zoll <= g.fenster_unten_zoll)
-        return;
-    const EffMerker eff;
-    hole_cursorzeile_ins_fenster();
-}
+int l_ansicht_gehalten = 0;
 
 void cursor_wurde_neu_gesetzt() {
     g_neu_positioniert = true;
@@ -133,8 +121,10 @@ void ex(t_kommando verlangt) {
     if (!kommando)
         return;
     g_makro_hat_zeichentabelle_geoeffnet = false;
-    if (hat_dokument())
-        kehre_zum_cursor_zurueck(*kommando);
+    // Any other command leaves the view where the user scrolled it, and a dialog opens over it, until the window
+    // follows the cursor after the command.
+    if (hat_dokument() && g_array_kommandos_am_cursor[*kommando])
+        kehre_zum_cursor_zurueck();
 
     const bool ausgefuehrt = fuehre_aus(*kommando);
     if (*kommando != schliessen)
@@ -155,11 +145,29 @@ void Aktionen_nach_kommando() {
     if (hat_dokument()) {
         erzeuge_evtl_leeren_endabsatz(false);
         gehe_auf_cursorstelle();
-        get_current_state_and_define_cursor(t_show::bildschirm);
+        get_current_state_and_define_cursor(l_ansicht_gehalten > 0 ? t_show::nur_formatieren : t_show::bildschirm);
         set_evtl_scrollbutton(g.cur_absatznummer, g.absatzanzahl);
         meldungstext_unten_ausgeben(str1_seite_bereich(g.aktuelle_seite, aktueller_bereich().nummer));
         ermittle_effektives_absatzlayout(false);
     }
     if (g_rahmen)
         g_rahmen->aktualisiere_statuszeile();
+}
+
+void kehre_zum_cursor_zurueck() {
+    if (l_ansicht_gehalten > 0 || !g.fenster || Graphik_aktiviert())
+        return;
+    if (g.caret_oben_zoll >= g.fenster_oben_zoll && g.caret_unten_zoll <= g.fenster_unten_zoll)
+        return;
+    const EffMerker eff;
+    hole_cursorzeile_ins_fenster();
+}
+
+AnsichtHalten::AnsichtHalten() {
+    ++l_ansicht_gehalten;
+}
+
+AnsichtHalten::~AnsichtHalten() {
+    if (--l_ansicht_gehalten == 0)
+        Aktionen_nach_kommando();
 }

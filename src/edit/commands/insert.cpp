@@ -110,6 +110,8 @@ bool ex_wende_system_tbs_an(t_system_tbs art) {
     const t_neues_feld feld = neues_feld(art);
     if (!feld || !absatz_hat_platz_fuer(feld->size()))
         return false;
+    // Only now: a dialog that asked for the field opened over the view that the user left.
+    kehre_zum_cursor_zurueck();
     insert_string_behind_p_pos_in_para(g.cur_para, g.zeichen_pos - 1, *feld);
     g.zeichen_pos += static_cast<int>(feld->size());
     Format_and_show_para_komplett();
