@@ -145,7 +145,7 @@ bool show_ls_pic(t_dateidaten& daten, t_laden_speichern richtung, t_ls_modus art
         dialog.waehle_filter(static_cast<int>(format - c_speicherformate.begin()));
 
     const std::optional<Pfad> datei =
-        dialog.erfrage(maske.ordner(), wildcard_enthalten(vorschlag.text()) ? Pfad() : vorschlag);
+        dialog.erfrage(maske.ordner(), wildcard_enthalten(vorschlag.utf8()) ? Pfad() : vorschlag);
     if (!datei || !ist_speicherbarer_name(*datei))
         return false;
     if (waehlt_das_format(richtung, art)) {

@@ -37,6 +37,18 @@ TEST_F(FileDialog, LoadingFindsTheDefaultExtensionInAnyCase) {
     EXPECT_EQ(maske, datei);
 }
 
+// "≈" has no place in the code page, whose form of the name shows it as "?", and yet it is no mask.
+TEST_F(FileDialog, NamesThatTheCodePageCannotHoldOpenAndSave) {
+    const Pfad vorhanden = testdatei("Größe≈.MVK", "");
+    const auto laden = waehle_datei("Größe≈");
+    EXPECT_TRUE(zeige(t_laden_speichern::laden));
+    EXPECT_EQ(daten.name, vorhanden);
+
+    const auto speichern = waehle_datei("Maß≈2");
+    EXPECT_TRUE(zeige(t_laden_speichern::speichern));
+    EXPECT_EQ(daten.name, testordner() / "Maß≈2.MVK");
+}
+
 TEST_F(FileDialog, ATypedMaskListsItsFilesAndIsNoName) {
     for (const t_laden_speichern richtung : {t_laden_speichern::laden, t_laden_speichern::speichern}) {
         const Dialogbediener bediener([](Dialog& dialog) {

@@ -110,7 +110,7 @@ void Dateiwaehler::zeige_passende(const Pfad& maske) {
 void Dateiwaehler::accept() {
     if (const QStringList namen = selectedFiles(); namen.size() == 1) {
         const Pfad eingabe = pfad_von_qt(namen.front());
-        if (!nimmt_masken && wildcard_enthalten(eingabe.dateiname().text()))
+        if (!nimmt_masken && wildcard_enthalten(eingabe.dateiname().utf8()))
             return zeige_passende(eingabe);
         if (const Pfad datei = vervollstaendigt(eingabe); datei != eingabe)
             namensfeld()->setText(directory().relativeFilePath(zu_qt(datei)));
