@@ -29,7 +29,7 @@ std::string grosses_dokument(int absaetze) {
 void LoadAndClose(benchmark::State& zustand) {
     const Pfad datei = testdatei("GROSS.MVK", grosses_dokument(static_cast<int>(zustand.range())));
     for (auto _ : zustand) {
-        if (const GeladenesDokument dokument(lies_datei(datei)); !dokument)
+        if (const GeladenesDokument dokument(lies_datei(datei).value()); !dokument)
             zustand.SkipWithError("refused");
     }
 }

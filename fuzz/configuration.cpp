@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     starte_qt_ohne_bildschirm();
     static const Testumgebung umgebung;
     const Pfad datei = pfad_private() / "MORVEK.CFG";
-    schreibe_datei(datei, {daten, laenge});
+    std::ignore = schreibe_datei(datei, {daten, laenge});
     lies_konfiguration();
     // The paths stay ours, so that nothing outside the test folder is touched.
     g_config.pfad_temp = g_config.pfad_texte = g_config.pfad_datenbank = testordner();

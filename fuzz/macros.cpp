@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     });
     abbrecher.start(10);
 
-    schreibe_datei(pfad_private() / "MAKRO.TXT", als_bytes("Alt+F1\n" + als_text({daten, laenge})));
+    std::ignore = schreibe_datei(pfad_private() / "MAKRO.TXT", als_bytes("Alt+F1\n" + als_text({daten, laenge})));
     Programm programm;
     programm.tippe("Ein Text\n");
     g_ex.makroname = "Alt+F1";

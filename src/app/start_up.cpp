@@ -29,7 +29,8 @@ int l_files_to_open_start = 0;
 // The configured folder may refuse the private folder, in which case it goes below the system's.
 void lege_ablage_an() {
     lege_arbeitsordner_an(g_config.pfad_temp);
-    schreibe_datei(liefere_arbeitsdateiname(t_kind_of_xcv::ablage), als_bytes("Ablage"));
+    // Without it a paste finds nothing, which is all that it is for; the user has been told.
+    std::ignore = schreibe_datei(liefere_arbeitsdateiname(t_kind_of_xcv::ablage), als_bytes("Ablage"));
 }
 
 void initialisiere_module() {

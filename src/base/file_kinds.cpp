@@ -42,10 +42,6 @@ t_dateiformate dateiformat(Bytesicht inhalt) {
     return dos_punkte(inhalt) < windows_punkte ? t_dateiformate::win_text : t_dateiformate::dos_text;
 }
 
-t_dateiformate dateiformat(const Pfad& datei) {
-    return dateiformat(lies_datei(datei, c_probengroesse));
-}
-
 bool ist_interner_name(const Pfad& datei) {
     return grosschreiben(datei.dateiname().text()).starts_with("NEU_");
 }

@@ -18,7 +18,6 @@ enum class t_dateiformate : u8 {
 
 // Plain text is told apart by its umlauts; on a tie it is DOS text.
 t_dateiformate dateiformat(Bytesicht inhalt);
-t_dateiformate dateiformat(const Pfad& datei);
 
 // How often the German umlauts occur in their DOS codes.
 int dos_punkte(Bytesicht inhalt);

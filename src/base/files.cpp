@@ -63,7 +63,7 @@ int sichere_als_backup(const Pfad& datei) {
 int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
     const Pfad ziel = folge_links(datei);
     if (datei_existiert(ziel) && !ist_normale_datei(ziel))
-        return EACCES;
+        return ist_ordner(ziel) ? EISDIR : c_keine_normale_datei;
     entferne_verwaiste_nachbarn(ziel);
     const Pfad neu = temporaerer_nachbar(ziel);
     Rohdatei neue;  // held, and so locked, until it has its name
@@ -81,9 +81,10 @@ int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
 
 }  // namespace
 
-Bytes lies_datei(const Pfad& datei, std::size_t hoechstens) {
+std::optional<Bytes> lies_datei(const Pfad& datei, std::size_t hoechstens) {
     Bytes inhalt;
-    pruefe_dateizugriff(datei, [&] { return lies_ganz(datei, hoechstens, inhalt); });
+    if (!pruefe_dateizugriff(datei, [&] { return lies_ganz(datei, hoechstens, inhalt); }))
+        return std::nullopt;
     return inhalt;
 }
 
@@ -94,15 +95,17 @@ std::optional<Bytes> lies_datei_falls_moeglich(const Pfad& datei, std::size_t ho
     return inhalt;
 }
 
-void schreibe_datei(const Pfad& datei, Bytesicht inhalt) {
+bool schreibe_datei(const Pfad& datei, Bytesicht inhalt) {
     file ziel;
-    ziel.rewrite(datei);
-    ziel.blockwrite(inhalt);
+    if (!ziel.rewrite(datei))
+        return false;
+    const bool geschrieben = ziel.blockwrite(inhalt);
     ziel.close();
+    return geschrieben;
 }
 
-void schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
-    pruefe_dateizugriff(datei, [&] { return ersetze(datei, inhalt, sicherung); });
+bool schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
+    return pruefe_dateizugriff(datei, [&] { return ersetze(datei, inhalt, sicherung); });
 }
 
 bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt) {
@@ -131,30 +134,34 @@ std::vector<std::string> teile_in_zeilen(std::string_view text) {
     return zeilen;
 }
 
-i64 dateigroesse(const Pfad& datei) {
+std::optional<i64> dateigroesse(const Pfad& datei) {
     file quelle;
-    quelle.reset(datei);
+    if (!quelle.reset(datei))
+        return std::nullopt;
     return quelle.filesize();
 }
 
-void loesche_datei(const Pfad& datei) {
-    pruefe_dateizugriff(datei, [&] { return system_loeschen(datei); });
+bool loesche_datei(const Pfad& datei) {
+    return pruefe_dateizugriff(datei, [&] { return system_loeschen(datei); });
 }
 
-void benenne_um(const Pfad& datei, const Pfad& neu) {
-    pruefe_dateizugriff(datei, [&] { return system_umbenennen(datei, neu); });
+bool benenne_um(const Pfad& datei, const Pfad& neu) {
+    return pruefe_dateizugriff(datei, [&] { return system_umbenennen(datei, neu); });
 }
 
-void datei_kopieren(const Pfad& quelle, const Pfad& ziel) {
+bool datei_kopieren(const Pfad& quelle, const Pfad& ziel) {
     constexpr i64 reserve = 65536;
     if (ist_dieselbe_datei(quelle, ziel) || ist_ordner(ziel))
-        return;
-    const Bytes inhalt = lies_datei(quelle);
+        return true;
+    const std::optional<Bytes> inhalt = lies_datei(quelle);
+    if (!inhalt)
+        return false;
     const i64 frei = zq_diskfree(ziel);
-    if (frei >= 0 && frei - reserve < std::ssize(inhalt))
-        gib_fehler_aus(Meldung::medium_voll, std::ssize(inhalt) - (frei - reserve));
-    else
-        schreibe_datei_sicher(ziel, inhalt);
+    if (frei >= 0 && frei - reserve < std::ssize(*inhalt)) {
+        gib_fehler_aus(Meldung::medium_voll, std::ssize(*inhalt) - (frei - reserve));
+        return false;
+    }
+    return schreibe_datei_sicher(ziel, *inhalt);
 }
 
 std::string datei_datum(const Pfad& datei) {
@@ -166,38 +173,42 @@ int Files_to_open() {
     return std::max(100 - Rohdatei::anzahl_offene(), 0);
 }
 
-void file::reset(const Pfad& datei, std::size_t satzgroesse) {
-    oeffne(datei, satzgroesse, Zugriff::lesen);
+bool file::reset(const Pfad& datei, std::size_t satzgroesse) {
+    return oeffne(datei, satzgroesse, Zugriff::lesen);
 }
 
-void file::rewrite(const Pfad& datei, std::size_t satzgroesse) {
-    oeffne(datei, satzgroesse, Zugriff::neu);
+bool file::rewrite(const Pfad& datei, std::size_t satzgroesse) {
+    return oeffne(datei, satzgroesse, Zugriff::neu);
 }
 
-void file::reset_rewrite(const Pfad& datei, std::size_t satzgroesse) {
-    oeffne(datei, satzgroesse, Zugriff::aendern);
+bool file::reset_rewrite(const Pfad& datei, std::size_t satzgroesse) {
+    return oeffne(datei, satzgroesse, Zugriff::aendern);
 }
 
 void file::close() {
     offene();
-    pruefe_dateizugriff(m_pfad, [&] { return m_datei.schliesse(); });
+    // Closing gives back the handle whatever the system says; what it could not write shows in the next use.
+    std::ignore = pruefe_dateizugriff(m_pfad, [&] { return m_datei.schliesse(); });
 }
 
 Bytes file::blockread(std::size_t anzahl) {
     Bytes saetze;
-    pruefe_dateizugriff(m_pfad, [&] { return offene().lies(m_position, anzahl * m_satzgroesse, saetze); });
+    if (!pruefe_dateizugriff(m_pfad, [&] { return offene().lies(m_position, anzahl * m_satzgroesse, saetze); }))
+        return {};
     saetze.resize(saetze.size() / m_satzgroesse * m_satzgroesse);
     m_position += std::ssize(saetze);
     return saetze;
 }
 
-void file::blockwrite(Bytesicht saetze) {
-    pruefe_dateizugriff(m_pfad, [&] { return offene().schreibe(m_position, saetze); });
+bool file::blockwrite(Bytesicht saetze) {
+    if (!pruefe_dateizugriff(m_pfad, [&] { return offene().schreibe(m_position, saetze); }))
+        return false;
     m_position += std::ssize(saetze);
+    return true;
 }
 
-void file::flush() {
-    pruefe_dateizugriff(m_pfad, [&] { return offene().sichere(); });
+bool file::flush() {
+    return pruefe_dateizugriff(m_pfad, [&] { return offene().sichere(); });
 }
 
 void file::seek(i64 satz) {
@@ -210,15 +221,15 @@ i64 file::filepos() const {
 
 i64 file::filesize() const {
     i64 groesse = 0;
-    pruefe_dateizugriff(m_pfad, [&] { return offene().miss(groesse); });
+    std::ignore = pruefe_dateizugriff(m_pfad, [&] { return offene().miss(groesse); });  // an open file has a size
     return groesse / static_cast<i64>(m_satzgroesse);
 }
 
-void file::oeffne(const Pfad& datei, std::size_t satzgroesse, Zugriff zugriff) {
+bool file::oeffne(const Pfad& datei, std::size_t satzgroesse, Zugriff zugriff) {
     m_pfad = datei;
     m_satzgroesse = satzgroesse;
     m_position = 0;
-    pruefe_dateizugriff(m_pfad, [&] { return m_datei.oeffne(m_pfad, zugriff); });
+    return pruefe_dateizugriff(m_pfad, [&] { return m_datei.oeffne(m_pfad, zugriff); });
 }
 
 const Rohdatei& file::offene() const {

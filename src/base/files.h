@@ -1,5 +1,6 @@
-// Reading and writing files. Whatever the system refuses leads to the retry prompt, whose "Nein" ends the program;
-// so callers never see a failure, and ask platform/file_system.h first where one is to be expected.
+// Reading and writing files. A failure that may pass leads to the retry prompt, whose "Nein" ends the program; one that
+// repeating cannot mend has been told to the user when a result says so (false, nothing), and the caller then leaves
+// everything as it was. Callers ask platform/file_system.h first where a failure is to be expected.
 #pragma once
 
 #include <optional>
@@ -9,19 +10,19 @@
 #include "platform/raw_file.h"
 
 // The whole file, or its first `hoechstens` bytes.
-Bytes lies_datei(const Pfad& datei, std::size_t hoechstens = SIZE_MAX);
+[[nodiscard]] std::optional<Bytes> lies_datei(const Pfad& datei, std::size_t hoechstens = SIZE_MAX);
 
 // The same without a prompt: nothing unless it is a regular file that can be read.
 std::optional<Bytes> lies_datei_falls_moeglich(const Pfad& datei, std::size_t hoechstens = SIZE_MAX);
 
 // For work files: writes in place, without flushing.
-void schreibe_datei(const Pfad& datei, Bytesicht inhalt);
+[[nodiscard]] bool schreibe_datei(const Pfad& datei, Bytesicht inhalt);
 
 enum class Sicherung : bool { ohne, mit_backup };
 
 // For everything that holds the user's work: writes a sibling file, flushes and checks it, makes the backup, and only
 // then renames it over the target (through a symbolic link, keeping the mode). At every moment the target is whole.
-void schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung = Sicherung::ohne);
+[[nodiscard]] bool schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung = Sicherung::ohne);
 
 // The same without a prompt, for callers with a message of their own; false leaves the target as it was.
 bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt);
@@ -33,10 +34,10 @@ void entferne_reste_abgebrochener_sicherungen(const Pfad& datei);
 // Lines end in CR LF or LF; the last one needs no end.
 std::vector<std::string> teile_in_zeilen(std::string_view text);
 
-i64 dateigroesse(const Pfad& datei);
-void loesche_datei(const Pfad& datei);                      // nothing if it does not exist
-void benenne_um(const Pfad& datei, const Pfad& neu);        // replaces `neu`
-void datei_kopieren(const Pfad& quelle, const Pfad& ziel);  // with a message if there is no room
+[[nodiscard]] std::optional<i64> dateigroesse(const Pfad& datei);
+bool loesche_datei(const Pfad& datei);                                    // nothing if it does not exist
+[[nodiscard]] bool benenne_um(const Pfad& datei, const Pfad& neu);        // replaces `neu`
+[[nodiscard]] bool datei_kopieren(const Pfad& quelle, const Pfad& ziel);  // with a message if there is no room
 
 // "5.3.1997"; today if the file does not exist.
 std::string datei_datum(const Pfad& datei);
@@ -45,18 +46,19 @@ std::string datei_datum(const Pfad& datei);
 int Files_to_open();
 
 // An open file of records, for the few that are read or changed in place. Counts and positions are in records.
+// Opening is where a lasting failure shows; false means the file stays closed.
 class file {
 public:
-    void reset(const Pfad& datei, std::size_t satzgroesse = 1);          // to read
-    void rewrite(const Pfad& datei, std::size_t satzgroesse = 1);        // creates or empties it
-    void reset_rewrite(const Pfad& datei, std::size_t satzgroesse = 1);  // to read and write
+    [[nodiscard]] bool reset(const Pfad& datei, std::size_t satzgroesse = 1);          // to read
+    [[nodiscard]] bool rewrite(const Pfad& datei, std::size_t satzgroesse = 1);        // creates or empties it
+    [[nodiscard]] bool reset_rewrite(const Pfad& datei, std::size_t satzgroesse = 1);  // to read and write
     void close();
     bool offen() const { return m_datei.offen(); }
 
-    // Up to `anzahl` whole records; fewer at the end of the file.
+    // Up to `anzahl` whole records; fewer at the end of the file, and none after a refusal.
     Bytes blockread(std::size_t anzahl);
-    void blockwrite(Bytesicht saetze);
-    void flush();  // to the disk
+    [[nodiscard]] bool blockwrite(Bytesicht saetze);
+    [[nodiscard]] bool flush();  // to the disk
 
     void seek(i64 satz);
     i64 filepos() const;
@@ -64,7 +66,7 @@ public:
     bool eof() const { return filepos() >= filesize(); }
 
 private:
-    void oeffne(const Pfad& datei, std::size_t satzgroesse, Zugriff zugriff);
+    bool oeffne(const Pfad& datei, std::size_t satzgroesse, Zugriff zugriff);
     const Rohdatei& offene() const;
 
     Pfad m_pfad;

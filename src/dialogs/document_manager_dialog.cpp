@@ -150,7 +150,7 @@ private:
         if (!datei || !zq_teste_und_sperre_datei_dauerhaft(sperre, *datei))
             return;
         std::optional<t_dateidokument> info = lies_dokumenteninfo(*datei);
-        if (!info || dateiformat(*datei) != t_dateiformate::morvek) {
+        if (!info || dateiformat(lies_datei_falls_moeglich(*datei, 128).value_or(Bytes{})) != t_dateiformate::morvek) {
             gib_fehler_aus(Meldung::keine_morvek_datei, *datei);
             return;
         }
@@ -158,8 +158,8 @@ private:
             return;
         if (is_read_only(*datei))
             gib_fehler_aus(Meldung::dokumentinfo_schreibgeschuetzt, *datei);
-        else if (!schreibe_dokumenteninfo(*datei, *info))
-            gib_fehler_aus(Meldung::keine_morvek_datei, *datei);
+        else
+            schreibe_dokumenteninfo(*datei, *info);
 
         const int zeile = m_liste->indexOfTopLevelItem(m_liste->currentItem());
         make_liste();

@@ -1,6 +1,7 @@
 #include "document/config.h"
 
 #include "base/files.h"
+#include "base/retry.h"
 #include "document/codecs.h"
 #include "document/layout_store.h"
 #include "platform/places.h"
@@ -220,5 +221,6 @@ void lies_konfiguration() {
 void schreibe_konfiguration() {
     ByteSchreiber schreiber;
     konfigurationsfelder(schreiber, g_config);
-    schreibe_datei_sicher(konfigurationsdatei(), schreiber.bytes);
+    const FolgeEinerAblehnung folge("Die Einstellungen werden nicht gesichert."_t);
+    std::ignore = schreibe_datei_sicher(konfigurationsdatei(), schreiber.bytes);
 }

@@ -155,7 +155,8 @@ bool ex_copy(t_kind_of_xcv art) {
     const std::optional<t_kopie> kopie = kopiere_markiertes();
     if (!kopie || !platz_vorhanden(datei, kopie->datei.size()))
         return false;
-    schreibe_datei(datei, kopie->datei);
+    if (!schreibe_datei(datei, kopie->datei))
+        return false;
     if (art == t_kind_of_xcv::ablage) {
         fuelle_zwischenablage(*kopie);
         leere_rechenergebnis();

@@ -7,6 +7,7 @@
 #include "document/codecs.h"
 #include "files/native_format.h"
 #include "files/versions.h"
+#include "base/messages/document_manager.h"
 
 namespace {
 
@@ -78,8 +79,10 @@ bool schreibe_dokumenteninfo(const Pfad& datei, const t_dateidokument& info) {
     const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(datei);
     Bytes inhalt = lies_datei_falls_moeglich(datei).value_or(Bytes{});
     const std::optional<t_gespeicherte_info> gespeichert = dekodiere_info(inhalt);
-    if (!gespeichert || !hat_native_magie(inhalt))
+    if (!gespeichert || !hat_native_magie(inhalt)) {
+        gib_fehler_aus(Meldung::keine_morvek_datei, datei);
         return false;
+    }
 
     auto ziel = inhalt.begin() + static_cast<std::ptrdiff_t>(gespeichert->offset);
     fuer_jedes_feld(gespeichert->info, info, [&](const auto& alt, const auto& neu) {
@@ -89,8 +92,7 @@ bool schreibe_dokumenteninfo(const Pfad& datei, const t_dateidokument& info) {
             std::ranges::copy(feld.bytes, ziel);
         ziel += std::ssize(feld.bytes);
     });
-    schreibe_datei_sicher(datei, inhalt);
-    return true;
+    return schreibe_datei_sicher(datei, inhalt);
 }
 
 bool passt_zum_filter(const t_dateidokument& info, const t_dateidokument& filter) {

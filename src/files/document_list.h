@@ -11,7 +11,8 @@
 // Reads no more than the header and the text layout. Nothing unless the file is a document of a known version.
 std::optional<t_dateidokument> lies_dokumenteninfo(const Pfad& datei);
 
-// Changes only the fields that differ. False if the file is no document any more.
+// Changes only the fields that differ. False if the file is no document any more, or could not be written; the user
+// has been told.
 bool schreibe_dokumenteninfo(const Pfad& datei, const t_dateidokument& info);
 
 // Title, author and subject of the filter are patterns for `text_ist_enthalten`.

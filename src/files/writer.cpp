@@ -6,6 +6,7 @@
 #include "base/messages/files.h"
 #include "base/messages/mailmerge.h"
 #include "base/progress_box.h"
+#include "base/retry.h"
 #include "document/code_editing.h"
 #include "document/cursor.h"
 #include "files/native_format.h"
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr i64 c_platzreserve = 10000;
+
+constexpr std::string_view c_nicht_gespeichert = "Das Dokument wurde nicht gespeichert."_t;
+constexpr std::string_view c_block_nicht_gespeichert = "Der Block wurde nicht gespeichert."_t;
 
 void entferne_faellige_zombies() {
     if (!g_zombies_raus_erlaubt || Block_definiert())
@@ -63,7 +67,12 @@ void biete_neue_sicherungskopie_an(const Pfad& datei, Bytesicht inhalt) {
         return;
     g.kennwort_status = false;
     if (frage_ja_nein(Meldung::neue_sicherungskopie_anlegen, kopie))
-        schreibe_datei_sicher(kopie, inhalt);
+        std::ignore = schreibe_datei_sicher(kopie, inhalt);  // the document itself is saved
+}
+
+bool schreibe_mit_folge(const Pfad& datei, Bytesicht inhalt, bool mit_backup, std::string_view folge) {
+    const FolgeEinerAblehnung ablehnung(folge);
+    return schreibe_datei_sicher(datei, inhalt, mit_backup ? Sicherung::mit_backup : Sicherung::ohne);
 }
 
 }  // namespace
@@ -89,15 +98,14 @@ bool speichere_in(const t_speicherziel& ziel, t_block_datei art, t_show show, bo
     const Bytes inhalt = dateiinhalt_fuer(ziel, art);
     if (!platz_vorhanden(ziel.name, inhalt.size()))
         return false;
-    if (ist_arbeitsdatei(ziel.name)) {
-        schreibe_datei(ziel.name, inhalt);
-        return true;
-    }
+    if (ist_arbeitsdatei(ziel.name))
+        return schreibe_datei(ziel.name, inhalt);
 
     if (fortschritt)
         fortschritt->weiter();
     const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(ziel.name);
-    schreibe_datei_sicher(ziel.name, inhalt, mit_backup ? Sicherung::mit_backup : Sicherung::ohne);
+    if (!schreibe_mit_folge(ziel.name, inhalt, mit_backup, als_block ? c_block_nicht_gespeichert : c_nicht_gespeichert))
+        return false;
     fortschritt.reset();
     if (mit_backup && !als_block && ziel.format == t_dateiformate::morvek)
         biete_neue_sicherungskopie_an(ziel.name, inhalt);

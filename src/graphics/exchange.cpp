@@ -41,7 +41,7 @@ void qy_save_grafik_in_datei(const t_graphikkette& kette, t_zeichnungsart art) {
         return;
     }
     const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(datei);
-    schreibe_datei_sicher(datei, inhalt);
+    std::ignore = schreibe_datei_sicher(datei, inhalt);  // the drawing stays as it is either way
 }
 
 Pfad frage_nach_zeichnungsdatei(t_zeichnungsart art) {

@@ -31,22 +31,30 @@ bool Exportdatei::bereite_vor(i64 platzbedarf) {
     return false;
 }
 
-void Exportdatei::schreibe(std::string_view kopfzeile, std::string_view zeilen) {
+bool Exportdatei::schreibe(std::string_view kopfzeile, std::string_view zeilen) {
     const bool anfuegen =
         datei_existiert(m_datei) && (m_begonnen || !frage_ja_nein(Meldung::ueberschreiben_oder_anfuegen));
-    std::string inhalt(anfuegen ? als_text(lies_datei(m_datei)) : "");
+    std::string inhalt;
+    if (anfuegen) {
+        const std::optional<Bytes> bisher = lies_datei(m_datei);
+        if (!bisher)
+            return false;
+        inhalt = als_text(*bisher);
+    }
     if (inhalt.empty())
         inhalt = kopfzeile;
     else if (!inhalt.ends_with('\n'))
         inhalt += "\r\n";
     inhalt += zeilen;
-    schreibe_datei_sicher(m_datei, als_bytes(inhalt));
+    if (!schreibe_datei_sicher(m_datei, als_bytes(inhalt)))
+        return false;
     m_begonnen = true;
+    return true;
 }
 
 void Exportdatei::schreibe_satz(std::string_view kopfzeile, std::string_view zeile) {
-    schreibe(kopfzeile, zeile);
-    gib_fehler_aus(Meldung::datensatz_gesichert);
+    if (schreibe(kopfzeile, zeile))
+        gib_fehler_aus(Meldung::datensatz_gesichert);
 }
 
 void Exportdatei::schreibe_gruppe(std::string_view kopfzeile,
@@ -60,7 +68,8 @@ void Exportdatei::schreibe_gruppe(std::string_view kopfzeile,
         for (; (zeile = naechste_zeile()) && std::ssize(zeilen) < platz; ++anzahl)
             zeilen += *zeile;
     }
-    schreibe(kopfzeile, zeilen);
+    if (!schreibe(kopfzeile, zeilen))
+        return;
     if (zeile)
         gib_fehler_aus(Meldung::datei_unvollstaendig, m_datei);
     gib_fehler_aus(Meldung::datensaetze_geschrieben, anzahl);

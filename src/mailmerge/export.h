@@ -16,7 +16,7 @@ public:
 
 private:
     i64 freier_platz() const;
-    void schreibe(std::string_view kopfzeile, std::string_view zeilen);
+    bool schreibe(std::string_view kopfzeile, std::string_view zeilen);
 
     Pfad m_datei;
     bool m_begonnen = false;

@@ -75,6 +75,17 @@ bool ist_zufallsteil(std::string_view rest) {
     return rest.size() == c_zufallslaenge && std::ranges::all_of(rest, in_basis_36) && rest <= c_groesster_zufall;
 }
 
+// 0 for a regular file; what stands there otherwise. A file that is not there yet is for the open to judge.
+int art_von(const struct stat& status) {
+    if (S_ISREG(status.st_mode))
+        return 0;
+    return S_ISDIR(status.st_mode) ? EISDIR : c_keine_normale_datei;
+}
+
+bool nur_fuer_dateien(Zugriff zugriff) {
+    return zugriff != Zugriff::sperre && zugriff != Zugriff::halten;
+}
+
 }  // namespace
 
 Rohdatei::Rohdatei(Rohdatei&& andere) noexcept : m_deskriptor(std::exchange(andere.m_deskriptor, -1)) {}
@@ -89,8 +100,19 @@ Rohdatei& Rohdatei::operator=(Rohdatei&& andere) noexcept {
 
 int Rohdatei::oeffne(const Pfad& datei, Zugriff zugriff) {
     schliesse();
+    // A device is not even opened, since opening some does something; a pipe that turns up meanwhile is refused
+    // after the opening, which does not wait for it.
+    struct stat status {};
+    if (nur_fuer_dateien(zugriff) && ::stat(datei.c_str(), &status) == 0)
+        if (const int fehler = art_von(status))
+            return fehler;
     constexpr int immer = O_CLOEXEC | O_NONBLOCK;  // a named pipe must not stall the program
     m_deskriptor = ::open(datei.c_str(), modus_fuer(zugriff) | immer, 0666);
+    if (offen() && nur_fuer_dateien(zugriff) && ::fstat(m_deskriptor, &status) == 0)
+        if (const int fehler = art_von(status)) {
+            ::close(std::exchange(m_deskriptor, -1));
+            return fehler;
+        }
     // Another user's lock file is not writable for us, but can still be locked.
     if (!offen() && (zugriff == Zugriff::sperre || zugriff == Zugriff::halten))
         m_deskriptor = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | immer);
@@ -206,9 +228,11 @@ int system_verknuepfen(const Pfad& datei, const Pfad& zweiter_name) {
 }
 
 void sichere_ordner(const Pfad& ordner) {
-    Rohdatei offen;
-    if (offen.oeffne(ordner.absolut(), Zugriff::lesen) == 0)
-        offen.sichere();
+    const int deskriptor = ::open(ordner.absolut().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (deskriptor >= 0) {
+        ::fsync(deskriptor);
+        ::close(deskriptor);
+    }
 }
 
 Pfad temporaerer_nachbar(const Pfad& datei) {

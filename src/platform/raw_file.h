@@ -5,6 +5,10 @@
 #include "platform/integers.h"
 #include "platform/path.h"
 
+// What opening gives, beside the system's error numbers, for a pipe, socket or device where a file is expected.
+inline constexpr int c_keine_normale_datei = -1;
+
+// Each access but the two for locks opens regular files only, and never waits for a pipe's other end.
 enum class Zugriff {
     lesen,
     aendern,   // reads and writes an existing file

@@ -40,12 +40,16 @@ bool lade(std::optional<Buch>& buch, std::string_view name, t_pruefung pruefung)
     if (buch)
         return true;
     const Pfad datei = wb_datei(name);
-    if (!datei_existiert(datei))
+    // A folder, pipe or device of that name is no dictionary either.
+    if (!ist_normale_datei(datei))
         return melde_fehlende_datei(pruefung, name);
     {
         // A dictionary that is there but cannot be read goes through the retry prompt like any other file.
         Fortschrittsbox fortschritt(Meldung::woerterbuch_wird_geladen);
-        buch = Buch::aus_abbild(std::string(als_text(lies_datei(datei))));
+        const std::optional<Bytes> inhalt = lies_datei(datei);
+        if (!inhalt)
+            return false;
+        buch = Buch::aus_abbild(std::string(als_text(*inhalt)));
     }
     return buch || melde_beschaedigte_datei(pruefung, name);
 }

@@ -217,7 +217,8 @@ std::optional<t_ersetzung> fuege_verzeichnis_ein(const t_verzeichnisart& art, st
     const Pfad datei = arbeitsdatei(art.arbeitsdatei);
     if (!platz_vorhanden(datei, zeilen.size()))
         return std::nullopt;
-    schreibe_datei(datei, als_bytes(zeilen));
+    if (!schreibe_datei(datei, als_bytes(zeilen)))
+        return std::nullopt;
     const AmEnde aufraeumen([&] { loesche_datei(datei); });
 
     if (ersetzen)

@@ -58,8 +58,12 @@ std::optional<Benutzerwoerterbuch> Benutzerwoerterbuch::oeffne(const Pfad& datei
         return std::nullopt;
     }
     buch.m_datei = datei;
-    if (datei_existiert(datei))
-        buch.m_zeilen = teile_in_zeilen(als_text(lies_datei(datei)));
+    if (datei_existiert(datei)) {
+        const std::optional<Bytes> inhalt = lies_datei(datei);
+        if (!inhalt)
+            return std::nullopt;
+        buch.m_zeilen = teile_in_zeilen(als_text(*inhalt));
+    }
     buch.indiziere();
     return buch;
 }
@@ -92,13 +96,17 @@ bool Benutzerwoerterbuch::einfuegen(std::string_view wort) {
         return false;
     }
     const std::string neu = als_zeile(wort);
-    if (std::ranges::find(m_zeilen, neu, mit_trennmarken) == m_zeilen.end())
-        m_zeilen.insert(std::ranges::find_if(m_zeilen, [&](auto& zeile) { return mit_trennmarken(zeile) > neu; }), neu);
-    indiziere();
+    std::vector<std::string> zeilen = m_zeilen;
+    if (std::ranges::find(zeilen, neu, mit_trennmarken) == zeilen.end())
+        zeilen.insert(std::ranges::find_if(zeilen, [&](auto& zeile) { return mit_trennmarken(zeile) > neu; }), neu);
 
     std::string inhalt;
-    for (const std::string& zeile : m_zeilen)
+    for (const std::string& zeile : zeilen)
         inhalt += zeile + "\r\n";
-    schreibe_datei_sicher(m_datei, als_bytes(inhalt));
+    // The word is known only once it is in the file, so that the next start knows it too.
+    if (!schreibe_datei_sicher(m_datei, als_bytes(inhalt)))
+        return false;
+    m_zeilen = std::move(zeilen);
+    indiziere();
     return true;
 }

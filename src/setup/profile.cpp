@@ -9,15 +9,19 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
-Zeilen lies_zeilen(const Pfad& datei) {
-    return datei_existiert(datei) ? teile_in_zeilen(als_text(lies_datei(datei))) : Zeilen{};
+// Nothing if the file is there but may not be read, which has been told; it is then left as it is.
+std::optional<Zeilen> lies_zeilen(const Pfad& datei) {
+    if (!datei_existiert(datei))
+        return Zeilen{};
+    const std::optional<Bytes> inhalt = lies_datei(datei);
+    return inhalt ? std::optional(teile_in_zeilen(als_text(*inhalt))) : std::nullopt;
 }
 
 void schreibe_zeilen(const Pfad& datei, const Zeilen& zeilen) {
     std::string inhalt;
     for (const std::string& zeile : zeilen)
         inhalt += zeile + "\r\n";
-    schreibe_datei_sicher(datei, als_bytes(inhalt));
+    std::ignore = schreibe_datei_sicher(datei, als_bytes(inhalt));  // a refusal has been told
 }
 
 std::string normalisiert(std::string zeile) {
@@ -51,7 +55,7 @@ Zeilen::iterator suche_schluessel(Zeilen& zeilen, std::string_view abschnitt, st
 }  // namespace
 
 std::optional<std::string> lies_profil(const Pfad& datei, std::string_view abschnitt, std::string_view schluessel) {
-    Zeilen zeilen = lies_zeilen(datei);
+    Zeilen zeilen = lies_zeilen(datei).value_or(Zeilen{});
     const auto zeile = suche_schluessel(zeilen, abschnitt, schluessel);
     if (zeile == zeilen.end())
         return std::nullopt;
@@ -62,7 +66,10 @@ std::optional<std::string> lies_profil(const Pfad& datei, std::string_view absch
 
 void schreibe_profil(const Pfad& datei, std::string_view abschnitt, std::string_view schluessel,
                      std::string_view wert) {
-    Zeilen zeilen = lies_zeilen(datei);
+    std::optional<Zeilen> gelesen = lies_zeilen(datei);
+    if (!gelesen)
+        return;
+    Zeilen& zeilen = *gelesen;
     const std::string eintrag = schluessel + "=" + wert;
     if (const auto zeile = suche_schluessel(zeilen, abschnitt, schluessel); zeile != zeilen.end())
         *zeile = eintrag;
@@ -82,11 +89,15 @@ void erzeuge_eintrag_in_system_ini(const Pfad& windows_ordner, const Pfad& syste
         return schreibe_profil(datei, abschnitt, schluessel, treiber);
 
     const std::string eintrag = schluessel + "=" + treiber;
-    Zeilen zeilen = lies_zeilen(datei);
+    std::optional<Zeilen> gelesen = lies_zeilen(datei);
+    if (!gelesen)
+        return;
+    Zeilen& zeilen = *gelesen;
     if (suche(zeilen, abschnitt, [&](const std::string& text) { return text == normalisiert(eintrag); }) !=
         zeilen.end())
         return;
-    datei_kopieren(datei, datei_im_ordner(windows_ordner, "SYSTEM.OLD"));
+    if (!datei_kopieren(datei, datei_im_ordner(windows_ordner, "SYSTEM.OLD")))
+        return;  // without the copy of what it was, the file stays as it is
     for (auto zeile = zeilen.begin(); zeile != zeilen.end(); ++zeile)
         if (normalisiert(*zeile) == normalisiert(kopfzeile(abschnitt)))
             zeile = zeilen.insert(zeile + 1, eintrag);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <QMenuBar>
+#include <filesystem>
 #include <QToolBar>
 #include <set>
 
@@ -17,14 +20,19 @@
 #include "document/modal_work.h"
 #include "document/progress_dialog.h"
 #include "edit/dispatcher.h"
+#include "platform/file_system.h"
 #include "platform/places.h"
 #include "support/environment.h"
 #include "support/program.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST(StartUp, CommandLineNameIsCompleted) {
     testdatei("klein.mvk", "");
@@ -44,6 +52,42 @@ TEST(StartUp, MissingTemporaryPathIsReplaced) {
     Programm programm;
     EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::temppfad_fehlt, testordner() / "weg")));
     EXPECT_EQ(g_config.pfad_temp, pfad_private());
+}
+
+// With the settings folder unwritable (a home that may only be read), the work files go to the system's temporary
+// folder, and the message names that one rather than the folder that fails.
+TEST(StartUp, TheMessageNamesTheTemporaryFolderReallyUsed) {
+    const Pfad heim = testdatei("heim", "");  // a file where the settings folder should be
+    setenv("XDG_CONFIG_HOME", (heim / "config").c_str(), 1);
+    Programm programm;
+    ASSERT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr((heim / "config/morvek").text()),
+                                                      HasSubstr(pfad_system_temporaer().text()),
+                                                      Not(HasSubstr("Windows-Verzeichnis")))));
+    EXPECT_EQ(g_config.pfad_temp, pfad_system_temporaer());
+    EXPECT_TRUE(arbeitsdatei("$CLIP.MVK").text().starts_with(pfad_system_temporaer().text()));
+}
+
+// Settings that cannot be kept are no reason to end in the retry prompt: the program ends as always, and says so.
+TEST(ShutDown, EndsCleanlyWhereTheSettingsCannotBeKept) {
+    const Pfad cfg = pfad_private() / "MORVEK.CFG";
+    const std::function<void()> ersatz[] = {
+        [&] { ASSERT_TRUE(erzeuge_pfad(cfg)); },
+        [&] { ASSERT_EQ(mkfifo(cfg.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("fehlt/MORVEK.CFG", cfg.utf8()); },
+        [&] { std::filesystem::create_symlink("/dev/zero", cfg.utf8()); },
+    };
+    for (const auto& lege_an : ersatz) {
+        std::filesystem::remove_all(cfg.utf8());
+        lege_an();
+        Pfad arbeitsordner;
+        {
+            Programm programm;
+            arbeitsordner = arbeitsdatei("$CLIP.MVK").ordner();
+            EXPECT_TRUE(programm.beende());
+        }
+        EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr(cfg.text()), EndsWith("nicht gesichert."))));
+        EXPECT_FALSE(datei_existiert(arbeitsordner));
+    }
 }
 
 TEST(ShutDown, StopsAtARefusalAndReopensTheDocumentsNextTime) {

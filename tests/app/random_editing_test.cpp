@@ -191,7 +191,7 @@ void pruefe_gespeichert(const Pfad& datei) {
     const Bytes im_speicher = gelesen(dokument_als_bytes());
     const int slot = g_cur_file;
     {
-        const GeladenesDokument geladen(lies_datei(datei));
+        const GeladenesDokument geladen(lies_datei(datei).value());
         ASSERT_TRUE(geladen);
         ASSERT_TRUE(gelesen(dokument_als_bytes()) == im_speicher);
     }

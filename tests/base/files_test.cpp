@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <array>
@@ -19,13 +21,15 @@
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Files, SafeWritingKeepsLinkAndModeAndMakesTheBackup) {
     const Pfad datei = testdatei(std::string(200, 'o') + "/Brief.mvk", "alt");
     fs::permissions(datei.utf8(), fs::perms(0640));
     fs::create_symlink(datei.utf8(), "link.mvk");
-    schreibe_datei_sicher(Pfad("link.mvk"), als_bytes("neu"), Sicherung::mit_backup);
+    EXPECT_TRUE(schreibe_datei_sicher(Pfad("link.mvk"), als_bytes("neu"), Sicherung::mit_backup));
     EXPECT_TRUE(fs::is_symlink("link.mvk"));
     EXPECT_EQ(dateiinhalt(datei), "neu");
     EXPECT_EQ(dateiinhalt(Pfad("link.BAK")), "alt");
@@ -39,7 +43,7 @@ TEST(Files, ABackupIsNeverItsOwnBackup) {
     std::size_t dateien = 0;
     for (const char* name : {"a.BAK", "notiz.bak", "x.Bak"}) {
         const Pfad datei = testdatei(name, "alt");
-        schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup);
+        EXPECT_TRUE(schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup));
         EXPECT_EQ(dateiinhalt(datei), "neu");
         EXPECT_EQ(liste_ordner(testordner()).size(), ++dateien) << name;
     }
@@ -55,7 +59,7 @@ TEST(Files, APartialWriteAsksAgainAndLeavesOldFileAndBackup) {
         const rlimit knapp{1000, vorher.rlim_max};
         setrlimit(RLIMIT_FSIZE, &knapp);
         const AmEnde zurueck([&] { setrlimit(RLIMIT_FSIZE, &vorher); });
-        EXPECT_THROW(schreibe_datei_sicher(datei, Bytes(5000), Sicherung::mit_backup), FatalerFehler);
+        EXPECT_THROW(std::ignore = schreibe_datei_sicher(datei, Bytes(5000), Sicherung::mit_backup), FatalerFehler);
     }
     EXPECT_THAT(testboxen().hole(),
                 ElementsAre(HasSubstr("Dateizugriffsfehler"), HasSubstr(datei.text()), HasSubstr("Runtime-Error 6:")));
@@ -103,8 +107,8 @@ TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
     schreiber.start("flock", {"--no-fork", ".morvek-A.MVK~0000geh4lten0", "sh", "-c", "echo; exec sleep 300"});
     ASSERT_TRUE(schreiber.waitForReadyRead());
 
-    schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup);
-    schreibe_datei_sicher(Pfad(lang), als_bytes("neu"));
+    EXPECT_TRUE(schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup));
+    EXPECT_TRUE(schreibe_datei_sicher(Pfad(lang), als_bytes("neu")));
     schreiber.kill();
     schreiber.waitForFinished();
     const auto geschwister = [] {
@@ -121,7 +125,7 @@ TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
     EXPECT_EQ(dateiinhalt(Pfad("opfer")), "wertvoll");
     EXPECT_EQ(dateiinhalt(Pfad(lang)), "neu");
 
-    schreibe_datei_sicher(Pfad(aehnlich), als_bytes("neu"));
+    EXPECT_TRUE(schreibe_datei_sicher(Pfad(aehnlich), als_bytes("neu")));
     std::erase(erwartet, rest_von_aehnlich);
     EXPECT_EQ(geschwister(), erwartet);
     EXPECT_EQ(dateiinhalt(Pfad(aehnlich)), "neu");
@@ -145,18 +149,74 @@ TEST(Files, TheRetryPromptRepeatsAndNamesAPathOfAnyLength) {
     const Pfad lang(std::string(300, 'x') + "/a.mvk");
     int versuche = 0;
     testboxen().antworten = {t_fehlerantwort::ja, t_fehlerantwort::ja};
-    pruefe_dateizugriff(lang, [&] { return std::array{ENOSPC, EFBIG, 0}.at(versuche++); });
+    EXPECT_TRUE(pruefe_dateizugriff(lang, [&] { return std::array{ENOSPC, EFBIG, 0}.at(versuche++); }));
     EXPECT_EQ(versuche, 3);
     EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr(lang.text()), HasSubstr(" (No space left on device)")),
                                                 HasSubstr(" (unknown error code: 27)")));
 }
 
+// A folder, pipe or device where a file is expected, a path that leads nowhere and a name too long are refused with
+// a message that says why, never the prompt whose "Nein" ends the program; and waiting for a pipe's other end would
+// stall the program for good, so the test ends itself if that happens.
+TEST(Files, WhatRepeatingCannotMendIsRefusedWithAMessage) {
+    alarm(20);
+    const AmEnde kein_alarm([] { alarm(0); });
+    ASSERT_TRUE(erzeuge_pfad(Pfad("ordner")));
+    ASSERT_EQ(mkfifo("rohr", 0600), 0);
+    fs::create_symlink("fehlt/ganz", "ins_leere");
+    fs::create_symlink("/dev/zero", "geraet");
+    const std::string zu_lang(256, 'n');
+    struct Fall {
+        const char* name;
+        std::string grund;
+    };
+    for (const auto& [name, grund] : {Fall{"ordner", "Is a directory"}, Fall{"rohr", "Not a regular file"},
+                                      Fall{"geraet", "Not a regular file"}, Fall{"ins_leere", "No such file"},
+                                      Fall{zu_lang.c_str(), "File name too long"}}) {
+        const Pfad datei(name);
+        EXPECT_FALSE(lies_datei(datei)) << name;
+        EXPECT_FALSE(schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup)) << name;
+        EXPECT_FALSE(schreibe_datei(datei, als_bytes("neu"))) << name;
+        file saetze;
+        EXPECT_FALSE(saetze.reset_rewrite(datei)) << name;
+        EXPECT_FALSE(saetze.offen());
+        const auto meldung = AllOf(HasSubstr(datei.text()), HasSubstr(std::string("ist nicht möglich"_t)), HasSubstr(grund));
+        EXPECT_THAT(testboxen().hole(), ElementsAre(meldung, meldung, meldung, meldung)) << name;
+    }
+    EXPECT_TRUE(ist_ordner(Pfad("ordner")));
+    EXPECT_TRUE(fs::is_fifo("rohr"));
+    EXPECT_FALSE(datei_existiert(Pfad("fehlt")));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 4);  // nothing left beside them
+
+    // Rights and read-only media are the same: only somebody else can change them.
+    for (const int fehler : {EACCES, EPERM, EROFS}) {
+        int versuche = 0;
+        const FolgeEinerAblehnung folge("Nichts geschieht.");
+        EXPECT_FALSE(pruefe_dateizugriff(Pfad("x"), [&] { return ++versuche, fehler; }));
+        EXPECT_EQ(versuche, 1);
+        EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(Not(HasSubstr("Dateizugriffsfehler")),
+                                                          HasSubstr(fehlertext(fehler)), EndsWith("Nichts geschieht."))));
+    }
+}
+
+// The backup's name is the document's with ".BAK", which may not fit where the document's does. The save is refused
+// before the document's file changes, and what it began is gone.
+TEST(Files, ABackupNameTooLongRefusesTheSaveAndKeepsTheFile) {
+    const Pfad datei = testdatei(std::string(252, 'a') + ".t", "alt");
+    EXPECT_FALSE(schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("File name too long")));
+    EXPECT_EQ(dateiinhalt(datei), "alt");
+    EXPECT_EQ(liste_ordner(testordner()).size(), 1U);
+    EXPECT_TRUE(schreibe_datei_sicher(datei, als_bytes("neu")));
+    EXPECT_EQ(dateiinhalt(datei), "neu");
+}
+
 TEST(Files, RecordsAreReadWholeAndChangedInPlace) {
     const Pfad datei = testdatei("saetze", "aaabbbcc");
     file saetze;
-    saetze.reset_rewrite(datei, 3);
+    EXPECT_TRUE(saetze.reset_rewrite(datei, 3));
     saetze.seek(1);
-    saetze.blockwrite(als_bytes("xxx"));
+    EXPECT_TRUE(saetze.blockwrite(als_bytes("xxx")));
     saetze.seek(0);
     EXPECT_EQ(als_text(saetze.blockread(9)), "aaaxxx");
     EXPECT_TRUE(saetze.eof());

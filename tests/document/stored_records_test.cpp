@@ -64,7 +64,7 @@ protected:
     static Bytes nach_programmlauf() {
         lies_konfiguration();
         schreibe_konfiguration();
-        return lies_datei(datei());
+        return lies_datei(datei()).value();
     }
     static Pfad datei() { return pfad_private() / "MORVEK.CFG"; }
 
@@ -162,9 +162,9 @@ TEST_F(Configuration, DefaultsStandAtTheirOffsets) {
 }
 
 TEST_F(Configuration, ChangesAndUnknownBytesSurviveARun) {
-    schreibe_datei(datei(),
-                   mit(nach_programmlauf(), {{1, "2E"}, {75, "AB"}, {118, "CD"}, {4503, "0100"}, {6297, "02 2F61"}}));
-    const Bytes vorher = lies_datei(datei());
+    ASSERT_TRUE(schreibe_datei(
+        datei(), mit(nach_programmlauf(), {{1, "2E"}, {75, "AB"}, {118, "CD"}, {4503, "0100"}, {6297, "02 2F61"}})));
+    const Bytes vorher = lies_datei(datei()).value();
     EXPECT_EQ(nach_programmlauf(), vorher);
     EXPECT_EQ(g_config.desktop.dezimaltrenner, '.');
     EXPECT_EQ(g_config.pick_liste, std::vector{Pfad("/a")});
@@ -193,7 +193,7 @@ TEST_F(Configuration, ADamagedFileGivesTheDefaults) {
                                  {4503, "0900"}})
         dateien.push_back(mit(standard, {{132, "0100"}, stelle}));
     for (const Bytes& bytes : dateien) {
-        schreibe_datei(datei(), bytes);
+        ASSERT_TRUE(schreibe_datei(datei(), bytes));
         EXPECT_EQ(nach_programmlauf(), standard);
     }
 }

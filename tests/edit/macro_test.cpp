@@ -27,7 +27,7 @@ using testing::ElementsAre;
 
 Pfad schreibe_makrodatei(std::string_view inhalt) {
     const Pfad datei = pfad_private() / "MAKRO.TXT";
-    schreibe_datei(datei, Bytes(inhalt.begin(), inhalt.end()));
+    EXPECT_TRUE(schreibe_datei(datei, Bytes(inhalt.begin(), inhalt.end())));
     Init_makros();
     return datei;
 }

@@ -34,7 +34,7 @@ Bytes grosses_dokument(char buchstabe) {
 [[noreturn]] void speichere_immer_wieder(const Pfad& datei, const Bytes& a, const Bytes& b) {
     try {
         for (int runde = 0;; ++runde)
-            schreibe_datei_sicher(datei, runde % 2 ? a : b, Sicherung::mit_backup);
+            EXPECT_TRUE(schreibe_datei_sicher(datei, runde % 2 ? a : b, Sicherung::mit_backup));
     } catch (...) {
     }
     _exit(1);
@@ -69,7 +69,7 @@ TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadableAndNoLeftoverAfter
         for (const Pfad& ganz : {datei, backup}) {
             if (ganz == backup && !datei_existiert(backup))
                 continue;  // killed before the first backup
-            const Bytes inhalt = lies_datei(ganz);
+            const Bytes inhalt = lies_datei(ganz).value();
             ASSERT_TRUE(inhalt == a || inhalt == b) << ganz.utf8() << ": " << inhalt.size() << " bytes";
             ASSERT_TRUE(dekodiere_dokument(inhalt));
         }
@@ -77,7 +77,7 @@ TEST(InterruptedSave, LeavesTheOldOrTheNewFileWholeAndLoadableAndNoLeftoverAfter
         if (versuch % 2)
             entferne_reste_abgebrochener_sicherungen(datei);  // as loading does
         else
-            schreibe_datei_sicher(datei, a, Sicherung::mit_backup);
+            EXPECT_TRUE(schreibe_datei_sicher(datei, a, Sicherung::mit_backup));
         ASSERT_EQ(temporaere_dateien(datei.ordner()), 0);
     }
     EXPECT_GT(liegengeblieben, 0);  // or the kills came at the wrong moments to show anything

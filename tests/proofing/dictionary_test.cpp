@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "base/messages/proofing.h"
@@ -100,20 +104,25 @@ TEST_F(Dictionaries, DamagedMainDictionaryIsReportedAsDamaged) {
 
 // Only a dictionary that is not there is reported missing; one that is there but cannot be read is asked about
 // again, and "Nein" ends the program as for any other file.
-TEST_F(Dictionaries, AnUnreadableMainDictionaryGoesThroughTheRetryPrompt) {
+// A folder, a pipe or a link to nothing in its place is as good as no dictionary, and is told so the same way.
+TEST_F(Dictionaries, AMainDictionaryThatIsNoFileIsMissing) {
     const std::string fast_wb = dateiinhalt(programmordner() / "FAST.WB");
     ersetze_pfad_morvek(testordner());
     testdatei("FAST.WB", fast_wb);
     const Pfad wb_dat = testordner() / "WB.DAT";
-    Loesche_wb_daten();
-    EXPECT_FALSE(Woerterbuecher::oeffne(t_pruefung::korrekturlesen));
-    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::korrektur_ohne_woerterbuch, wb_dat)));
-
-    // A folder of that name is there, and reading it fails whoever runs the test.
-    ASSERT_TRUE(erzeuge_pfad(wb_dat));
-    testboxen().antworten = {t_fehlerantwort::nein};
-    EXPECT_THROW(Woerterbuecher::oeffne(t_pruefung::korrekturlesen), FatalerFehler);
-    EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("Dateizugriffsfehler"), HasSubstr("Runtime-Error 6:")));
+    const std::function<void()> ersatz[] = {
+        [] {},
+        [&] { ASSERT_TRUE(erzeuge_pfad(wb_dat)); },
+        [&] { ASSERT_EQ(mkfifo(wb_dat.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("fehlt/WB.DAT", wb_dat.utf8()); },
+    };
+    for (const auto& lege_an : ersatz) {
+        std::filesystem::remove_all(wb_dat.utf8());
+        lege_an();
+        Loesche_wb_daten();
+        EXPECT_FALSE(Woerterbuecher::oeffne(t_pruefung::korrekturlesen));
+        EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::korrektur_ohne_woerterbuch, wb_dat)));
+    }
 }
 
 TEST_F(Dictionaries, UserDictionaryIsSearchedAndKeptSorted) {

@@ -156,7 +156,7 @@ std::string zeile(int nummer) {
 TEST(Contents, CoversChainedDocumentsAndIsReplacedByASecondRun) {
     {
         const Schreibfenster zweites("Text\n{12}{A1}Drittens{a}\n");
-        schreibe_datei(testordner() / "ZWEI.MVK", dokument_als_bytes());
+        EXPECT_TRUE(schreibe_datei(testordner() / "ZWEI.MVK", dokument_als_bytes()));
     }
     const Schreibfenster fenster("{A1}Erstens{a}\n");
     g.dateiname = testordner() / "EINS.MVK";

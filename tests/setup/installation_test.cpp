@@ -37,7 +37,9 @@ protected:
             lege_auf_diskette(name);
     }
 
-    void lege_auf_diskette(std::string_view name) { schreibe_datei(disketten / name, gepackt(inhalt_von(name))); }
+    void lege_auf_diskette(std::string_view name) {
+        EXPECT_TRUE(schreibe_datei(disketten / name, gepackt(inhalt_von(name))));
+    }
 
     std::optional<Pfad> frage_zielordner() override {
         return bereite_zielordner_vor(ziel) ? std::optional(ziel) : std::nullopt;
@@ -82,7 +84,7 @@ TEST_F(Setup, ASecondRunUpdatesButKeepsTheUsersFiles) {
     ASSERT_TRUE(installiere(disketten, *this));
     for (const Pfad& datei : {ziel / "morvek", ziel / "HPGL.FNT", ziel / "MORVEK.HLP", ziel / "TEXTE/UEBUNG.MVK",
                               pfad_private() / "MAKRO.TXT"})
-        schreibe_datei(datei, als_bytes("alt"));
+        EXPECT_TRUE(schreibe_datei(datei, als_bytes("alt")));
     ausgabe_von("cd disks && touch -d tomorrow MORVEK.HL_ UEBUNG.MV_ MAKRO.TX_");
     ASSERT_TRUE(installiere(disketten, *this));
     EXPECT_EQ(dateiinhalt(ziel / "morvek"), inhalt_von("MORVEK.EX_"));

@@ -9,5 +9,6 @@ inline constexpr t_meldung medium_voll{
 inline constexpr t_meldung dateizugriffsfehler{
     640,
     "Es ist ein Dateizugriffsfehler aufgetreten:\n@\nWollen Sie den Zugriff wiederholen?\n\"Nein\" erzwingt einen Programmabbruch."_t};
+inline constexpr t_meldung zugriff_nicht_moeglich{830, "Zugriff auf Datei\n\"@\"\nist nicht möglich!"_t};
 inline constexpr t_meldung warten_auf_netzwerk{944, " Warten auf Netzwerk ... "_t};
 }  // namespace Meldung

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/messages.h"
+#include "base/messages/base.h"
 
 namespace Meldung {
 inline constexpr t_meldung dateiart_absatzlayout{58, "Absatzlayout"_t};
@@ -36,7 +37,6 @@ inline constexpr t_meldung datei_schreibgeschuetzt{
     788,
     "Die Datei\n\"@\"\nkann nicht gespeichert werden.\nDas Medium oder die Datei ist\nmöglicherweise schreibgeschützt.\n"_t};
 inline constexpr t_meldung dateiart_datenimport{823, "Daten importieren"_t};
-inline constexpr t_meldung zugriff_nicht_moeglich{830, "Zugriff auf Datei\n\"@\"\nist nicht möglich!"_t};
 inline constexpr t_meldung dateiart_dbase{920, "dBase Import"_t};
 inline constexpr t_meldung spaltenanzahl{980, "Spaltenanzahl"_t};
 inline constexpr t_meldung dateiart_chemie{1088, "Chemische Formel"_t};

@@ -15,16 +15,18 @@ Pfad kundendatei(const Pfad& ordner) {
 
 Kundendatenbank::Kundendatenbank(const Pfad& ordner) : m_ordner(ordner), m_datei(kundendatei(ordner)) {
     for (Kundenindex& index : m_indizes)
-        index.lies(lies_datei(datei_im_ordner(m_ordner, index.dateiname())));
+        index.lies(lies_datei(datei_im_ordner(m_ordner, index.dateiname())).value_or(Bytes{}));
     for (const Kundenindex::Eintrag& eintrag : index(t_suchvektor_kunde::nummer).eintraege())
         m_hoechste_kundennummer = std::max<i64>(m_hoechste_kundennummer, hauptnummer(eintrag.schluessel.front()));
 }
 
 t_kundenstamm Kundendatenbank::serv_liefere_datensatz_aus_k_db(Satznummer satz) const {
     file daten;
-    daten.reset(m_datei, c_kundensatzgroesse);
-    daten.seek(satz);
-    Bytes bytes = daten.blockread(1);
+    Bytes bytes;
+    if (daten.reset(m_datei, c_kundensatzgroesse)) {
+        daten.seek(satz);
+        bytes = daten.blockread(1);
+    }
     bytes.resize(c_kundensatzgroesse);  // in case the file was cut short behind our back
     return dekodiere<t_kundenstamm>(bytes);
 }
@@ -37,10 +39,10 @@ t_kundenstamm Kundendatenbank::serv_liefere_neuen_kundendatensatz() {
 
 // The places of deleted customers first, then new ones at the end; fewer than asked for if the file is full.
 std::vector<Satznummer> Kundendatenbank::freie_saetze(std::size_t anzahl) const {
-    const std::size_t vorhandene = dateigroesse(m_datei) / c_kundensatzgroesse;
+    const std::size_t vorhandene = dateigroesse(m_datei).value_or(0) / c_kundensatzgroesse;
     std::vector<Satznummer> freie;
     if (vorhandene != F_kundenzahl()) {
-        const Bytes daten = lies_datei(m_datei, c_hoechstzahl_kunden * c_kundensatzgroesse);
+        const Bytes daten = lies_datei(m_datei, c_hoechstzahl_kunden * c_kundensatzgroesse).value_or(Bytes{});
         for (std::size_t satz = 0; satz < daten.size() / c_kundensatzgroesse && freie.size() < anzahl; ++satz) {
             const bool belegt = daten[(satz + 1) * c_kundensatzgroesse - 1] != 0;
             if (!belegt)
@@ -52,14 +54,16 @@ std::vector<Satznummer> Kundendatenbank::freie_saetze(std::size_t anzahl) const 
     return freie;
 }
 
-void Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
+bool Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
     file daten;
-    daten.reset_rewrite(m_datei, c_kundensatzgroesse);
+    if (!daten.reset_rewrite(m_datei, c_kundensatzgroesse))
+        return false;
     for (const t_kunde& kunde : kunden) {
         daten.seek(kunde.satz);
-        daten.blockwrite(kodiere(kunde.daten));
+        if (!daten.blockwrite(kodiere(kunde.daten)))
+            return false;
     }
-    daten.flush();
+    return daten.flush();
 }
 
 std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(
@@ -72,12 +76,13 @@ std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(
     std::vector<t_kunde> neue;
     for (std::size_t i = 0; i < kunden.size(); ++i)
         neue.emplace_back(freie[i], kunden[i]).daten.belegt = true;
-    schreibe_saetze(neue);
+    if (!schreibe_saetze(neue))
+        return std::nullopt;
     return neue;
 }
 
-void Kundendatenbank::speichere(const Kundenindex& index) const {
-    schreibe_datei_sicher(datei_im_ordner(m_ordner, index.dateiname()), index.bytes());
+bool Kundendatenbank::speichere(const Kundenindex& index) const {
+    return schreibe_datei_sicher(datei_im_ordner(m_ordner, index.dateiname()), index.bytes());
 }
 
 void Kundendatenbank::trage_ein(Kundenindex& index, const t_kunde& kunde) {
@@ -107,7 +112,8 @@ std::optional<Satznummer> Kundendatenbank::serv_trage_neuen_kunden_in_k_db_ein(c
         return std::nullopt;
     for (Kundenindex& index : m_indizes) {
         trage_ein(index, neue->front());
-        speichere(index);
+        if (!speichere(index))
+            return std::nullopt;
     }
     return neue->front().satz;
 }
@@ -118,35 +124,40 @@ bool Kundendatenbank::trage_kunden_ein(std::span<const t_kundenstamm> kunden) {
         return false;
     for (Kundenindex& index : m_indizes) {
         index.fuege_ein(*neue);
-        speichere(index);
+        if (!speichere(index))
+            return false;
     }
     m_suche.davor = c_hinter_allen;
     m_suche.dahinter = 0;
     return true;
 }
 
-void Kundendatenbank::serv_aendere_kundeneintrag_in_k_db(const t_kunde& kunde) {
+bool Kundendatenbank::serv_aendere_kundeneintrag_in_k_db(const t_kunde& kunde) {
     t_kunde geaendert = kunde;
     geaendert.daten.belegt = true;
-    schreibe_saetze({&geaendert, 1});
+    if (!schreibe_saetze({&geaendert, 1}))
+        return false;
     for (Kundenindex& index : m_indizes) {
         if (index.ist_aktuell(geaendert))
             continue;
         trage_aus(index, geaendert.satz);
         trage_ein(index, geaendert);
-        speichere(index);
+        if (!speichere(index))
+            return false;
     }
+    return true;
 }
 
 // The indexes go first, so that a crash in between leaves no entry that points at a free place.
-void Kundendatenbank::serv_loesche_kunden_aus_k_db(Satznummer satz) {
+bool Kundendatenbank::serv_loesche_kunden_aus_k_db(Satznummer satz) {
     for (Kundenindex& index : m_indizes) {
         trage_aus(index, satz);
-        speichere(index);
+        if (!speichere(index))
+            return false;
     }
     t_kunde kunde{satz, serv_liefere_datensatz_aus_k_db(satz)};
     kunde.daten.belegt = false;
-    schreibe_saetze({&kunde, 1});
+    return schreibe_saetze({&kunde, 1});
 }
 
 void Kundendatenbank::serv_definiere_suchkriterium_in_k_db(std::string_view muster, t_suchvektor_kunde kriterium) {

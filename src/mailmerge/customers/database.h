@@ -19,11 +19,12 @@ public:
     // An empty record with the next number, which is used up whether the record is entered or not.
     t_kundenstamm serv_liefere_neuen_kundendatensatz();
 
-    // If there is no room, these say so and enter nothing.
+    // If there is no room, these say so and enter nothing. Where a file may not be written, that has been told and
+    // the change stops there: nothing, or false.
     std::optional<Satznummer> serv_trage_neuen_kunden_in_k_db_ein(const t_kundenstamm& kunde);
     bool trage_kunden_ein(std::span<const t_kundenstamm> kunden);
-    void serv_aendere_kundeneintrag_in_k_db(const t_kunde& kunde);
-    void serv_loesche_kunden_aus_k_db(Satznummer satz);
+    bool serv_aendere_kundeneintrag_in_k_db(const t_kunde& kunde);
+    bool serv_loesche_kunden_aus_k_db(Satznummer satz);
 
     // The search walks the criterion's index; the pattern may hold "*" and "?". It keeps its place when customers are
     // entered, changed or deleted. At first it finds everybody, by name.
@@ -46,8 +47,8 @@ private:
     const Kundenindex& index(t_suchvektor_kunde kriterium) const { return m_indizes[static_cast<int>(kriterium) - 1]; }
     std::optional<std::vector<t_kunde>> schreibe_in_freie_saetze(std::span<const t_kundenstamm> kunden) const;
     std::vector<Satznummer> freie_saetze(std::size_t anzahl) const;
-    void schreibe_saetze(std::span<const t_kunde> kunden) const;
-    void speichere(const Kundenindex& index) const;
+    bool schreibe_saetze(std::span<const t_kunde> kunden) const;
+    bool speichere(const Kundenindex& index) const;
     void trage_ein(Kundenindex& index, const t_kunde& kunde);
     void trage_aus(Kundenindex& index, Satznummer satz);
     std::optional<t_kunde> treffer_bei(std::size_t position);

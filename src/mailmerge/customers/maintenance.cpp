@@ -22,21 +22,30 @@ constexpr t_indexpruefung c_indexpruefungen[] = {{t_suchvektor_kunde::nummer, 5}
                                                  {t_suchvektor_kunde::name, 10},
                                                  {t_suchvektor_kunde::gruppe, 17}};
 
-Pfad vorhandene_datei(const Pfad& datei) {
-    if (!datei_existiert(datei))
-        schreibe_datei(datei, {});
-    return datei;
+// The whole file, made empty where it is missing; nothing if it may not be made or read, which has been told.
+std::optional<Bytes> lies_vorhandene_datei(const Pfad& datei) {
+    if (!datei_existiert(datei) && !schreibe_datei(datei, {}))
+        return std::nullopt;
+    return lies_datei(datei);
 }
 
-// The code of the last check that fails, or 0.
-int pruefe_dateien(const Pfad& ordner) {
-    const std::size_t datenbytes = dateigroesse(vorhandene_datei(kundendatei(ordner)));
+// The code of the last check that fails, or 0; nothing if a file cannot be used at all.
+std::optional<int> pruefe_dateien(const Pfad& ordner) {
+    const Pfad datei = kundendatei(ordner);
+    const std::optional<i64> groesse = datei_existiert(datei) || schreibe_datei(datei, {}) ? dateigroesse(datei)
+                                                                                            : std::nullopt;
+    if (!groesse)
+        return std::nullopt;
+    const std::size_t datenbytes = *groesse;
     const std::size_t saetze = datenbytes / c_kundensatzgroesse;
     int fehlercode = 0;
     std::size_t kunden = 0;
     for (const t_indexpruefung& pruefung : c_indexpruefungen) {
         Kundenindex index(pruefung.kriterium);
-        const Bytes bytes = lies_datei(vorhandene_datei(datei_im_ordner(ordner, index.dateiname())));
+        const std::optional<Bytes> gelesen = lies_vorhandene_datei(datei_im_ordner(ordner, index.dateiname()));
+        if (!gelesen)
+            return std::nullopt;
+        const Bytes& bytes = *gelesen;
         index.lies(bytes);
         if (pruefung.kriterium == t_suchvektor_kunde::nummer) {
             kunden = index.eintraege().size();
@@ -67,39 +76,43 @@ bool ersetze_datenbank(const Pfad& ordner, std::span<const t_kundenstamm> stammd
     }
     for (Kundenindex& index : neue_kundenindizes()) {
         index.fuege_ein(kunden);
-        schreibe_datei_sicher(datei_im_ordner(ordner, index.dateiname()), index.bytes());
+        if (!schreibe_datei_sicher(datei_im_ordner(ordner, index.dateiname()), index.bytes()))
+            return false;
     }
-    schreibe_datei_sicher(kundendatei(ordner), daten.bytes, Sicherung::mit_backup);
-    return true;
+    return schreibe_datei_sicher(kundendatei(ordner), daten.bytes, Sicherung::mit_backup);
 }
 
 }  // namespace
 
 bool serv_reindiziere_k_db(const Pfad& ordner) {
-    const Bytes daten = lies_datei(kundendatei(ordner));
+    const std::optional<Bytes> daten = lies_datei(kundendatei(ordner));
+    if (!daten)
+        return false;
     std::vector<t_kundenstamm> kunden;
-    for (ByteLeser leser(daten); leser.rest() >= c_kundensatzgroesse;)
+    for (ByteLeser leser(*daten); leser.rest() >= c_kundensatzgroesse;)
         kunden.push_back(leser.lies<t_kundenstamm>());
     return ersetze_datenbank(ordner, kunden, kunden.size());
 }
 
 bool Serv_init_k_db(const Pfad& ordner) {
-    const int fehlercode = pruefe_dateien(ordner);
-    return fehlercode == 0 ||
-           (frage_ja_nein(Meldung::indexdatei_fehlerhaft, fehlercode) && serv_reindiziere_k_db(ordner));
+    const std::optional<int> fehlercode = pruefe_dateien(ordner);
+    return fehlercode && (*fehlercode == 0 || (frage_ja_nein(Meldung::indexdatei_fehlerhaft, *fehlercode) &&
+                                               serv_reindiziere_k_db(ordner)));
 }
 
 bool Konvertiere_datenbasis(const Pfad& ordner) {
     const Pfad datei = kundendatei(ordner);
     if (!datei_existiert(datei))
         return true;
-    const Bytes daten = lies_datei(datei);
-    const std::optional<t_alte_kundendatei> alte = lies_alte_kundendatei(daten);
+    const std::optional<Bytes> daten = lies_datei(datei);
+    if (!daten)
+        return false;
+    const std::optional<t_alte_kundendatei> alte = lies_alte_kundendatei(*daten);
     if (!alte)
         return true;
     if (!frage_ja_nein(Meldung::datenbasis_konvertieren, ordner))
         return false;
-    if (const i64 frei = zq_diskfree(datei); frei >= 0 && frei < 4 * std::ssize(daten)) {
+    if (const i64 frei = zq_diskfree(datei); frei >= 0 && frei < 4 * std::ssize(*daten)) {
         gib_fehler_aus(Meldung::speichermedium_voll);
         return false;
     }

@@ -98,12 +98,14 @@ std::string make_field_string(std::string_view satz, const t_dbf_feld& feld) {
 
 std::optional<DbfDatei> DbfDatei::oeffne_dbf(const Pfad& pfad) {
     const std::optional<Bytes> anfang = lies_datei_falls_moeglich(pfad, c_dbf_kopfgroesse);
-    std::optional<t_dbf_kopf> kopf = anfang ? lies_dbf_kopf(*anfang, dateigroesse(pfad)) : std::nullopt;
+    const std::optional<i64> groesse = anfang ? dateigroesse(pfad) : std::nullopt;
+    std::optional<t_dbf_kopf> kopf = groesse ? lies_dbf_kopf(*anfang, *groesse) : std::nullopt;
     if (!kopf)
         return std::nullopt;
     DbfDatei datei;
     datei.m_kopf = std::move(*kopf);
-    datei.m_datei.reset(pfad);
+    if (!datei.m_datei.reset(pfad))
+        return std::nullopt;
     return datei;
 }
 

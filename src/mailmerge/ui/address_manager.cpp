@@ -1,4 +1,6 @@
 #include "base/messages/mailmerge.h"
+#include "base/retry.h"
+#include "platform/file_system.h"
 #include "dialogs/controls/form.h"
 #include "edit/clipboard.h"
 #include "mailmerge/customers/database.h"
@@ -13,6 +15,10 @@ namespace Hilfe {
 constexpr int adressenverwaltung = 1026;
 constexpr int suchkriterium = 1027;
 }  // namespace Hilfe
+
+constexpr std::string_view c_nur_lesen =
+    "Die Adressdaten im Verzeichnis\n\"@\"\ndürfen nur gelesen werden.\nÄnderungen sind nicht möglich."_t;
+constexpr std::string_view c_kunde_nicht_gespeichert = "Der Kunde wurde nicht gespeichert."_t;
 
 struct t_suchkriterium {
     std::string text = "*";  // in the DOS code page
@@ -45,6 +51,8 @@ public:
         ok_knopf()->setText("Beenden");
         hilfe_knopf()->setText("Hilfe");
         abbruch_knopf()->hide();
+        if (m_nur_lesen)
+            gib_fehler_aus(insert_string_for_a(c_nur_lesen, kundenordner().text()));
         Zeige_ersten();
         ok_knopf()->setFocus();
     }
@@ -95,14 +103,15 @@ private:
             plaetze[i].knopf(schritte[i].first, [this, schritt = schritte[i].second] { blaettere(schritt); });
     }
 
+    // What would change the database is greyed where it may only be read.
     void baue_knoepfe(Feldraster ort) {
-        ort.knopf("Au&fnehmen", [this] { nimm_auf(); });
-        ort.knopf("&Löschen", [this] { loesche(); });
+        ort.knopf("Au&fnehmen", [this] { nimm_auf(); })->setEnabled(!m_nur_lesen);
+        ort.knopf("&Löschen", [this] { loesche(); })->setEnabled(!m_nur_lesen);
         ort.knopf("S&uchkriterium", [this] { suche_neu(); });
         ort.abstand();
         ort.knopf("Einzelaus&wahl", [this] { exportiere_kunden(); });
         ort.knopf("Gruppenwa&hl", [this] { exportiere_gruppe(); });
-        ort.knopf("Daten&import", [this] { importiere(); });
+        ort.knopf("Daten&import", [this] { importiere(); })->setEnabled(!m_nur_lesen);
         ort.abstand();
         ort.knopf("Alles &merken", [this] { merke_alles(); });
         ort.knopf("Anschrift mer&ken", [this] { merke_anschrift(); });
@@ -118,6 +127,7 @@ private:
         for (const auto& [feld, eingabe] : m_felder) {
             eingabe->SetText(feld->lies(gezeigt));
             eingabe->setEnabled(kunde.has_value());
+            eingabe->setReadOnly(m_nur_lesen);
         }
     }
 
@@ -129,8 +139,9 @@ private:
     }
 
     void update_kunden() {
-        if (!std::exchange(m_geaendert, false) || !m_kunde)
+        if (!std::exchange(m_geaendert, false) || !m_kunde || m_nur_lesen)
             return;
+        const FolgeEinerAblehnung folge(c_kunde_nicht_gespeichert);
         if (m_satz)
             m_datenbank.serv_aendere_kundeneintrag_in_k_db({*m_satz, hole_kunden()});
         else
@@ -162,6 +173,7 @@ private:
 
     void loesche() {
         if (m_kunde && frage_ja_nein(Meldung::eintrag_loeschen)) {
+            const FolgeEinerAblehnung folge("Der Eintrag wurde nicht gelöscht."_t);
             if (m_satz)
                 m_datenbank.serv_loesche_kunden_aus_k_db(*m_satz);
             m_kunde.reset();
@@ -224,6 +236,8 @@ private:
         schreibe_in_die_zwischenablage(zeilen, true);
     }
 
+    // Read before the controls are made, which it greys.
+    const bool m_nur_lesen = is_read_only(kundendatei(kundenordner()));
     Kundendatenbank m_datenbank{kundenordner()};
     t_suchkriterium m_kriterium;
     Exportdatei m_einzelexport;

@@ -52,7 +52,7 @@ public:
     Tdbase(DbaseTabelle& tabelle, const Pfad& datei, i64 erster_satz)
         : Formular("dBase Import: " + zu_qt(datei), Hilfe::dbase_import),
           m_tabelle(tabelle),
-          m_dateigroesse(dateigroesse(datei)) {
+          m_dateigroesse(dateigroesse(datei).value_or(0)) {
         auto [links, rechts] = inhalt().spalten<2>();
         links.dazu(m_liste)->SetTabsStops({14});
         m_liste->setAccessibleName("Datensatz");
