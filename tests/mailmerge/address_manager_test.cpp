@@ -2,12 +2,20 @@
 #include "mailmerge/mailmerge.h"
 #include "support/dialog_operator.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
@@ -47,6 +55,69 @@ TEST_F(AddressManager, ANewCustomerIsEnteredOnceAndOnlyIfEdited) {
     });
     EXPECT_THAT(namen(), ElementsAre("M\x81ller/2"));
     EXPECT_EQ(kunden().at(0).gruppe, "A");
+}
+
+// A change that cannot reach the files is told as not stored, and the manager goes on without it.
+TEST_F(AddressManager, ACustomerThatCannotBeStoredIsToldSoAndTheManagerGoesOn) {
+    trage_ein({"A"});
+    bediene([this](Dialog& dialog) {
+        dialog.tippe("Name", "Neu");
+        std::filesystem::remove(kundendatei(ordner).utf8());
+        std::filesystem::create_directory(kundendatei(ordner).utf8());
+        dialog.druecke("Nächster (5)");
+        EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr(kundendatei(ordner).text()),
+                                                          HasSubstr("Is a directory"), EndsWith("nicht gespeichert.")),
+                                                    "Kein weiterer Eintrag gefunden."));
+    });
+    EXPECT_TRUE(std::filesystem::is_directory(kundendatei(ordner).utf8()));
+}
+
+// A folder where the data file should be keeps the manager shut, with the reason, and the program goes on.
+TEST_F(AddressManager, AFolderInPlaceOfTheDataFileIsRefused) {
+    std::filesystem::remove(kundendatei(ordner).utf8());
+    std::filesystem::create_directory(kundendatei(ordner).utf8());
+    EXPECT_FALSE(Konvertiere_datenbasis(ordner) && Serv_init_k_db(ordner));
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre(AllOf(HasSubstr(kundendatei(ordner).text()), HasSubstr("Is a directory"))));
+}
+
+// A database that another user made, in a folder where this one may only read: the manager says so at once, and
+// offers nothing that would change it, so that no typing is lost at "Beenden". Root may write anywhere, so the test
+// then runs as an ordinary user in a process of its own.
+TEST_F(AddressManager, WhereTheDatabaseMayOnlyBeReadChangesAreRefusedFromTheStart) {
+    trage_ein({"A"});
+    const auto pruefe = [this] {
+        bediene([this](Dialog& dialog) {
+            EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr(ordner.text()), HasSubstr("nur gelesen"))));
+            for (const char* knopf : {"Aufnehmen", "Löschen", "Datenimport"})
+                EXPECT_FALSE(qobject_cast<QPushButton*>(dialog.element(knopf))->isEnabled()) << knopf;
+            EXPECT_TRUE(qobject_cast<QPushButton*>(dialog.element("Einzelauswahl"))->isEnabled());
+            dialog.tippe("Name", "Neu");
+            EXPECT_EQ(dialog.text("Name"), "A");
+        });
+        EXPECT_THAT(testboxen().hole(), ElementsAre());
+    };
+    if (geteuid() != 0) {
+        std::filesystem::permissions(ordner.utf8(), std::filesystem::perms(0555));
+        pruefe();
+        std::filesystem::permissions(ordner.utf8(), std::filesystem::perms(0755));
+        return;
+    }
+    for (std::filesystem::path stufe = ordner.utf8(); stufe.string().size() > 5; stufe = stufe.parent_path())
+        std::filesystem::permissions(stufe, std::filesystem::perms(0755));
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        constexpr uid_t c_niemand = 65534;
+        if (setgid(c_niemand) != 0 || setuid(c_niemand) != 0)
+            _exit(2);
+        pruefe();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's run failed: " << status;
+    EXPECT_THAT(namen(), ElementsAre("A/1"));
 }
 
 TEST_F(AddressManager, DeletingMovesOnAndDecliningKeepsTheEdits) {
