@@ -57,18 +57,18 @@ std::string fehlertext(int fehler) {
 
 bool ist_bleibender_fehler(int fehler) {
     switch (fehler) {
-    case ENOENT:        // a folder on the way is missing, or a link leads nowhere
-    case ENOTDIR:       // a file where a folder of the path should be
-    case EISDIR:        // a folder where the file should be
+    case ENOENT:                 // a folder on the way is missing, or a link leads nowhere
+    case ENOTDIR:                // a file where a folder of the path should be
+    case EISDIR:                 // a folder where the file should be
     case c_keine_normale_datei:  // a pipe, socket or device there
-    case ENXIO:         // a pipe that nobody reads, a device that is not there
+    case ENXIO:                  // a pipe that nobody reads, a device that is not there
     case ENODEV:
     case ELOOP:         // a circle of links, or a link where none may be followed
     case ENAMETOOLONG:  // a name longer than the file system holds
     case EACCES:        // rights, which only somebody else can change
     case EPERM:
-    case EROFS:         // a medium mounted read-only
-    case EINVAL:        // a name that this file system cannot hold
+    case EROFS:   // a medium mounted read-only
+    case EINVAL:  // a name that this file system cannot hold
     case EEXIST:
     case EXDEV:
     case EOVERFLOW:

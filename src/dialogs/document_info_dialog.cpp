@@ -28,7 +28,8 @@ bool oeffne_dateidoku(t_dateidokument& info, Pfad& name, std::string_view letzte
         inhalt.abstand();
         inhalt.anzeige("Ersterstellung:", zu_qt(info.erstelldatum));
         inhalt.anzeige("Letzte Änderung:", zu_qt(letzte_aenderung));
-        inhalt.anzeige("Dateigröße:", QString::number(ist_normale_datei(name) ? dateigroesse(name).value_or(0) : 0) + " Bytes");
+        inhalt.anzeige("Dateigröße:",
+                       QString::number(ist_normale_datei(name) ? dateigroesse(name).value_or(0) : 0) + " Bytes");
         if (kennworteingabe)
             dialog.knopf("&Kennwort", kennworteingabe);
     }

@@ -3,11 +3,11 @@
 #include "base/characters.h"
 #include "base/files.h"
 #include "base/locks.h"
+#include "base/messages/document_manager.h"
 #include "base/wildcard.h"
 #include "document/codecs.h"
 #include "files/native_format.h"
 #include "files/versions.h"
-#include "base/messages/document_manager.h"
 
 namespace {
 

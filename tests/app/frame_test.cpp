@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <QMenuBar>
-#include <filesystem>
 #include <QToolBar>
+#include <filesystem>
 #include <set>
 
 #include "app/document_area.h"
@@ -60,9 +60,9 @@ TEST(StartUp, TheMessageNamesTheTemporaryFolderReallyUsed) {
     const Pfad heim = testdatei("heim", "");  // a file where the settings folder should be
     setenv("XDG_CONFIG_HOME", (heim / "config").c_str(), 1);
     Programm programm;
-    ASSERT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr((heim / "config/morvek").text()),
-                                                      HasSubstr(pfad_system_temporaer().text()),
-                                                      Not(HasSubstr("Windows-Verzeichnis")))));
+    ASSERT_THAT(testboxen().hole(),
+                ElementsAre(AllOf(HasSubstr((heim / "config/morvek").text()), HasSubstr(pfad_system_temporaer().text()),
+                                  Not(HasSubstr("Windows-Verzeichnis")))));
     EXPECT_EQ(g_config.pfad_temp, pfad_system_temporaer());
     EXPECT_TRUE(arbeitsdatei("$CLIP.MVK").text().starts_with(pfad_system_temporaer().text()));
 }

@@ -170,9 +170,9 @@ TEST(Files, WhatRepeatingCannotMendIsRefusedWithAMessage) {
         const char* name;
         std::string grund;
     };
-    for (const auto& [name, grund] : {Fall{"ordner", "Is a directory"}, Fall{"rohr", "Not a regular file"},
-                                      Fall{"geraet", "Not a regular file"}, Fall{"ins_leere", "No such file"},
-                                      Fall{zu_lang.c_str(), "File name too long"}}) {
+    for (const auto& [name, grund] :
+         {Fall{"ordner", "Is a directory"}, Fall{"rohr", "Not a regular file"}, Fall{"geraet", "Not a regular file"},
+          Fall{"ins_leere", "No such file"}, Fall{zu_lang.c_str(), "File name too long"}}) {
         const Pfad datei(name);
         EXPECT_FALSE(lies_datei(datei)) << name;
         EXPECT_FALSE(schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup)) << name;
@@ -180,7 +180,8 @@ TEST(Files, WhatRepeatingCannotMendIsRefusedWithAMessage) {
         file saetze;
         EXPECT_FALSE(saetze.reset_rewrite(datei)) << name;
         EXPECT_FALSE(saetze.offen());
-        const auto meldung = AllOf(HasSubstr(datei.text()), HasSubstr(std::string("ist nicht möglich"_t)), HasSubstr(grund));
+        const auto meldung =
+            AllOf(HasSubstr(datei.text()), HasSubstr(std::string("ist nicht möglich"_t)), HasSubstr(grund));
         EXPECT_THAT(testboxen().hole(), ElementsAre(meldung, meldung, meldung, meldung)) << name;
     }
     EXPECT_TRUE(ist_ordner(Pfad("ordner")));
@@ -194,8 +195,9 @@ TEST(Files, WhatRepeatingCannotMendIsRefusedWithAMessage) {
         const FolgeEinerAblehnung folge("Nichts geschieht.");
         EXPECT_FALSE(pruefe_dateizugriff(Pfad("x"), [&] { return ++versuche, fehler; }));
         EXPECT_EQ(versuche, 1);
-        EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(Not(HasSubstr("Dateizugriffsfehler")),
-                                                          HasSubstr(fehlertext(fehler)), EndsWith("Nichts geschieht."))));
+        EXPECT_THAT(testboxen().hole(),
+                    ElementsAre(AllOf(Not(HasSubstr("Dateizugriffsfehler")), HasSubstr(fehlertext(fehler)),
+                                      EndsWith("Nichts geschieht."))));
     }
 }
 

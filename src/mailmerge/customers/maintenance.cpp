@@ -32,8 +32,8 @@ std::optional<Bytes> lies_vorhandene_datei(const Pfad& datei) {
 // The code of the last check that fails, or 0; nothing if a file cannot be used at all.
 std::optional<int> pruefe_dateien(const Pfad& ordner) {
     const Pfad datei = kundendatei(ordner);
-    const std::optional<i64> groesse = datei_existiert(datei) || schreibe_datei(datei, {}) ? dateigroesse(datei)
-                                                                                            : std::nullopt;
+    const std::optional<i64> groesse =
+        datei_existiert(datei) || schreibe_datei(datei, {}) ? dateigroesse(datei) : std::nullopt;
     if (!groesse)
         return std::nullopt;
     const std::size_t datenbytes = *groesse;

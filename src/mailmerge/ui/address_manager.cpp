@@ -1,11 +1,11 @@
 #include "base/messages/mailmerge.h"
 #include "base/retry.h"
-#include "platform/file_system.h"
 #include "dialogs/controls/form.h"
 #include "edit/clipboard.h"
 #include "mailmerge/customers/database.h"
 #include "mailmerge/export.h"
 #include "mailmerge/mailmerge.h"
+#include "platform/file_system.h"
 
 #include <utility>
 
