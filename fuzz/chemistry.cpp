@@ -16,7 +16,8 @@ std::vector<std::string> saat() {
                                 {t_elektronen{ort, {'C', 'l'}, 30, 45}},
                                 {t_chemie_3d{ort, 60, 126, 1}},
                                 {t_chemie_text{ort, {{'H', 0x80}, {'2', 0x81}}}}};
-    return {std::string(als_text(packe_container(speichere_chemie(objekte, 12, {1, 2}), t_zeichnungsart::chemie)))};
+    return {
+        std::string(als_text(packe_container(speichere_chemie(objekte, 12, {1, 2}), t_zeichnungsart::chemie).value()))};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t groesse) {

@@ -19,7 +19,7 @@ std::vector<std::string> saat() {
         {t_text_datum{{10, 20, 300, 60}, {0x11223344, 12, 3}, "a\nb", 5, 6, 7}},
     };
     const auto bild = [](const std::string& befehl) { return ausgabe_von("(" + befehl + ") 2>/dev/null"); };
-    const Bytes gespeichert = packe_container(speichere_grafik(zeichnung), t_zeichnungsart::grafik);
+    const Bytes gespeichert = packe_container(speichere_grafik(zeichnung), t_zeichnungsart::grafik).value();
     std::vector<std::string> dateien{
         bild(farbig + "ppmtopcx"), bild(farbig + "ppmtopcx -8bit"), bild(zweifarbig + "ppmtopcx"),
         bild(farbig + "pamtogif"), bild(farbig + "ppmtobmp"), bild(zweifarbig + "ppmtobmp -bpp=1"),

@@ -21,6 +21,11 @@ t_systemgrafik_header neuer_grafikkopf(t_art_der_graphik art) {
     return kopf;
 }
 
+bool ist_speicherbar(const t_graphikkette& kette) {
+    return kette.size() <= c_hoechste_blockzahl &&
+           std::ranges::all_of(kette, [](const Bytes& block) { return std::in_range<i32>(block.size()); });
+}
+
 std::optional<t_systemgrafik_header> lies_grafikkopf(const t_graphikkette& kette) {
     return kette.empty() ? std::nullopt : lies_kopfblock(kette.front());
 }

@@ -12,6 +12,12 @@
 // By value; a paragraph holds it as a chain of `t_para`.
 using t_graphikkette = std::vector<Bytes>;
 
+// Documents, graphic files and the clipboard count a chain's blocks in 16 bits and give each block's length in a
+// signed 32-bit field. A chain beyond that is refused where it is made, so every chain that a paragraph holds can be
+// written whole.
+inline constexpr std::size_t c_hoechste_blockzahl = 65535;
+bool ist_speicherbar(const t_graphikkette& kette);
+
 struct t_systemgrafik_header {
     static constexpr std::size_t groesse = 202;
     static constexpr u8 aktuelle_version = 5;

@@ -1,4 +1,7 @@
+#include "base/fatal.h"
+#include "base/messages/commands.h"
 #include "document/codecs.h"
+#include "document/graphic_header.h"
 #include "files/native_format.h"
 #include "files/native_records.h"
 #include "files/scrambling.h"
@@ -60,6 +63,9 @@ private:
     }
 
     void schreibe_absatz(const t_gespeicherter_absatz& absatz) {
+        // Every chain is checked where it is made; none may be written cut.
+        if (!ist_speicherbar(absatz.graphik))
+            interner_fehler_(Meldung::unbehandelter_fall, 14);
         const bool lokal = absatz.layoutart == t_layoutart::lokal;
         m_ziel.schreibe(t_absatzkopf{
             .ist_basislayout = absatz.layoutart == t_layoutart::basis,

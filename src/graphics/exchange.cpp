@@ -32,16 +32,25 @@ void qy_save_grafik_in_datei(const t_graphikkette& kette, t_zeichnungsart art) {
         gib_fehler_aus(Meldung::keine_grafik_zum_speichern);
         return;
     }
+    if (!pruefe_speicherbar(kette))
+        return;
     const Pfad datei = frage_nach_datei(art, t_laden_speichern::speichern);
     if (datei.empty())
         return;
-    const Bytes inhalt = packe_container(kette, art);
+    const Bytes inhalt = packe_container(kette, art).value();
     if (const i64 frei = zq_diskfree(datei); frei >= 0 && frei <= std::ssize(inhalt)) {
         gib_fehler_aus(Meldung::medium_voll, std::ssize(inhalt) - frei);
         return;
     }
     const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(datei);
     std::ignore = schreibe_datei_sicher(datei, inhalt);  // the drawing stays as it is either way
+}
+
+bool pruefe_speicherbar(const t_graphikkette& kette) {
+    if (ist_speicherbar(kette))
+        return true;
+    gib_fehler_aus(Meldung::grafik_zu_gross);
+    return false;
 }
 
 Pfad frage_nach_zeichnungsdatei(t_zeichnungsart art) {
@@ -53,15 +62,18 @@ std::optional<t_graphikkette> qy_load_unsere_grafik(const Pfad& datei, t_zeichnu
     return inhalt ? entpacke_container(*inhalt, art) : std::nullopt;
 }
 
-void qy_save_grafik_in_clipp(const t_graphikkette& kette, t_zeichnungsart art, const t_ausdehnung& ausdehnung,
+bool qy_save_grafik_in_clipp(const t_graphikkette& kette, t_zeichnungsart art, const t_ausdehnung& ausdehnung,
                              const std::function<void(Zeichenkontext&)>& zeichne) {
+    if (!pruefe_speicherbar(kette))
+        return false;
     const OffeneZwischenablage ablage;
-    lege_in_zwischenablage(ablageformat(art), packe_container(kette, art));
+    lege_in_zwischenablage(ablageformat(art), packe_container(kette, art).value());
     const t_ausdehnung bild = ausdehnung.geordnet().erweitert(c_ablagerand_zoll);
     lege_zeichnung_in_zwischenablage(bild.breite(), bild.hoehe(), [&](TGdi& gdi) {
         Zeichenkontext kontext(gdi, bild.anfang());
         zeichne(kontext);
     });
+    return true;
 }
 
 bool zeichnung_in_zwischenablage(t_zeichnungsart art) {

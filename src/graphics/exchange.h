@@ -11,9 +11,12 @@
 class TGdi;
 class Zeichenkontext;
 
-// "Speichern unter...": asks for a name and writes the chain. An empty chain
-// gets a message.
+// "Speichern unter...": asks for a name and writes the chain. An empty chain,
+// and one too large for the file, gets a message.
 void qy_save_grafik_in_datei(const t_graphikkette& kette, t_zeichnungsart art);
+
+// The message for a chain that cannot be kept whole: false then.
+bool pruefe_speicherbar(const t_graphikkette& kette);
 
 // Asks for a file of that kind to load; empty if the user cancels.
 Pfad frage_nach_zeichnungsdatei(t_zeichnungsart art);
@@ -24,8 +27,9 @@ std::optional<t_graphikkette> qy_load_unsere_grafik(const Pfad& datei, t_zeichnu
 
 // Replaces the clipboard: the chain in the editor's private format, and for
 // other programs a picture of what `zeichne` draws within `ausdehnung`, with a
-// margin.
-void qy_save_grafik_in_clipp(const t_graphikkette& kette, t_zeichnungsart art, const t_ausdehnung& ausdehnung,
+// margin. A chain too large for the clipboard gets a message and leaves it as
+// it was: false.
+bool qy_save_grafik_in_clipp(const t_graphikkette& kette, t_zeichnungsart art, const t_ausdehnung& ausdehnung,
                              const std::function<void(Zeichenkontext&)>& zeichne);
 
 bool zeichnung_in_zwischenablage(t_zeichnungsart art);

@@ -8,6 +8,7 @@
 #include "base/messages/graphics.h"
 #include "dialogs/character_table.h"
 #include "document/config.h"
+#include "graphics/exchange.h"
 #include "graphics/model/container.h"
 #include "graphics/ui/graphics_window.h"
 #include "graphics/vector/storage.h"
@@ -79,11 +80,24 @@ TEST_F(GraphicsEditor, ARectangleSnapsToTheGridAndIsWrittenBackWithItsSize) {
     ziehe({{40, 40}, {150, 115}});
     editor->close();
 
-    const Bytes datei = packe_container(kette, t_zeichnungsart::grafik);
+    const Bytes datei = packe_container(kette, t_zeichnungsart::grafik).value();
     ASSERT_EQ(datei.size(), 296u);
     EXPECT_EQ(Bytes(&datei[273], &datei[289]), hex("9b100000 6c420000 9b100000 d1310000"));
     EXPECT_EQ(lies_grafikkopf(kette)->breite, 17004);
     EXPECT_EQ(lies_grafikkopf(kette)->hoehe, 12753);
+}
+
+TEST(GraphicExchange, AChainTooLargeToCountGoesNeitherToAFileNorToTheClipboard) {
+    testboxen().hole();
+    lege_in_zwischenablage(t_ablageformat::text, als_bytes("vorher"));
+    const t_graphikkette zu_gross(c_hoechste_blockzahl + 1, Bytes(1));
+    using enum t_zeichnungsart;
+    EXPECT_FALSE(qy_save_grafik_in_clipp(zu_gross, grafik, {0, 0, 1000, 1000}, [](Zeichenkontext&) {}));
+    EXPECT_FALSE(zeichnung_in_zwischenablage(grafik));
+    EXPECT_EQ(lies_aus_zwischenablage(t_ablageformat::text), hex("766f72686572"));
+    // Refused before the file dialog, which nobody here would answer.
+    qy_save_grafik_in_datei(zu_gross, chemie);
+    EXPECT_EQ(testboxen().hole(), std::vector(2, txt(Meldung::grafik_zu_gross)));
 }
 
 TEST_F(GraphicsEditor, EachToolMakesItsObject) {
@@ -272,7 +286,7 @@ TEST_F(GraphicsEditor, ColourDialogChangesOnlyWhatWasChosen) {
 TEST_F(GraphicsEditor, TheDrawingIsReplacedOnlyByAFileThatWasReadAndConfirmed) {
     const t_grafikobjekte zeichnung{rechteck(10, 10, 50, 50)};
     oeffne(zeichnung);
-    const Bytes gra = packe_container(speichere_grafik({rechteck(1, 2, 3, 4)}), t_zeichnungsart::grafik);
+    const Bytes gra = packe_container(speichere_grafik({rechteck(1, 2, 3, 4)}), t_zeichnungsart::grafik).value();
     const Pfad gif = testdatei("a.gif", ausgabe_von("ppmmake red 8 4 | pamtogif 2>/dev/null"));
     const auto antwort = [](const char* knopf) { return [knopf](Dialog& dialog) { dialog.druecke(knopf); }; };
 

@@ -146,12 +146,23 @@ TEST(GraphicContainer, ReadsPresentAndOldBlockRecordsOfItsOwnKindOnly) {
     const std::string alt = "0100 ffffffff ffffffffffffffff ffff0200 ffffffffffffffff abcd";
     const t_graphikkette kette{hex("abcd")};
     using enum t_zeichnungsart;
-    EXPECT_EQ(packe_container(kette, grafik), hex("07 3030383031307e" + neu));
-    EXPECT_EQ(packe_container(kette, chemie), hex("07 4348454d303402" + neu));
+    EXPECT_EQ(packe_container(kette, grafik).value(), hex("07 3030383031307e" + neu));
+    EXPECT_EQ(packe_container(kette, chemie).value(), hex("07 4348454d303402" + neu));
     EXPECT_EQ(entpacke_container(hex("07 3030383030397e" + alt), grafik), kette);
     EXPECT_EQ(entpacke_container(hex("07 4348454d303102" + alt), chemie), kette);
-    EXPECT_FALSE(entpacke_container(packe_container(kette, chemie), grafik));
+    EXPECT_FALSE(entpacke_container(packe_container(kette, chemie).value(), grafik));
     EXPECT_FALSE(entpacke_container(hex("07 3030383031307e" + alt), grafik));
+}
+
+TEST(GraphicContainer, HoldsEveryBlockCountOfSixteenBitsAndRefusesMore) {
+    using enum t_zeichnungsart;
+    for (const std::size_t anzahl : {std::size_t{32768}, c_hoechste_blockzahl}) {
+        const t_graphikkette kette(anzahl, hex("ab"));
+        const std::optional<Bytes> inhalt = packe_container(kette, grafik);
+        ASSERT_TRUE(inhalt) << anzahl;
+        EXPECT_EQ(entpacke_container(*inhalt, grafik), kette) << anzahl;
+    }
+    EXPECT_FALSE(packe_container(t_graphikkette(c_hoechste_blockzahl + 1, hex("ab")), grafik));
 }
 
 }  // namespace

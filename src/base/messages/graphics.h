@@ -18,6 +18,8 @@ inline constexpr t_meldung grafik_zu_breit{829, "Die Grafik ist zu breit!\nLaden
 inline constexpr t_meldung grafik_ueberschreiben{
     857, "Soll die aktuelle Grafik durch den Inhalt\nder Zwischenablage überschreiben werden?"_t};
 inline constexpr t_meldung hpgl_objekte_importiert{1186, "Es wurden @ HPGL-Objekte importiert!"_t};
+inline constexpr t_meldung grafik_zu_gross{
+    2131, "Die Grafik ist zu groß, um sie\nvollständig zu speichern.\nLöschen Sie einen Teil der Objekte."_t};
 inline constexpr t_meldung ausserhalb_der_zeichenflaeche{
     2086, "Das neue Objekt liegt außerhalb\nder Zeichenfläche.\nEin Einfügen ist deshalb nicht möglich."_t};
 }  // namespace Meldung

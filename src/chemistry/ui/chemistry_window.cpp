@@ -362,16 +362,16 @@ t_graphikkette TChemieEd::auswahl_als_kette() const {
     return speichere_chemie({m_zeichnung.kopiere_aktive()}, m_raster.formelgroesse(), {ohne, ohne});
 }
 
-void TChemieEd::Do_chemie_kopieren() {
+bool TChemieEd::Do_chemie_kopieren() {
     const t_chemiekette kopie{m_zeichnung.kopiere_aktive()};
-    qy_save_grafik_in_clipp(auswahl_als_kette(), c_art, ausdehnung_von(kopie, m_raster), [&](Zeichenkontext& kontext) {
-        Chemiezeichner(kontext, m_raster).interpretiere_chemie(kopie);
-    });
+    return qy_save_grafik_in_clipp(
+        auswahl_als_kette(), c_art, ausdehnung_von(kopie, m_raster),
+        [&](Zeichenkontext& kontext) { Chemiezeichner(kontext, m_raster).interpretiere_chemie(kopie); });
 }
 
 void TChemieEd::Do_chemie_ausschneiden() {
-    Do_chemie_kopieren();
-    Do_loeschen_chemie();
+    if (Do_chemie_kopieren())
+        Do_loeschen_chemie();
 }
 
 void TChemieEd::Do_loeschen_chemie() {
@@ -508,6 +508,8 @@ bool TChemieEd::CanClose() {
     if (unveraendert && !m_kette.empty() && !m_anfangs.unversehrt)
         return true;
     t_graphikkette neu = speichere_chemie(objekte, m_raster.formelgroesse(), ausdehnung_von(objekte, m_raster).ende());
+    if (!pruefe_speicherbar(neu))
+        return false;
     if (!bis_auf_zeitstempel_gleich(neu, m_kette))
         m_kette = std::move(neu);
     return true;

@@ -65,7 +65,7 @@ private:
     void CmTool(Werkzeug werkzeug);
     void Do_lade_tbs(bool ersetzen);
     t_graphikkette auswahl_als_kette() const;
-    void Do_chemie_kopieren();
+    bool Do_chemie_kopieren();
     void Do_chemie_ausschneiden();
     void Do_loeschen_chemie();
     void Do_mache_loeschen_rueckgaengig();

@@ -86,7 +86,9 @@ std::optional<t_graphikkette> importiere_verknuepfte_datei(const Pfad& datei, i3
     Importfortschritt unsichtbar;
     if (ist_pcx_datei(*inhalt))
         return speichere_bmp_grafik({t_art_der_graphik::bild, load_pcx(*inhalt, unsichtbar)});
-    return speichere_grafik(lies_plot(*inhalt, breite, hoehe, unsichtbar), hoehe, breite);
+    t_graphikkette kette = speichere_grafik(lies_plot(*inhalt, breite, hoehe, unsichtbar), hoehe, breite);
+    verlange(ist_speicherbar(kette), "plot too large to keep");
+    return kette;
 } catch (const Formatfehler&) {
     return std::nullopt;
 }

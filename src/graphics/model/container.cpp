@@ -39,10 +39,12 @@ const t_containerformat* erkenne(Bytesicht bytes, t_zeichnungsart art) {
 
 }  // namespace
 
-Bytes packe_container(const t_graphikkette& kette, t_zeichnungsart art) {
+std::optional<Bytes> packe_container(const t_graphikkette& kette, t_zeichnungsart art) {
+    if (!ist_speicherbar(kette))
+        return std::nullopt;
     ByteSchreiber aus;
     aus.roh(std::ranges::find(c_formate, art, &t_containerformat::art)->magic);
-    aus.u16(kette.size());
+    aus.u16(static_cast<u16>(kette.size()));
     for (const Bytes& block : kette) {
         aus.schreibe(t_blockkopf{&block != &kette.back(), static_cast<u32>(block.size())});
         aus.roh(block);
@@ -61,7 +63,7 @@ std::optional<t_graphikkette> entpacke_container(Bytesicht bytes, t_zeichnungsar
     ByteLeser leser(bytes);
     leser.frei(c_magiclaenge);
     t_graphikkette kette;
-    for (int anzahl = leser.lies<i16>(); anzahl > 0; --anzahl) {
+    for (int anzahl = leser.lies<u16>(); anzahl > 0; --anzahl) {
         // The old record has a 16-bit length where the upper half of the present
         // one lies.
         const u32 laenge = leser.lies<t_blockkopf>().laenge >> (format->alter_blockkopf ? 16 : 0);

@@ -6,7 +6,8 @@
 
 enum class t_zeichnungsart : u8 { grafik, chemie };
 
-Bytes packe_container(const t_graphikkette& kette, t_zeichnungsart art);
+// Nothing for a chain that the container cannot hold whole (`ist_speicherbar`).
+std::optional<Bytes> packe_container(const t_graphikkette& kette, t_zeichnungsart art);
 
 // The bytes begin with one of the magics of that kind, old ones included.
 bool ist_container(Bytesicht bytes, t_zeichnungsart art);

@@ -57,12 +57,12 @@ bool zwischenablage_bietet_etwas() {
 }
 
 // The clipboard holds one group, inside a holder.
-void kopiere_in_zwischenablage(t_objektdatum gruppe) {
+bool kopiere_in_zwischenablage(t_objektdatum gruppe) {
     const t_ausdehnung ausdehnung = objektausdehnung(gruppe);
     t_grafikobjekte puffer(1);
     puffer.front().mitglieder.push_back(std::move(gruppe));
-    qy_save_grafik_in_clipp(speichere_grafik(puffer), t_zeichnungsart::grafik, ausdehnung,
-                            [&](Zeichenkontext& kontext) { interpretiere_grafik(puffer, kontext); });
+    return qy_save_grafik_in_clipp(speichere_grafik(puffer), t_zeichnungsart::grafik, ausdehnung,
+                                   [&](Zeichenkontext& kontext) { interpretiere_grafik(puffer, kontext); });
 }
 
 template <class Wert>
@@ -146,8 +146,8 @@ t_editormenue TGrafikEd::bearbeitungsmenue() {
     const auto rueckgaengig = aenderung([this] { zeichnung_.mache_loeschen_rueckgaengig(); });
     const auto loeschen = aenderung([this] { zeichnung_.loesche_aktive_objekte(); });
     const auto ausschneiden = [this, loeschen] {
-        Do_kopieren();
-        loeschen();
+        if (Do_kopieren())
+            loeschen();
     };
     const auto rasterwert = aenderung([] { dialog_Rasterwert(g_config.desktop.grafik.raster_zoll); });
     const auto alles = [this] {
@@ -343,8 +343,8 @@ void TGrafikEd::CmTool(t_werkzeug werkzeug) {
     zeige_laeufer(mauszeiger());
 }
 
-void TGrafikEd::Do_kopieren() {
-    kopiere_in_zwischenablage(zeichnung_.kopiere_aktive());
+bool TGrafikEd::Do_kopieren() {
+    return kopiere_in_zwischenablage(zeichnung_.kopiere_aktive());
 }
 
 // Objects and text wait for the click that places them.
@@ -369,8 +369,8 @@ void TGrafikEd::Do_ZTab_E() {
         t_objektvorgaben vorgaben = vorgaben_;
         vorgaben.schrift.fontnummer = schrift;
         if (auto text = make_text({}, {zeichen}, vorgaben)) {
-            kopiere_in_zwischenablage(als_gruppe(t_grafikobjekte{{std::move(*text)}}));
-            Do_einfuegen();
+            if (kopiere_in_zwischenablage(als_gruppe(t_grafikobjekte{{std::move(*text)}})))
+                Do_einfuegen();
             aktualisiere();
         }
     };
@@ -449,7 +449,11 @@ bool TGrafikEd::CanClose() {
     if (zeichnung_.objekte() != gespeichert_) {
         const t_ausdehnung alle =
             ermittle_maximale_ausdehnung(zeichnung_.objekte(), ermittle_maximale_ausdehnung_grafikobjekt);
-        kette_ = speichere_grafik(zeichnung_.objekte(), alle.y2, alle.x2, kopf_);
+        t_graphikkette neu = speichere_grafik(zeichnung_.objekte(), alle.y2, alle.x2, kopf_);
+        // The editor stays open, so that nothing of the drawing is lost.
+        if (!pruefe_speicherbar(neu))
+            return false;
+        kette_ = std::move(neu);
     }
     return true;
 }

@@ -83,7 +83,8 @@ private:
     void Cm_Import();
     void uebernimm_bild(const t_bild& bild);
     void CmTool(t_werkzeug werkzeug);
-    void Do_kopieren();
+    // False if the clipboard could not take the selection.
+    bool Do_kopieren();
     void Do_einfuegen();
     void Do_ZTab_E();
     void Do_farbeinstellungen();
