@@ -35,6 +35,26 @@ TEST(FieldTexts, ShowTheirValueOrAPlaceholderWhenThePayloadIsBad) {
         EXPECT_EQ(angezeigt(feld), text) << feld;
 }
 
+// A footnote mark is set like the text in front of it: it stands raised or smaller only where the user made it so.
+TEST(FieldTexts, AFootnoteMarkTakesTheCharacterLayoutInFrontOfIt) {
+    struct Fall {
+        std::string_view vorsatz;
+        i32 vertikal;
+        i32 breite;
+    };
+    for (const auto& [vorsatz, vertikal, breite] :
+         {Fall{"", 0, c_zeichen}, {"{27}Y{132}{27}", -600, c_zeichen}, {"{E5}", 0, c_zeichen / 2}}) {
+        const Courierdokument dokument("C" + std::string(vorsatz) + "{$F:0123456789012345S1#2#}");
+        baue_zeilenbasis_auf(t_show::nur_formatieren);
+        g.cur_zeile = 1;
+        format_line();
+        const t_zeileneintrag& marke = g_zeile[2];
+        EXPECT_TRUE(marke.feldtext && marke.zeichen == '2') << vorsatz;
+        EXPECT_EQ(marke.layout.vertikal_zoll, vertikal) << vorsatz;
+        EXPECT_EQ(marke.breite, breite) << vorsatz;
+    }
+}
+
 TEST(FieldTexts, SerialFieldsTakeTheLastMatchingSelector) {
     const t_selektor selektoren[] = {{"NAME", "alt"}, {"TITEL", ""}, {"NAME", "Meier"}};
     const Voruebergehend tabelle(g_selektoren, std::span(selektoren));
