@@ -54,11 +54,16 @@ int seitenumbrueche_vor(const t_para* absatz, int ende) {
     return anzahl;
 }
 
-// Walks back to the paragraph that opens the page, so that no paragraph number is needed. 0 without pages.
+// Found through the paragraphs that open pages, since the paragraph numbers that the page table holds are those of
+// the last count: behind an edit they are out of date until the pages are counted again. 0 without pages.
 i32 seite_der_stelle(const t_para* absatz, int position) {
     const std::vector<t_page_info>& seiten = sichtbare_seitentabelle();
     if (seiten.empty())
         return 0;
+    const int umbrueche = seitenumbrueche_vor(absatz, position);
+    const auto erste_eigene = std::ranges::find(seiten, absatz, &t_page_info::absatz);
+    if (umbrueche > 0 && erste_eigene != seiten.end())
+        return std::min<i32>(static_cast<i32>(erste_eigene - seiten.begin()) + umbrueche, std::ssize(seiten));
     i32 seite = 1;
     for (const t_para* davor = absatz->vorheriger; davor; davor = davor->vorheriger) {
         if (seitenumbrueche_vor(davor, davor->textlaenge()) == 0)
@@ -69,7 +74,7 @@ i32 seite_der_stelle(const t_para* absatz, int position) {
             break;
         }
     }
-    return std::min<i32>(seite + seitenumbrueche_vor(absatz, position), std::ssize(seiten));
+    return std::min<i32>(seite + umbrueche, std::ssize(seiten));
 }
 
 struct Verweisziel {
@@ -129,7 +134,7 @@ t_formel_entry passende_masse(std::string_view tokens, int groesse) {
 
 }  // namespace
 
-std::string erstelle_effektiven_systemtext(t_system_tbs art, std::string_view nutzlast) {
+std::string erstelle_effektiven_systemtext(t_system_tbs art, std::string_view nutzlast, int position) {
     nutzlast = nutzlast.substr(0, c_laengste_nutzlast);
     switch (art) {
     case t_system_tbs::serienbrief:
@@ -153,7 +158,8 @@ std::string erstelle_effektiven_systemtext(t_system_tbs art, std::string_view nu
     case t_system_tbs::dateiname:
         return hauptdokument().dateiname.dateiname().text();
     case t_system_tbs::seite:
-        return seitentext(ermittle_aktuelle_seitennummer());
+        return seitentext(ist_unterdokument(g.dokumentenart) ? hauptdokument().aktuelle_seite
+                                                             : seite_der_stelle(g.cur_para, position));
     case t_system_tbs::verweis_seite:
         return verweisseite(als_zahl(nutzlast).value_or(0));
     case t_system_tbs::verweis_text:

@@ -13,9 +13,9 @@
 inline bool g_war_fussnote_im_absatz = false;
 inline bool g_war_counter_im_absatz = false;
 
-// The text that a field shows on the current line. A
-// damaged payload gives the kind's placeholder.
-std::string erstelle_effektiven_systemtext(t_system_tbs art, std::string_view nutzlast);
+// The text that the field at that position of the current paragraph shows. A damaged payload gives the kind's
+// placeholder.
+std::string erstelle_effektiven_systemtext(t_system_tbs art, std::string_view nutzlast, int position);
 
 // Nothing for a damaged payload.
 std::optional<t_fussnoten_parameter> separiere_fussnoten_parameter(std::string_view nutzlast);

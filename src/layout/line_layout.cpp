@@ -131,7 +131,7 @@ Feldanzeige feldanzeige_an(int position) {
         !g.ansicht.versteckter_text)
         return {.art = feld->art, .text = {Steuerzeichen::verborgener_text}, .verborgen = true};
 
-    std::string text = erstelle_effektiven_systemtext(feld->art, feld->inhalt);
+    std::string text = erstelle_effektiven_systemtext(feld->art, feld->inhalt, position);
     // In a line, these codes mean more than a character.
     std::ranges::replace_if(
         text, [](char c) { return g_array_tabunit_trennzeichen[c] || c == Steuerzeichen::formel; }, ' ');

@@ -1,8 +1,10 @@
 #include "base/guards.h"
 
 #include <gtest/gtest.h>
+#include "edit/dispatcher.h"
 #include "laid_out.h"
 #include "layout/fields.h"
+#include "support/test_window.h"
 
 namespace {
 
@@ -75,6 +77,32 @@ TEST(FieldTexts, ReferencesAndPageFieldsFindTheirPages) {
     EXPECT_EQ(zeilen().back(), "10\r");
     stelle_cursor(1);
     EXPECT_EQ(zeilen().front(), "Ziel 9 7\r");
+}
+
+// Until the pages are counted anew, a page field shows the page that its paragraph was counted on, however the text
+// above it grew or shrank meanwhile: lines of the window that were not drawn again show the same as drawn anew.
+TEST(FieldTexts, APageFieldShowsInTheWindowWhatDrawingItAnewShowsUntilThePagesAreCountedAgain) {
+    struct Fall {
+        int absatz;
+        int zeichen;  // a field counts as one
+        t_kommando kommando;
+    };
+    // In the middle of the first page, at the second's top, and in front of it.
+    for (const Fall fall : {Fall{30, 1, t_kommando::neuer_absatz},
+                            {30, 1, t_kommando::rueckschritt},
+                            {62, 2, t_kommando::neuer_absatz},
+                            {62, 2, t_kommando::rueckschritt},
+                            {61, 11, t_kommando::entfernen},
+                            {61, 11, t_kommando::neuer_absatz}}) {
+        SCOPED_TRACE(testing::Message() << fall.absatz << ":" << fall.zeichen << " "
+                                        << static_cast<int>(fall.kommando));
+        Schreibfenster fenster(nummerierte_absaetze(70, "{$S:x} Zeile "), 1200);
+        ex(t_kommando::paginieren);
+        klicke(fall.absatz, fall.zeichen);
+        Aktionen_nach_kommando();
+        ex(fall.kommando);
+        EXPECT_TRUE(fenster.zeigt_den_text());
+    }
 }
 
 }  // namespace
