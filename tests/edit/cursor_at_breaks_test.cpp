@@ -28,11 +28,11 @@ std::string nach(t_kommando kommando) {
     return text_mit_cursor();
 }
 
-// 50 paragraphs of some 420 characters, which wrap at blanks: five pages that break inside paragraphs too.
+// 50 paragraphs of eight lines, which wrap at blanks: seven pages that begin inside paragraphs.
 std::string lange_absaetze() {
     std::string text;
     for (int absatz = 1; absatz <= 50; ++absatz) {
-        for (int satz = 0; satz < 15; ++satz)
+        for (int satz = 0; satz < 20; ++satz)
             text += "nicht mehr, nicht weniger. ";
         text += std::to_string(absatz) + "\n";
     }
@@ -57,18 +57,58 @@ void erwarte_sichtbar_vor_dem_cursor(std::string_view getippt) {
     EXPECT_LE(g.caret_unten_zoll, g.fenster_unten_zoll);
 }
 
+// The character in front of the cursor, counted as a click counts it; with or without pagination's breaks.
+int zeichen_vor_dem_cursor(bool mit_seiten) {
+    int zeichen = 0;
+    for (int pos = erste_zeichenposition(g.cur_para); pos < g.zeichen_pos;
+         pos = naechste_zeichenposition(g.cur_para, pos))
+        zeichen += mit_seiten || !g_array_systemumbrueche[g.cur_para->zeichen(pos)] ? 1 : 0;
+    return zeichen;
+}
+
+std::string ohne_seiten(std::string text) {
+    for (const std::string_view umbruch : {"{14}", "{15}", "{16}"})
+        for (std::size_t stelle = text.find(umbruch); stelle != std::string::npos; stelle = text.find(umbruch))
+            text.erase(stelle, umbruch.size());
+    return text;
+}
+
+// From a page's top, reached by going to the page or by a click on its break line, and after none or one step back,
+// the typed text lands where it lands from the same character without pages, and is shown there.
 TEST(CursorAtBreaks, WhatIsTypedAfterStepsBackFromAPagesTopIsShownInTheWindow) {
-    for (const t_kommando schritt : {links, wort_links, hoch}) {
-        SCOPED_TRACE(static_cast<int>(schritt));
-        Schreibfenster fenster(lange_absaetze());
-        for (int seite = 2; seite <= 5; ++seite) {
-            ex_goto_seite(seite);
-            ASSERT_EQ(g.seitenanzahl, 5);
-            ex(schritt);
-            EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
-            ex_text("#Q");
-            erwarte_sichtbar_vor_dem_cursor("#Q");
-            EXPECT_TRUE(fenster.zeigt_den_text());
+    for (const bool klick : {false, true}) {
+        for (const t_kommando schritt : {keines, links, wort_links, hoch, block_links}) {
+            for (int seite = 2; seite <= 5; ++seite) {
+                SCOPED_TRACE(testing::Message()
+                             << (klick ? "click" : "go to") << ", " << static_cast<int>(schritt) << ", page " << seite);
+                std::string mit_seiten;
+                int absatz = 0;
+                int zeichen = 0;
+                {
+                    Schreibfenster fenster(lange_absaetze());
+                    ex_goto_seite(seite);
+                    Aktionen_nach_kommando();
+                    ASSERT_EQ(g.seitenanzahl, 7);
+                    ASSERT_GT(g.cur_zeile, 2);
+                    absatz = g.cur_absatznummer;
+                    zeichen = zeichen_vor_dem_cursor(false) + 1;
+                    if (klick)
+                        klicke_hin(absatz, zeichen_vor_dem_cursor(true));
+                    if (schritt != keines)
+                        ex(schritt);
+                    EXPECT_TRUE(ist_cursorstelle(g.cur_para, g.zeichen_pos));
+                    ex_text("#Q");
+                    erwarte_sichtbar_vor_dem_cursor("#Q");
+                    EXPECT_TRUE(fenster.zeigt_den_text());
+                    mit_seiten = ohne_seiten(dokumenttext());
+                }
+                const Schreibfenster fenster(lange_absaetze());
+                klicke_hin(absatz, zeichen);
+                if (schritt != keines)
+                    ex(schritt);
+                ex_text("#Q");
+                EXPECT_EQ(mit_seiten, dokumenttext());
+            }
         }
     }
 }
