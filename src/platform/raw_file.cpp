@@ -236,8 +236,12 @@ void sichere_ordner(const Pfad& ordner) {
 }
 
 Pfad temporaerer_nachbar(const Pfad& datei) {
-    const QString zufall = QString::number(QRandomGenerator::system()->generate64(), 36);
-    return datei.ordner() / (nachbarpraefix(datei) + zufall.rightJustified(c_zufallslaenge, '0').toStdString());
+    return temporaerer_nachbar(datei, QRandomGenerator::system()->generate64());
+}
+
+Pfad temporaerer_nachbar(const Pfad& datei, u64 zufall) {
+    const QString ziffern = QString::number(zufall, 36);
+    return datei.ordner() / (nachbarpraefix(datei) + ziffern.rightJustified(c_zufallslaenge, '0').toStdString());
 }
 
 void entferne_verwaiste_nachbarn(const Pfad& datei) {

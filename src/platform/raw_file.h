@@ -66,6 +66,8 @@ void sichere_ordner(const Pfad& ordner);
 // A name in the file's folder that no other running program uses, for a file that is to replace `datei`. The name
 // tells whose it is: ".morvek-BRIEF.MVK~03k9x0qa7m2bz", with a hash in place of the end of a very long name.
 Pfad temporaerer_nachbar(const Pfad& datei);
+// The name that the random number `zufall` gives.
+Pfad temporaerer_nachbar(const Pfad& datei, u64 zufall);
 // Whoever writes a temporary neighbour locks it from its making until it has its final name. This removes those of
 // `datei` that nobody holds: what a program that was killed while saving has left behind. Only names of exactly that
 // form count; any other is the user's.

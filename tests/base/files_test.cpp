@@ -83,6 +83,14 @@ TEST(Files, ASaveClearsOnlyTheUnheldLeftoversOfItsOwnFile) {
     const auto nachbar = [](const std::string& name) { return temporaerer_nachbar(Pfad(name)).dateiname().utf8(); };
     const std::string rest_von_aehnlich = nachbar(aehnlich);
     EXPECT_TRUE(rest_von_aehnlich.starts_with(".morvek-" + lang.substr(0, 199) + "#")) << rest_von_aehnlich;
+    // However few digits the random number has, it fills the random part.
+    const std::pair<u64, std::string> zufallsteile[] = {
+        {0, "0000000000000"}, {35, "000000000000z"}, {36, "0000000000010"}, {~u64{0}, "3w5e11264sgsf"}};
+    for (const auto& [zufall, teil] : zufallsteile) {
+        const std::string name = temporaerer_nachbar(Pfad("A.MVK"), zufall).dateiname().utf8();
+        EXPECT_EQ(name, ".morvek-A.MVK~" + teil);
+        testdatei(name, "liegengeblieben");
+    }
     for (const std::string& name : {nachbar("A.MVK"), std::string(".morvek-A.BAK~0000000000000"),
                                     std::string(".morvek-A.BAK~3w5e11264sgsf"), nachbar(lang)})
         testdatei(name, "liegengeblieben");
