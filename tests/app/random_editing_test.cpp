@@ -240,4 +240,4 @@ TEST_P(RandomEditing, KeepsTheDocumentSoundAndTheWindowTrue) {
     ASSERT_TRUE(programm.beende());  // a document whose memory count is not back at zero is fatal here
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1, 1 + aus_umgebung("MORVEK_MONKEY_SEEDS", 24)));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, testing::Range(1, 1 + aus_umgebung("MORVEK_MONKEY_SEEDS", 64)));
