@@ -26,13 +26,14 @@ i32 hoehe_des_anfangs(const t_reihe& reihe) {
     return std::max(reihe.zeilen[0].hoehe + reihe.zeilen[1].hoehe, reihe.graphik_unten.value_or(0));
 }
 
-// What comes on top of a line that opens a page or column: the paragraph's space before if no text precedes the line,
-// and the break line itself where a graphic stands beside it.
+// What comes on top of a line that opens a page or column behind the user's break lines of its paragraph: the
+// paragraph's space before, and the first break line itself where a graphic stands beside it. The paragraph's first
+// line carries neither: its height holds the space before and the graphic already.
 i32 zuschlag_hinter_umbruch(const t_reihe& reihe, std::size_t nummer) {
     const bool erste_textzeile = std::ranges::all_of(reihe.zeilen | std::views::take(nummer), &t_satzzeile::umbruch);
-    if (!erste_textzeile)
+    if (nummer == 0 || !erste_textzeile)
         return 0;
-    return (nummer > 0 ? reihe.abstand_vor : 0) + (reihe.graphik_in_erster_zeile ? reihe.zeilen.front().hoehe : 0);
+    return reihe.abstand_vor + (reihe.graphik_in_erster_zeile ? reihe.zeilen.front().hoehe : 0);
 }
 
 void trage_spalte_ein(const t_satzzeile& zeile, int spalte) {

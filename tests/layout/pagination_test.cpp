@@ -6,11 +6,14 @@
 
 #include "base/guards.h"
 #include "base/messages/pages.h"
+#include "document/effective_layout.h"
 #include "document/fields.h"
 #include "document/progress_dialog.h"
 #include "edit/areas.h"
 #include "edit/dispatcher.h"
 #include "edit/table_editing.h"
+#include "layout/line.h"
+#include "layout/paragraph_format.h"
 #include "layout/sub_texts.h"
 #include "platform/file_system.h"
 #include "support/environment.h"
@@ -201,6 +204,50 @@ TEST(Pagination, WarnsOfALineHigherThanThePaper) {
     EXPECT_EQ(paginiere_text(ext, t_show::bildschirm, true), t_paginierung::gestoppt);
     EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::seite_hoeher_als_papier, 2)));
     EXPECT_TRUE(g.paginierung_gueltig);
+}
+
+// A graphic 7.8 cm high, 10 cm wide, with the paragraph's text beneath it.
+void setze_graphik(int absatznummer) {
+    stelle_cursor(absatznummer);
+    ermittle_effektives_absatzlayout(true);
+    g_eff.hat_graphik = true;
+    g_eff.graphik = {.oben = 0, .unten = 33165, .links = 0, .rechts = 42520};
+    schreibe_effektives_absatzlayout(t_layout_anwendung::graphik, true);
+}
+
+// 61 lines fill a page; a graphic of 7.8 cm takes the room of 19.5 lines.
+TEST(Pagination, APageThatBeginsWithAGraphicIsFilledAsFarAsItsTextAllows) {
+    struct Fall {
+        std::string oben;
+        std::vector<int> graphiken;
+        std::vector<std::string> seiten;
+    };
+    const Fall faelle[] = {
+        {nummerierte_absaetze(61, "Oben ") + "\n", {62}, {"Oben 1", "", "Zeile 43"}},
+        {nummerierte_absaetze(61, "Oben ") + "\n\n", {62, 63}, {"Oben 1", "", "Zeile 23"}},
+        {nummerierte_absaetze(30, "Oben ") + "\n", {31}, {"Oben 1", "Zeile 13"}},
+        {nummerierte_absaetze(30, "Oben ") + "{12}\n", {31}, {"Oben 1", "", "Zeile 43"}},
+        {nummerierte_absaetze(30, "Oben ") + "\n{12}\n", {32}, {"Oben 1", "", "Zeile 43"}},
+        {nummerierte_absaetze(30, "Oben ") + "\n{12}Bild\n", {32}, {"Oben 1", "Bild", "Zeile 43"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.oben.substr(fall.oben.size() - 8));
+        Schreibfenster fenster(fall.oben + nummerierte_absaetze(70));
+        for (const int absatz : fall.graphiken)
+            setze_graphik(absatz);
+        const std::vector<std::string> seiten = seitenanfaenge();
+        EXPECT_EQ(std::vector(seiten.begin(), seiten.begin() + std::ssize(fall.seiten)), fall.seiten);
+        const std::vector<std::string> gedruckt = pdf_seiten(drucke_pdf());
+        ASSERT_EQ(gedruckt.size(), seiten.size());
+        EXPECT_TRUE(gedruckt[fall.seiten.size() - 1].starts_with(fall.seiten.back()));
+
+        // A run after an edit further down gives the same pages.
+        klicke(g.absatzanzahl - 3);
+        ex_text("x");
+        EXPECT_EQ(seitenanfaenge(), seiten);
+        Set_all_changed_paginierung_ungueltig();
+        EXPECT_EQ(seitenanfaenge(), seiten);
+    }
 }
 
 }  // namespace
