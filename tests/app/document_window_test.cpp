@@ -1,11 +1,13 @@
 // Where the document window stands while a command runs: a dialog opens over the view that the user left, and the
 // window follows the cursor when the command is done.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #include "app/main_window.h"
+#include "base/messages/clipboard.h"
 #include "document/effective_layout.h"
 #include "layout/block_marking.h"
 #include "layout/line.h"
@@ -47,7 +49,9 @@ void gross(Programm& programm, const char* punkte) {
 
 }  // namespace
 
-// A line taller than the window stands with its bottom at the window's bottom. A dialog opened over it finds it there.
+// A line taller than the window stands with its bottom at the window's bottom. A dialog opened over it finds it there,
+// and so does the message of a paste with nothing to paste, which comes once the paste has brought the cursor line
+// into the window.
 TEST(Window, ALineTallerThanTheWindowStaysPutBehindADialog) {
     Programm programm;
     programm.fenster().resize(1000, 330);
@@ -63,6 +67,14 @@ TEST(Window, ALineTallerThanTheWindowStaysPutBehindADialog) {
     const t_stand stand = um_den_dialog(programm, "Suchen/Gehe zu Seite");
     EXPECT_EQ(stand.hinter_dem_dialog, stand.vorher);
     EXPECT_EQ(stand.nachher, stand.vorher);
+    EXPECT_TRUE(programm.zeigt_den_text());
+
+    std::optional<i32> hinter_der_meldung;
+    testboxen().beim_zeigen = [&] { hinter_der_meldung = g.absatz_y_zoll; };
+    programm.taste("Ctrl+V");
+    EXPECT_THAT(testboxen().hole(), testing::ElementsAre(txt(Meldung::zwischenablage_leer)));
+    EXPECT_EQ(hinter_der_meldung, stand.vorher);
+    EXPECT_EQ(g.absatz_y_zoll, stand.vorher);
     EXPECT_TRUE(programm.zeigt_den_text());
 }
 

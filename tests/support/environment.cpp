@@ -38,6 +38,8 @@ void schliesse_drucksystem_aus() {
 
 t_fehlerantwort Testboxen::zeige_box(std::string_view, std::string_view text, t_erwarte_fehlerantworten art) {
     texte.emplace_back(text);
+    if (beim_zeigen)
+        beim_zeigen();
     if (art == t_erwarte_fehlerantworten::ok)
         return t_fehlerantwort::ok;
     if (antworten.empty())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     std::vector<std::string> fortschritte;  // the texts that progress boxes showed, each change once
     std::deque<t_fehlerantwort> antworten;  // for the next questions; beyond them "Abbruch", or else "Nein"
     int pieptoene = 0;                      // not counting those of boxes
+    std::function<void()> beim_zeigen;      // runs as each box comes up, to look at what it is shown over
 
     // The texts so far, which are then forgotten.
     std::vector<std::string> hole() { return std::exchange(texte, {}); }
