@@ -41,6 +41,18 @@ void rebuild_10000_customers(benchmark::State& zustand) {
 }
 BENCHMARK(rebuild_10000_customers)->UseRealTime();
 
+// What the address manager does before its window shows: the files checked and read, the first customer found.
+void open_20000_customers(benchmark::State& zustand) {
+    importiere_in_leere_datenbank(testdatei("kunden.inf", steuertext(20000)));
+    for (auto _ : zustand) {
+        if (!Konvertiere_datenbasis(testordner()) || !Serv_init_k_db(testordner()))
+            zustand.SkipWithError("the database does not open");
+        Kundendatenbank datenbank(testordner());
+        benchmark::DoNotOptimize(datenbank.serv_suche_ersten_datensatz_in_k_db());
+    }
+}
+BENCHMARK(open_20000_customers)->UseRealTime();
+
 void print_1000_letters(benchmark::State& zustand) {
     std::string brief;
     for (const char* name : {"Vorname!", "Name", "Strasse", "Ort"})
