@@ -150,16 +150,15 @@ void importiere_datensaetze(const t_steuerdaten& daten, Kundendatenbank& datenba
         return;
 
     Fortschrittsbox fortschritt(Meldung::kundenfortschritt);
-    std::vector<t_kundenstamm> kunden;
-    for (const std::vector<std::string>& werte : daten.saetze) {
-        t_kundenstamm& kunde = kunden.emplace_back();
+    datenbank.trage_kunden_ein(daten.saetze.size(), [&](std::size_t satz) {
+        const std::vector<std::string>& werte = daten.saetze[satz];
+        t_kundenstamm kunde;
         for (std::size_t i = 0; i < werte.size(); ++i)
             trage_feld_in_kundensatz_ein(kunde, *(*felder)[i], werte[i]);
         kunde.nummer = datenbank.serv_liefere_neuen_kundendatensatz().nummer;
-        fortschritt.setze_text(Meldung::kundenfortschritt,
-                               liefere_kundenstring(kunde, kunden.size(), daten.saetze.size()));
-    }
-    datenbank.trage_kunden_ein(kunden);
+        fortschritt.setze_text(Meldung::kundenfortschritt, liefere_kundenstring(kunde, satz + 1, daten.saetze.size()));
+        return kunde;
+    });
 }
 
 void ex_drucke_serienbrief_oder_importiere_db(t_brief_import art) {

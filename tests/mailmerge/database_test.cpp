@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -121,6 +123,82 @@ TEST_F(CustomerDatabase, DamageIsNoticedAndMendedOnRequest) {
     }
 }
 
+// What a program stopped between its writes, or a damaged byte, can leave; each with the code of the question.
+TEST_F(CustomerDatabase, EveryDifferenceBetweenTheDataAndItsIndexesIsNoticed) {
+    trage_ein({"Abel", "Berg", "Kurz"});
+    const std::string namen[] = {"KUNDEN.DAT", "KND_NR.IDX", "KND_GR.IDX", "KND_FA.IDX", "KND_PLZ.IDX"};
+    std::map<std::string, std::string> heil;
+    for (const std::string& name : namen)
+        heil[name] = dateiinhalt(ordner / name);
+    const std::string daten = heil["KUNDEN.DAT"];
+    const std::string neuer_ort = satz(460, {{151, "Ulm"}}).substr(151, 31);
+
+    const struct {
+        const char* fall;
+        const char* datei;
+        std::string inhalt;
+        int code;
+    } faelle[] = {
+        {"a place changed in the data only", "KUNDEN.DAT", std::string(daten).replace(460 + 151, 31, neuer_ort), 7},
+        {"a live record without entries", "KUNDEN.DAT", daten + daten.substr(920), 17},
+        {"a listed record marked free", "KUNDEN.DAT", mit_byte(daten, 459, 0), 17},
+        {"a name longer than its field", "KUNDEN.DAT", mit_byte(daten, 58, '\xff'), 4},
+        {"an in-use byte that is neither", "KUNDEN.DAT", mit_byte(daten, 459, 2), 4},
+        {"a record listed twice", "KND_NR.IDX", mit_byte(heil["KND_NR.IDX"], 19, 0), 5},
+        {"a key longer than its field", "KND_GR.IDX", mit_byte(heil["KND_GR.IDX"], 2, 9), 17},
+        {"an entry of another record's key", "KND_FA.IDX", mit_byte(heil["KND_FA.IDX"], 95 + 33 + 1, 'X'), 10},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        for (const std::string& name : namen)
+            testdatei(name, name == fall.datei ? fall.inhalt : heil[name]);
+        EXPECT_TRUE(Konvertiere_datenbasis(ordner));
+        EXPECT_FALSE(Serv_init_k_db(ordner));
+        EXPECT_THAT(testboxen().hole(),
+                    ElementsAre("Fehler in einer Indexdatei 1062:" + str1(fall.code) + "\nSoll neu indiziert werden?"));
+        testboxen().antworten = {t_fehlerantwort::ja};
+        EXPECT_TRUE(Serv_init_k_db(ordner) && Serv_init_k_db(ordner));
+        EXPECT_EQ(testboxen().hole().size(), 1U);
+    }
+}
+
+TEST_F(CustomerDatabase, AnImportStoppedAtAnyCustomerKeepsThoseBeforeIt) {
+    const char* const dateien[] = {"KUNDEN.DAT", "KND_NR.IDX", "KND_GR.IDX", "KND_FA.IDX", "KND_PLZ.IDX"};
+    trage_ein({"Alt"});
+    std::map<std::string, std::string> vorher;
+    for (const char* name : dateien)
+        vorher[name] = dateiinhalt(ordner / name);
+    for (const std::size_t halt : {0U, 1U, 3U}) {
+        SCOPED_TRACE(halt);
+        for (const char* name : dateien)
+            testdatei(name, vorher[name]);
+        const Pfad abbruch = ordner / ("halt" + str1(halt));
+        erzeuge_pfad(abbruch);
+        Kundendatenbank datenbank(ordner);
+        datenbank.trage_kunden_ein(4, [&](std::size_t i) {
+            if (i == halt) {  // what a kill leaves at this moment
+                for (const char* name : dateien)
+                    EXPECT_TRUE(datei_kopieren(ordner / name, abbruch / name));
+            }
+            t_kundenstamm kunde = datenbank.serv_liefere_neuen_kundendatensatz();
+            kunde.name = "Neu" + str1(i);
+            return kunde;
+        });
+        testboxen().antworten = {t_fehlerantwort::ja};
+        EXPECT_TRUE(Serv_init_k_db(abbruch));
+        EXPECT_EQ(testboxen().hole().size(), halt == 0 ? 0U : 1U);
+        Kundendatenbank gerettet(abbruch);
+        std::vector<std::string> gefunden;
+        for (auto kunde = gerettet.serv_suche_ersten_datensatz_in_k_db(); kunde;
+             kunde = gerettet.serv_suche_naechsten_datensatz_in_k_db())
+            gefunden.push_back(kunde->daten.name.str());
+        std::vector<std::string> erwartet = {"Alt"};
+        for (std::size_t i = 0; i < halt; ++i)
+            erwartet.push_back("Neu" + str1(i));
+        EXPECT_EQ(gefunden, erwartet);
+    }
+}
+
 TEST_F(CustomerDatabase, BadBytesInsideTheFilesAreHarmless) {
     trage_ein({"A"});
     testdatei("KUNDEN.DAT", mit_byte(dateiinhalt(ordner / "KUNDEN.DAT"), 120, 200));
@@ -141,6 +219,20 @@ TEST_F(CustomerDatabase, ConvertsTheOldLayoutOf460Bytes) {
     EXPECT_THAT(kunden(), ElementsAre(t_kundenstamm{"5", "G", "", "Alt", "", "Weg 1", "", "0711", "", "", "", "", "s2",
                                                     "", true}));
     EXPECT_FALSE(datei_existiert(ordner / "KND_TEL.IDX"));
+}
+
+// Only a file that fits an old layout throughout is converted; anything else is a damaged database of this version.
+TEST_F(CustomerDatabase, DamageIsNotTakenForAnOldLayout) {
+    trage_ein({"Abel", "Berg"});
+    const std::string daten = dateiinhalt(ordner / "KUNDEN.DAT");
+    const std::string alt = mit_byte(satz(460, {{0, "5"}, {48, "Alt"}}), 459, 1);
+    for (const std::string& kaputt : {mit_byte(daten, 0, 5), mit_byte(alt + alt, 460 + 48, 31)}) {
+        testdatei("KUNDEN.DAT", kaputt);
+        EXPECT_TRUE(Konvertiere_datenbasis(ordner));
+        EXPECT_FALSE(Serv_init_k_db(ordner));
+        EXPECT_THAT(testboxen().hole(), ElementsAre("Fehler in einer Indexdatei 1062:4\nSoll neu indiziert werden?"));
+        EXPECT_EQ(dateiinhalt(ordner / "KUNDEN.DAT"), kaputt);
+    }
 }
 
 TEST_F(CustomerDatabase, TellsTheOldLayoutsApartWhenBothSizesFit) {

@@ -4,6 +4,7 @@
 #include "base/messages/mailmerge.h"
 
 #include <charconv>
+#include <numeric>
 
 namespace {
 
@@ -30,6 +31,11 @@ void kundensatz(auto& io, t_kundenstamm& kunde) {
         textfeld(io, *text);
     io.u8(kunde.belegt);
 }
+
+// The capacities of the texts that kundensatz() passes, in its order.
+constexpr std::size_t c_textkapazitaeten[] = {16, 8, 30, 30, 30, 30, 30, 30, 30, 10, 50, 50, 50, 50};
+static_assert(std::accumulate(std::begin(c_textkapazitaeten), std::end(c_textkapazitaeten),
+                              2 + std::size(c_textkapazitaeten)) == c_kundensatzgroesse);
 
 template <auto element>
 constexpr t_kundenfeld feld(t_meldung name) {
@@ -68,6 +74,18 @@ void felder(ByteLeser& io, t_kundenstamm& kunde) {
 
 void felder(ByteSchreiber& io, t_kundenstamm& kunde) {
     kundensatz(io, kunde);
+}
+
+bool ist_wohlgeformt(Bytesicht satz) {
+    if (satz.size() != c_kundensatzgroesse || satz.front() != c_kundenformat || satz.back() > 1)
+        return false;
+    std::size_t offset = 1;
+    for (const std::size_t kapazitaet : c_textkapazitaeten) {
+        if (satz[offset] > kapazitaet)
+            return false;
+        offset += 1 + kapazitaet;
+    }
+    return true;
 }
 
 std::span<const t_kundenfeld> kundenfelder() {

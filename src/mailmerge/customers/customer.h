@@ -36,6 +36,10 @@ std::string_view lies_gekappten_text(ByteLeser& leser, std::size_t kapazitaet);
 void felder(ByteLeser& io, t_kundenstamm& kunde);
 void felder(ByteSchreiber& io, t_kundenstamm& kunde);
 
+// Whether one record's bytes are such as this program writes: the format mark, each text within its field, and an
+// in-use byte of 0 or 1.
+bool ist_wohlgeformt(Bytesicht satz);
+
 // A text field under the name it has in data files.
 struct t_kundenfeld {
     t_meldung name;

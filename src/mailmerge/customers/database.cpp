@@ -67,16 +67,25 @@ bool Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
 }
 
 std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(
-    std::span<const t_kundenstamm> kunden) const {
-    const std::vector<Satznummer> freie = freie_saetze(kunden.size());
-    if (freie.size() < kunden.size()) {
+    std::size_t anzahl, const std::function<t_kundenstamm(std::size_t)>& kunde) {
+    const std::vector<Satznummer> freie = freie_saetze(anzahl);
+    if (freie.size() < anzahl) {
         gib_fehler_aus(Meldung::speichermedium_voll);
         return std::nullopt;
     }
+    file daten;
+    if (!daten.reset_rewrite(m_datei, c_kundensatzgroesse))
+        return std::nullopt;
     std::vector<t_kunde> neue;
-    for (std::size_t i = 0; i < kunden.size(); ++i)
-        neue.emplace_back(freie[i], kunden[i]).daten.belegt = true;
-    if (!schreibe_saetze(neue))
+    neue.reserve(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        t_kunde& neuer = neue.emplace_back(freie[i], kunde(i));
+        neuer.daten.belegt = true;
+        daten.seek(neuer.satz);
+        if (!daten.blockwrite(kodiere(neuer.daten)))
+            return std::nullopt;  // the check at opening finds those written so far
+    }
+    if (!daten.flush())
         return std::nullopt;
     return neue;
 }
@@ -107,7 +116,7 @@ void Kundendatenbank::trage_aus(Kundenindex& index, Satznummer satz) {
 }
 
 std::optional<Satznummer> Kundendatenbank::serv_trage_neuen_kunden_in_k_db_ein(const t_kundenstamm& kunde) {
-    const auto neue = schreibe_in_freie_saetze({&kunde, 1});
+    const auto neue = schreibe_in_freie_saetze(1, [&](std::size_t) { return kunde; });
     if (!neue)
         return std::nullopt;
     for (Kundenindex& index : m_indizes) {
@@ -119,7 +128,11 @@ std::optional<Satznummer> Kundendatenbank::serv_trage_neuen_kunden_in_k_db_ein(c
 }
 
 bool Kundendatenbank::trage_kunden_ein(std::span<const t_kundenstamm> kunden) {
-    const auto neue = schreibe_in_freie_saetze(kunden);
+    return trage_kunden_ein(kunden.size(), [&](std::size_t i) { return kunden[i]; });
+}
+
+bool Kundendatenbank::trage_kunden_ein(std::size_t anzahl, const std::function<t_kundenstamm(std::size_t)>& kunde) {
+    const auto neue = schreibe_in_freie_saetze(anzahl, kunde);
     if (!neue)
         return false;
     for (Kundenindex& index : m_indizes) {

@@ -4,6 +4,8 @@
 
 #include "mailmerge/customers/index.h"
 
+#include <functional>
+
 // The configured folder of the database.
 Pfad kundenordner();
 Pfad kundendatei(const Pfad& ordner);
@@ -22,6 +24,10 @@ public:
     // If there is no room, these say so and enter nothing. Where a file may not be written, that has been told and
     // the change stops there: nothing, or false.
     std::optional<Satznummer> serv_trage_neuen_kunden_in_k_db_ein(const t_kundenstamm& kunde);
+    // Customer `i` is made and written to KUNDEN.DAT before customer i + 1 is made, and the indexes follow once all are
+    // written. So wherever the program is stopped, no more than the customer in hand is lost, and the check at opening
+    // finds those that no index lists yet.
+    bool trage_kunden_ein(std::size_t anzahl, const std::function<t_kundenstamm(std::size_t i)>& kunde);
     bool trage_kunden_ein(std::span<const t_kundenstamm> kunden);
     bool serv_aendere_kundeneintrag_in_k_db(const t_kunde& kunde);
     bool serv_loesche_kunden_aus_k_db(Satznummer satz);
@@ -45,7 +51,8 @@ private:
     };
 
     const Kundenindex& index(t_suchvektor_kunde kriterium) const { return m_indizes[static_cast<int>(kriterium) - 1]; }
-    std::optional<std::vector<t_kunde>> schreibe_in_freie_saetze(std::span<const t_kundenstamm> kunden) const;
+    std::optional<std::vector<t_kunde>> schreibe_in_freie_saetze(
+        std::size_t anzahl, const std::function<t_kundenstamm(std::size_t)>& kunde);
     std::vector<Satznummer> freie_saetze(std::size_t anzahl) const;
     bool schreibe_saetze(std::span<const t_kunde> kunden) const;
     bool speichere(const Kundenindex& index) const;

@@ -33,6 +33,22 @@ std::vector<std::string> schluesselfelder(t_suchvektor_kunde kriterium, const t_
     return {kunde.ort.str()};
 }
 
+// Keys are stored without them.
+bool ist_ausgelassen(char zeichen) {
+    return zeichen == '*' || zeichen == '?' || zeichen == '\0';
+}
+
+bool ist_gespeicherter_schluessel(std::string_view gespeichert, std::string_view feld) {
+    for (const char zeichen : feld) {
+        if (ist_ausgelassen(zeichen))
+            continue;
+        if (gespeichert.empty() || gespeichert.front() != zeichen)
+            return false;
+        gespeichert.remove_prefix(1);
+    }
+    return gespeichert.empty();
+}
+
 }  // namespace
 
 std::string_view Kundenindex::dateiname() const {
@@ -50,7 +66,7 @@ std::size_t Kundenindex::eintragsgroesse() const {
 
 Kundenindex::Eintrag Kundenindex::neuer_eintrag(Satznummer satz, std::vector<std::string> schluessel) const {
     for (std::string& teil : schluessel)
-        std::erase_if(teil, [](char zeichen) { return zeichen == '*' || zeichen == '?' || zeichen == '\0'; });
+        std::erase_if(teil, ist_ausgelassen);
     // The name index stores first name, name and addition, but is ordered by the name first.
     std::string sortiertext = praepariere_string_fuer_wildcard_suche(
         m_kriterium == t_suchvektor_kunde::name ? schluessel[1] + schluessel[0] + schluessel[2] : schluessel[0]);
@@ -121,6 +137,27 @@ std::optional<std::size_t> Kundenindex::entferne(Satznummer satz) {
 bool Kundenindex::ist_aktuell(const t_kunde& kunde) const {
     const std::optional<std::size_t> position = find_pos_of_index(kunde.satz);
     return position && m_eintraege[*position].schluessel == eintrag_fuer(kunde).schluessel;
+}
+
+bool Kundenindex::stimmt_mit(Bytesicht datei, std::span<const std::optional<t_kundenstamm>> saetze,
+                             std::size_t lebende) const {
+    if (datei.size() != lebende * eintragsgroesse())
+        return false;
+    const std::size_t kapazitaet = schluesselkapazitaet();
+    std::vector<bool> gesehen(saetze.size());
+    for (ByteLeser leser(datei); !leser.am_ende();) {
+        const auto satz = leser.lies<Satznummer>();
+        if (satz >= saetze.size() || !saetze[satz] || gesehen[satz])
+            return false;
+        gesehen[satz] = true;
+        for (const std::string& teil : schluesselfelder(m_kriterium, *saetze[satz])) {
+            const std::size_t laenge = leser.lies<u8>();
+            const std::string_view text = leser.nimm_text(kapazitaet);
+            if (laenge > kapazitaet || !ist_gespeicherter_schluessel(text.substr(0, laenge), teil))
+                return false;
+        }
+    }
+    return true;
 }
 
 std::array<Kundenindex, 4> neue_kundenindizes() {

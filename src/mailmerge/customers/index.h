@@ -3,6 +3,7 @@
 
 #include "mailmerge/customers/customer.h"
 
+#include <optional>
 #include <vector>
 
 // The search criteria; each has an index of its own.
@@ -46,6 +47,10 @@ public:
     std::optional<std::size_t> entferne(Satznummer satz);
     // Whether the customer's entry has exactly the bytes of its present key.
     bool ist_aktuell(const t_kunde& kunde) const;
+
+    // Whether an index file of this kind lists every live customer exactly once, under the key that it has now, and
+    // nothing else. `saetze` has a place for each record of KUNDEN.DAT, empty where it is free.
+    bool stimmt_mit(Bytesicht datei, std::span<const std::optional<t_kundenstamm>> saetze, std::size_t lebende) const;
 
 private:
     Eintrag neuer_eintrag(Satznummer satz, std::vector<std::string> schluessel) const;

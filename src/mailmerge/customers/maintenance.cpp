@@ -29,32 +29,47 @@ std::optional<Bytes> lies_vorhandene_datei(const Pfad& datei) {
     return lies_datei(datei);
 }
 
-// The code of the last check that fails, or 0; nothing if a file cannot be used at all.
-std::optional<int> pruefe_dateien(const Pfad& ordner) {
-    const Pfad datei = kundendatei(ordner);
-    const std::optional<i64> groesse =
-        datei_existiert(datei) || schreibe_datei(datei, {}) ? dateigroesse(datei) : std::nullopt;
-    if (!groesse)
+// The records of KUNDEN.DAT, empty where the slot is free; none if a record is damaged or the file's size is no
+// multiple of a record.
+std::optional<std::vector<std::optional<t_kundenstamm>>> lies_saetze(Bytesicht daten) {
+    if (daten.size() % c_kundensatzgroesse != 0)
         return std::nullopt;
-    const std::size_t datenbytes = *groesse;
-    const std::size_t saetze = datenbytes / c_kundensatzgroesse;
+    std::vector<std::optional<t_kundenstamm>> saetze;
+    saetze.reserve(daten.size() / c_kundensatzgroesse);
+    for (ByteLeser leser(daten); !leser.am_ende();) {
+        const Bytesicht satz = leser.nimm(c_kundensatzgroesse);
+        if (!ist_wohlgeformt(satz))
+            return std::nullopt;
+        std::optional<t_kundenstamm>& kunde = saetze.emplace_back();
+        if (satz.back() != 0)
+            kunde = dekodiere<t_kundenstamm>(satz);
+    }
+    return saetze;
+}
+
+// The code of the last check that fails, or 0; nothing if a file cannot be used at all. The indexes are compared with
+// the data file only when it is whole, since a rebuild is needed anyway where it is not; so whatever moment a program
+// was stopped at, a difference between the files is found.
+std::optional<int> pruefe_dateien(const Pfad& ordner) {
+    const std::optional<Bytes> daten = lies_vorhandene_datei(kundendatei(ordner));
+    if (!daten)
+        return std::nullopt;
+    const auto saetze = lies_saetze(*daten);
+    const std::size_t lebende = saetze ? std::ranges::count_if(*saetze, &std::optional<t_kundenstamm>::has_value) : 0;
     int fehlercode = 0;
     std::size_t kunden = 0;
     for (const t_indexpruefung& pruefung : c_indexpruefungen) {
-        Kundenindex index(pruefung.kriterium);
+        const Kundenindex index(pruefung.kriterium);
         const std::optional<Bytes> gelesen = lies_vorhandene_datei(datei_im_ordner(ordner, index.dateiname()));
         if (!gelesen)
             return std::nullopt;
         const Bytes& bytes = *gelesen;
-        index.lies(bytes);
         if (pruefung.kriterium == t_suchvektor_kunde::nummer) {
-            kunden = index.eintraege().size();
-            if (datenbytes % c_kundensatzgroesse != 0 || kunden > saetze)
+            kunden = bytes.size() / index.eintragsgroesse();
+            if (!saetze || kunden > saetze->size())
                 fehlercode = c_fehler_datendatei;
         }
-        const auto zeigt_ins_leere = [saetze](const Kundenindex::Eintrag& eintrag) { return eintrag.satz >= saetze; };
-        if (bytes.size() != kunden * index.eintragsgroesse() ||
-            (fehlercode == 0 && std::ranges::any_of(index.eintraege(), zeigt_ins_leere)))
+        if (bytes.size() != kunden * index.eintragsgroesse() || (saetze && !index.stimmt_mit(bytes, *saetze, lebende)))
             fehlercode = pruefung.fehlercode;
     }
     return fehlercode;
@@ -103,6 +118,11 @@ bool Serv_init_k_db(const Pfad& ordner) {
 bool Konvertiere_datenbasis(const Pfad& ordner) {
     const Pfad datei = kundendatei(ordner);
     if (!datei_existiert(datei))
+        return true;
+    const std::optional<Bytes> anfang = lies_datei(datei, 1);
+    if (!anfang)
+        return false;
+    if (*anfang == Bytes{c_kundenformat})
         return true;
     const std::optional<Bytes> daten = lies_datei(datei);
     if (!daten)

@@ -20,6 +20,7 @@ struct t_altes_layout {
     std::size_t satzgroesse;
     std::size_t belegt_offset;
     std::vector<t_altes_feld> felder;
+    std::vector<t_alter_text> unbenutzte_texte;
 };
 
 const t_altes_layout c_layout_460{460,
@@ -56,28 +57,36 @@ const t_altes_layout c_layout_510{510,
                                       {Meldung::kundenfeld_anrede2, {{333, 50}}},
                                       {Meldung::kundenfeld_sonstiges1, {{390, 30}}},
                                       {Meldung::kundenfeld_sonstiges2, {{421, 30}}},
-                                  }};
+                                  },
+                                  {{316, 5}, {384, 5}, {452, 30}, {483, 5}, {491, 5}, {498, 5}}};
 
-// How badly the file fits: the length bytes that are too large, and the customers without a number.
-std::size_t unstimmigkeiten(Bytesicht datei, const t_altes_layout& layout) {
-    std::size_t anzahl = 0;
+// Whether every record of the file has each of its texts within its field.
+bool passt(Bytesicht datei, const t_altes_layout& layout) {
+    if (datei.size() % layout.satzgroesse != 0)
+        return false;
+    const auto passt_in_satz = [&](std::size_t beginn, const t_alter_text& text) {
+        return datei[beginn + text.offset] <= text.kapazitaet;
+    };
     for (std::size_t beginn = 0; beginn < datei.size(); beginn += layout.satzgroesse) {
         for (const t_altes_feld& feld : layout.felder)
             for (const t_alter_text& teil : feld.teile)
-                anzahl += datei[beginn + teil.offset] > teil.kapazitaet;
-        anzahl += datei[beginn] == 0;
+                if (!passt_in_satz(beginn, teil))
+                    return false;
+        for (const t_alter_text& text : layout.unbenutzte_texte)
+            if (!passt_in_satz(beginn, text))
+                return false;
     }
-    return anzahl;
+    return true;
 }
 
+// Where both sizes fit, the older layout is tried first. A file that fits neither is damaged, not old.
 const t_altes_layout* erkenne_layout(Bytesicht datei) {
     if (datei.empty() || datei.front() == c_kundenformat)
         return nullptr;
-    const bool passt_460 = datei.size() % c_layout_460.satzgroesse == 0;
-    const bool passt_510 = datei.size() % c_layout_510.satzgroesse == 0;
-    if (passt_510 && (!passt_460 || unstimmigkeiten(datei, c_layout_510) < unstimmigkeiten(datei, c_layout_460)))
-        return &c_layout_510;
-    return passt_460 ? &c_layout_460 : nullptr;
+    for (const t_altes_layout* layout : {&c_layout_460, &c_layout_510})
+        if (passt(datei, *layout))
+            return layout;
+    return nullptr;
 }
 
 void uebertrage(Bytesicht satz, const t_altes_feld& feld, t_kundenstamm& kunde) {
