@@ -24,10 +24,22 @@ extern "C" int LLVMFuzzerTestOneInput(const u8* daten, std::size_t laenge) {
     if (const std::optional<t_alte_kundendatei> alte = lies_alte_kundendatei(bytes))
         for (const t_kundenstamm& kunde : alte->kunden)
             kunden.push_back({0, kunde});
-    for (ByteLeser leser(bytes); leser.rest() >= c_kundensatzgroesse;)
-        kunden.push_back({1, leser.lies<t_kundenstamm>()});
+    std::vector<std::optional<t_kundenstamm>> saetze;
+    std::size_t lebende = 0;
+    for (ByteLeser leser(bytes); leser.rest() >= c_kundensatzgroesse;) {
+        const Bytesicht satz = leser.nimm(c_kundensatzgroesse);
+        kunden.push_back({1, dekodiere<t_kundenstamm>(satz)});
+        std::optional<t_kundenstamm>& lebender = saetze.emplace_back();
+        if (ist_wohlgeformt(satz) && satz.back() != 0) {
+            lebender = kunden.back().daten;
+            ++lebende;
+        }
+    }
 
     for (Kundenindex& index : neue_kundenindizes()) {
+        // The same bytes as records and as entries agree only by chance; what matters is that nothing is read amiss.
+        index.stimmt_mit(bytes, saetze, lebende);
+        index.stimmt_mit(bytes, saetze, bytes.size() / index.eintragsgroesse());
         index.lies(bytes);
         for (const t_kunde& kunde : kunden) {
             hauptnummer(kunde.daten.nummer);

@@ -2,6 +2,7 @@
 import subprocess
 import unittest
 
+import customer_files
 from desktop import Journey, wait_until
 
 # Written by an independent library; the second record is deleted.
@@ -81,6 +82,34 @@ class Mailmerge(Journey):
         self.open("Return", "MORVEK")
         self.assertNotEqual(desktop.run("xdotool", "getactivewindow").strip(), first)
         self.assertNotRegex(desktop.active_title(), "Adressenverwaltung")
+
+    def test_files_out_of_step_are_noticed_and_mended(self):
+        desktop = self.desktop
+        folder = desktop.home / ".local/share/morvek/DB"
+        desktop.start_morvek()
+        self.open("alt+x a", "Morvek")
+        self.open("Return", "Adressenverwaltung")
+        desktop.key("alt+f")
+        desktop.settle()
+        desktop.key("alt+n")
+        desktop.type("Meier")
+        desktop.key("alt+o")
+        desktop.type("89073 Ulm")
+        self.open("Escape", "MORVEK")
+        self.assertEqual(customer_files.problems(folder), [])
+
+        # The new place in the record, the old one in its index: what a program stopped between the two leaves.
+        data = bytearray((folder / "KUNDEN.DAT").read_bytes())
+        place = b"10115 Berlin"
+        data[151:151 + 1 + len(place)] = bytes([len(place)]) + place
+        (folder / "KUNDEN.DAT").write_bytes(data)
+        self.assertEqual(customer_files.problems(folder), ["KND_PLZ.IDX lists record 0 under [b'89073 Ulm'], "
+                                                           "not its own key"])
+        self.open("alt+x a", "^Morvek$")
+        self.open("Return", "Adressenverwaltung")  # "Ja"
+        self.open("Escape", "MORVEK")
+        self.assertEqual(customer_files.problems(folder), [])
+        self.assertIn(place, (folder / "KND_PLZ.IDX").read_bytes())
 
 
 if __name__ == "__main__":
