@@ -19,18 +19,24 @@ const t_indexart& indexart(t_suchvektor_kunde kriterium) {
     return c_indexarten[static_cast<int>(kriterium) - 1];
 }
 
-std::vector<std::string> schluesselfelder(t_suchvektor_kunde kriterium, const t_kundenstamm& kunde) {
+// The parts of a customer's key, as its record has them; the unused ones empty.
+std::array<std::string_view, 3> schluesselteile(t_suchvektor_kunde kriterium, const t_kundenstamm& kunde) {
     switch (kriterium) {
     case t_suchvektor_kunde::nummer:
-        return {kunde.nummer.str()};
+        return {kunde.nummer.view()};
     case t_suchvektor_kunde::gruppe:
-        return {kunde.gruppe.str()};
+        return {kunde.gruppe.view()};
     case t_suchvektor_kunde::name:
-        return {kunde.vorname.str(), kunde.name.str(), kunde.zusatz.str()};
+        return {kunde.vorname.view(), kunde.name.view(), kunde.zusatz.view()};
     case t_suchvektor_kunde::ort:
         break;
     }
-    return {kunde.ort.str()};
+    return {kunde.ort.view()};
+}
+
+std::vector<std::string> schluesselfelder(t_suchvektor_kunde kriterium, const t_kundenstamm& kunde) {
+    const std::array<std::string_view, 3> teile = schluesselteile(kriterium, kunde);
+    return {teile.begin(), teile.begin() + indexart(kriterium).teile};
 }
 
 // Keys are stored without them.
@@ -150,7 +156,8 @@ bool Kundenindex::stimmt_mit(Bytesicht datei, std::span<const std::optional<t_ku
         if (satz >= saetze.size() || !saetze[satz] || gesehen[satz])
             return false;
         gesehen[satz] = true;
-        for (const std::string& teil : schluesselfelder(m_kriterium, *saetze[satz])) {
+        const std::array<std::string_view, 3> teile = schluesselteile(m_kriterium, *saetze[satz]);
+        for (const std::string_view teil : std::span(teile).first(indexart(m_kriterium).teile)) {
             const std::size_t laenge = leser.lies<u8>();
             const std::string_view text = leser.nimm_text(kapazitaet);
             if (laenge > kapazitaet || !ist_gespeicherter_schluessel(text.substr(0, laenge), teil))
