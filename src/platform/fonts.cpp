@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/code_page.h"
+#include "platform/file_system.h"
 #include "platform/qt_text.h"
 
 namespace {
@@ -125,7 +126,8 @@ std::vector<std::string> installierte_schriftfamilien() {
 }
 
 bool lade_schriftdatei(const Pfad& datei) {
-    return QFontDatabase::addApplicationFont(zu_qt(datei)) >= 0;
+    // Reading a pipe of that name would hold the program until somebody writes to it.
+    return ist_normale_datei(datei) && QFontDatabase::addApplicationFont(zu_qt(datei)) >= 0;
 }
 
 struct Schrift::Daten {

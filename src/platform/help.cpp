@@ -25,9 +25,11 @@ namespace {
 using Themen = std::map<int, QString>;  // Markdown by context number
 
 Themen lies_themen() {
-    QFile datei(zu_qt(datei_im_ordner(pfad_morvek(), "MORVEK.HLP")));
+    const Pfad hilfe = datei_im_ordner(pfad_morvek(), "MORVEK.HLP");
+    QFile datei(zu_qt(hilfe));
     Themen themen;
-    if (datei.open(QIODevice::ReadOnly))
+    // A pipe of that name would hold the program until somebody writes to it.
+    if (ist_normale_datei(hilfe) && datei.open(QIODevice::ReadOnly))
         for (const QString& thema : QString::fromUtf8(datei.readAll()).split(u'\f', Qt::SkipEmptyParts))
             themen[thema.section(u'\n', 0, 0).toInt()] = thema.section(u'\n', 1);
     return themen;

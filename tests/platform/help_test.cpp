@@ -1,6 +1,8 @@
 #include "platform/help.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -10,9 +12,12 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "platform/fonts.h"
+#include "platform/places.h"
 #include "platform/qt_text.h"
 #include "support/environment.h"
 
@@ -121,3 +126,16 @@ TEST(Help, RegisterLeadsToHowAHeaderIsWritten) {
 }
 
 }  // namespace
+
+// A pipe or a folder in place of the help file or a formula font is no such file, and nothing waits for it.
+TEST(Help, APipeOrFolderInPlaceOfTheProgramsFilesIsPassedOver) {
+    alarm(20);
+    ersetze_pfad_morvek(testordner());
+    ASSERT_EQ(mkfifo("MORVEK.HLP", 0600), 0);
+    ASSERT_EQ(mkfifo("MATHE.TTF", 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory("MATHE1.TTF"));
+    EXPECT_FALSE(hat_hilfethema(c_hilfe_inhalt));
+    EXPECT_FALSE(lade_schriftdatei(testordner() / "MATHE.TTF"));
+    EXPECT_FALSE(lade_schriftdatei(testordner() / "MATHE1.TTF"));
+    alarm(0);
+}
