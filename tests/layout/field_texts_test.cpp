@@ -1,6 +1,7 @@
 #include "base/guards.h"
 
 #include <gtest/gtest.h>
+#include "document/references.h"
 #include "edit/dispatcher.h"
 #include "laid_out.h"
 #include "layout/fields.h"
@@ -77,6 +78,20 @@ TEST(FieldTexts, ReferencesAndPageFieldsFindTheirPages) {
     EXPECT_EQ(zeilen().back(), "10\r");
     stelle_cursor(1);
     EXPECT_EQ(zeilen().front(), "Ziel 9 7\r");
+}
+
+// The first page's opening break stands in front of a target in the document's first paragraph, and counts as no
+// page of its own.
+TEST(FieldTexts, AReferenceShowsThePageOfItsTarget) {
+    const Schreibfenster fenster("{V1}Ziel{v}\n" + nummerierte_absaetze(61) + "{V1}Dort{v}\n{$s:1} {$s:2}\n");
+    for (const int ziel : {1, 63}) {
+        stelle_cursor(ziel);
+        trage_verweis_ein();
+    }
+    ex(t_kommando::paginieren);
+    ASSERT_EQ(g.seitentabelle.size(), 2U);
+    stelle_cursor(64);
+    EXPECT_EQ(zeilen().front(), "1 2\r");
 }
 
 // Until the pages are counted anew, a page field shows the page that its paragraph was counted on, however the text

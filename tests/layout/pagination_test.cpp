@@ -241,12 +241,14 @@ TEST(Pagination, APageThatBeginsWithAGraphicIsFilledAsFarAsItsTextAllows) {
         ASSERT_EQ(gedruckt.size(), seiten.size());
         EXPECT_TRUE(gedruckt[fall.seiten.size() - 1].starts_with(fall.seiten.back()));
 
-        // A run after an edit further down gives the same pages.
-        klicke(g.absatzanzahl - 3);
-        ex_text("x");
-        EXPECT_EQ(seitenanfaenge(), seiten);
-        Set_all_changed_paginierung_ungueltig();
-        EXPECT_EQ(seitenanfaenge(), seiten);
+        // A run after an edit above or below the graphic gives the same pages.
+        for (const int absatz : {5, g.absatzanzahl - 3}) {
+            klicke(absatz);
+            ex_text("x");
+            EXPECT_EQ(seitenanfaenge(), seiten);
+            Set_all_changed_paginierung_ungueltig();
+            EXPECT_EQ(seitenanfaenge(), seiten);
+        }
     }
 }
 
