@@ -3,6 +3,7 @@
 #include "document/effective_layout.h"
 #include "document/open_documents.h"
 #include "edit/command_sets.h"
+#include "edit/commands/layout_commands.h"
 #include "edit/dispatcher.h"
 #include "layout/indent_limits.h"
 #include "layout/pagination.h"
@@ -69,7 +70,14 @@ t_kommando wiederholungskommando() {
 bool wiederholung_passt(t_kommando kommando) {
     // From the dialog, the ruler or a macro alike: each kept the indents within the limits where they were set, and
     // they must fit where they now go.
-    const t_absatz_layout& layout = g_ex.absatzlayout;
-    return kommando != t_kommando::absatzlayout_anwenden || !layout.gueltig.any(c_einzuege) ||
-           einzuege_passen(layout, einzuege_der_ziele(t_layout_anwendung::komponenten), aktueller_satzspiegel());
+    switch (kommando) {
+    case t_kommando::absatzlayout_anwenden:
+        return einzuege_passen_hier(g_ex.absatzlayout);
+    case t_kommando::lokales_layout_anwenden: {
+        const std::optional<t_absatz_layout> kopie = kopiertes_lokales_layout();
+        return !kopie || einzuege_passen_hier(*kopie);
+    }
+    default:
+        return true;
+    }
 }

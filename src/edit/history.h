@@ -38,6 +38,7 @@ bool wiederholung_moeglich();
 // The command that repeats the last one: a dialog's result is applied again without the dialog.
 t_kommando wiederholungskommando();
 
-// Whether the repeating `kommando` fits where it now goes: a paragraph layout must have the indents that it sets
-// within the limits that the layout dialog and the ruler keep to for the paragraphs they now go to.
+// Whether the repeating `kommando` fits where it now goes: a paragraph layout, also a copied local one, must have the
+// indents that it sets within the limits that the layout dialog and the ruler keep to for the paragraphs they now go
+// to.
 bool wiederholung_passt(t_kommando kommando);

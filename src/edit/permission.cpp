@@ -84,6 +84,9 @@ bool hat_seinen_gegenstand(t_kommando kommando) {
                !verweigerungsgrund(wiederholungskommando());
     case rueckgaengig:
         return undo_moeglich();
+    case lokales_layout_anwenden:
+        // Where its indents fit, as for its repeat.
+        return wiederholung_passt(lokales_layout_anwenden);
     default:
         return true;
     }

@@ -138,3 +138,8 @@ bool einzuege_passen(const t_absatz_layout& layout, const std::vector<t_einzuege
     }
     return true;
 }
+
+bool einzuege_passen_hier(const t_absatz_layout& layout) {
+    return !layout.gueltig.any(c_einzuege) ||
+           einzuege_passen(layout, einzuege_der_ziele(t_layout_anwendung::komponenten), aktueller_satzspiegel());
+}

@@ -43,3 +43,6 @@ extern const t_einzugsart c_erstzeileneinzug;
 // it, with that paragraph's other indents; where there are none, for a paragraph without indents.
 bool einzuege_passen(const t_absatz_layout& layout, const std::vector<t_einzuege>& absaetze,
                      const t_satzspiegel& spiegel);
+
+// The same for the paragraphs that applying `layout` as its components now gives new indents, in the current area.
+bool einzuege_passen_hier(const t_absatz_layout& layout);

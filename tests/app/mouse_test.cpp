@@ -113,26 +113,36 @@ TEST(Ruler, DraggingSetsIndentsAndTabStopsOnTheGrid) {
     EXPECT_TRUE(programm.zeigt_den_text());
 }
 
-// A left indent dropped at 12 cm in the first paragraph does not fit the second, whose lines end at 9 cm: repeating it
-// there is refused with a beep, and the menu says so beforehand. The third paragraph takes it.
-TEST(Ruler, ADropIsRepeatedOnlyWhereItFits) {
-    Programm programm;
+namespace {
+
+t_einzuege einzuege_von_absatz(int nummer) {
+    return einzuege_von(ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout));
+}
+
+// Three long paragraphs: in the second the right indent marker goes from 16 to 9 cm, in the first the left one from 0
+// to 12 cm, where the cursor stays.
+void lege_drei_absaetze_an(Programm& programm) {
     for (const char* wort : {"EINS ", "ZWEI ", "DREI "})
         programm.tippe(QString(wort).repeated(60) + "\n");
     TDokumentLineal& lineal = programm.rahmen().lineal();
     const auto unten = [&](i32 x) { return QPoint(lineal.pixel(x), lineal.height() - 4); };
-    const auto einzuege_von_absatz = [](int nummer) {
-        return einzuege_von(ermittle_komplettes_absatzlayout(*absatz(nummer)->absatzlayout));
-    };
-    const auto wiederholen_erlaubt = [&] { return programm.menuepunkt("Bearbeiten/Wiederholen")->isEnabled(); };
-
     programm.taste("Ctrl+Home Ctrl+Down");
     programm.ziehe(lineal, unten(16 * c_cm), unten(9 * c_cm));
     programm.taste("Ctrl+Home");
     programm.ziehe(lineal, unten(0), unten(12 * c_cm));
     ASSERT_EQ(einzuege_von_absatz(1), (t_einzuege{12 * c_cm, 12 * c_cm, 0}));
+    ASSERT_NEAR(einzuege_von_absatz(2).rechts, -7 * c_cm, 2);
+}
+
+}  // namespace
+
+// The left indent of the first paragraph does not fit the second, whose lines end at 9 cm: repeating its drop there is
+// refused with a beep, and the menu says so beforehand. The third paragraph takes it.
+TEST(Ruler, ADropIsRepeatedOnlyWhereItFits) {
+    Programm programm;
+    lege_drei_absaetze_an(programm);
     const t_einzuege zwei = einzuege_von_absatz(2);
-    ASSERT_NEAR(zwei.rechts, -7 * c_cm, 2);
+    const auto wiederholen_erlaubt = [&] { return programm.menuepunkt("Bearbeiten/Wiederholen")->isEnabled(); };
 
     programm.taste("Ctrl+Down");
     EXPECT_FALSE(wiederholen_erlaubt());
@@ -147,6 +157,28 @@ TEST(Ruler, ADropIsRepeatedOnlyWhereItFits) {
     EXPECT_EQ(testboxen().pieptoene, 1);
     EXPECT_THAT(testboxen().hole(), testing::ElementsAre());
     EXPECT_TRUE(programm.zeigt_den_text());
+}
+
+// The first paragraph's layout, copied, goes neither to the second by the menu nor by a repeat after it went to the
+// third.
+TEST(Ruler, ACopiedLayoutGoesOnlyWhereItFits) {
+    Programm programm;
+    lege_drei_absaetze_an(programm);
+    const t_einzuege zwei = einzuege_von_absatz(2);
+    const auto erlaubt = [&](const char* menuepunkt) { return programm.menuepunkt(menuepunkt)->isEnabled(); };
+
+    programm.menue("Layout/Absatzlayout/Kopieren");
+    programm.taste("Ctrl+Down Ctrl+Down");
+    programm.menue("Layout/Absatzlayout/Anwenden");
+    EXPECT_EQ(einzuege_von_absatz(3), (t_einzuege{12 * c_cm, 12 * c_cm, 0}));
+
+    programm.taste("Ctrl+Up");
+    EXPECT_FALSE(erlaubt("Layout/Absatzlayout/Anwenden"));
+    EXPECT_FALSE(erlaubt("Bearbeiten/Wiederholen"));
+    programm.taste("Ctrl+W");
+    EXPECT_EQ(testboxen().pieptoene, 1);
+    EXPECT_EQ(einzuege_von_absatz(2), zwei);
+    EXPECT_THAT(testboxen().hole(), testing::ElementsAre());
 }
 
 // Pressing anywhere on a stop's mark takes that stop; elsewhere on the layout area a press adds one.

@@ -11,6 +11,7 @@
 #include "edit/undo.h"
 #include "layout/apply_layout.h"
 #include "layout/graphic_frame.h"
+#include "layout/indent_limits.h"
 
 namespace {
 
@@ -113,15 +114,27 @@ bool ex_lokales_layout_kopieren() {
     return true;
 }
 
-t_ausgang ex_lokales_layout_anwenden() {
-    if (!l_layout_kopie) {
-        gib_fehler_aus(Meldung::keine_aenderung_kopiert);
-        return t_ausgang::abgebrochen;
-    }
+std::optional<t_absatz_layout> kopiertes_lokales_layout() {
+    if (!l_layout_kopie)
+        return std::nullopt;
     t_absatz_layout layout = l_layout_kopie->layout;
     t_absatz_layout* basis = liefere_basislayout_nach_namen(l_layout_kopie->basis);
     layout.basiert_auf = basis ? basis : normal_layout();
     loesche_graphikeintrag(layout);
     loesche_bereichseintrag(layout);
-    return wende_absatzlayout_an(layout, false);
+    return layout;
+}
+
+t_ausgang ex_lokales_layout_anwenden() {
+    const std::optional<t_absatz_layout> layout = kopiertes_lokales_layout();
+    if (!layout) {
+        gib_fehler_aus(Meldung::keine_aenderung_kopiert);
+        return t_ausgang::abgebrochen;
+    }
+    // Indents that fitted where they were copied may leave another paragraph no line.
+    if (!einzuege_passen_hier(*layout)) {
+        beep();
+        return t_ausgang::abgebrochen;
+    }
+    return wende_absatzlayout_an(*layout, false);
 }
