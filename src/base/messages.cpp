@@ -34,6 +34,14 @@ bool frage_ja_nein(t_meldung meldung, const Meldungsparameter& parameter) {
     return gib_fehler_aus(meldung, parameter, t_erwarte_fehlerantworten::ja_nein) == t_fehlerantwort::ja;
 }
 
+std::optional<bool> frage_ungebeten_ja_nein(t_meldung meldung, const Meldungsparameter& parameter) {
+    const std::optional<t_fehlerantwort> antwort =
+        boxen().zeige_ungebetene_box(l_titel, txt(meldung, parameter), t_erwarte_fehlerantworten::ja_nein);
+    if (!antwort)
+        return std::nullopt;
+    return *antwort == t_fehlerantwort::ja;
+}
+
 void setze_meldungstitel(std::string_view titel) {
     l_titel = titel;
 }

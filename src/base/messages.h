@@ -44,6 +44,8 @@ t_fehlerantwort gib_fehler_aus(t_meldung meldung, const Meldungsparameter& param
 t_fehlerantwort gib_fehler_aus(std::string_view text, t_erwarte_fehlerantworten art = t_erwarte_fehlerantworten::ok);
 
 bool frage_ja_nein(t_meldung meldung, const Meldungsparameter& parameter = {});
+// A question that comes by itself: empty when a key meant for the text withdrew it (see `zeige_ungebetene_box`).
+std::optional<bool> frage_ungebeten_ja_nein(t_meldung meldung, const Meldungsparameter& parameter = {});
 
 // The caption of all boxes; "Morvek" unless set.
 void setze_meldungstitel(std::string_view titel);

@@ -9,6 +9,8 @@
 #include <clocale>
 #include <csignal>
 
+#include "platform/boxes.h"
+
 namespace {
 
 // The style's own pictures on standard buttons would clash with our icons, and with the buttons beside them.
@@ -37,6 +39,7 @@ class OhneKnopfbilder final : public QProxyStyle {
 
 void richte_qt_ein() {
     Q_INIT_RESOURCE(icons);
+    beobachte_tasten();
     QApplication::setStyle(new OhneKnopfbilder);
     std::setlocale(LC_NUMERIC, "C");
     // A file size limit then makes the write fail, which the user can retry, instead of killing the program.

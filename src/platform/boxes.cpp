@@ -7,10 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/dialog.h"
 #include "platform/qt_text.h"
@@ -80,9 +84,72 @@ private:
     bool m_muss_waehlen;
 };
 
+i64 l_letzte_taste = std::numeric_limits<i64>::min() / 2;  // of the steady clock
+
+class Tastenbeobachter final : public QObject {
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::KeyPress)
+            l_letzte_taste = millisekunden();
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+// Until the box has been seen for a moment, a key that reaches it withdraws it; the key and those that follow it
+// before the box has closed are kept, to be handed on.
+class Tastensperre final : public QObject {
+public:
+    explicit Tastensperre(QMessageBox& box) : m_box(box) { qApp->installEventFilter(this); }
+    ~Tastensperre() override { qApp->removeEventFilter(this); }
+
+    bool zurueckgezogen() const { return m_zurueckgezogen; }
+    std::vector<std::unique_ptr<QKeyEvent>>& tasten() { return m_tasten; }
+
+private:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ziel == &m_box && ereignis->type() == QEvent::Show && m_gezeigt_seit < 0)
+            m_gezeigt_seit = millisekunden();
+        const bool taste = ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease ||
+                           ereignis->type() == QEvent::ShortcutOverride;
+        if (!taste || !gehoert_zur_box(ziel))
+            return QObject::eventFilter(ziel, ereignis);
+        if (!m_zurueckgezogen && (m_gezeigt_seit < 0 || millisekunden() - m_gezeigt_seit < c_tastensperre_ms) &&
+            ereignis->type() == QEvent::KeyPress) {
+            m_zurueckgezogen = true;
+            m_box.done(-1);
+        }
+        if (!m_zurueckgezogen)
+            return QObject::eventFilter(ziel, ereignis);
+        if (ereignis->type() != QEvent::ShortcutOverride)
+            m_tasten.emplace_back(static_cast<QKeyEvent*>(ereignis)->clone());
+        return true;
+    }
+
+    bool gehoert_zur_box(QObject* ziel) const {
+        for (QObject* teil = ziel; teil; teil = teil->parent())
+            if (teil == &m_box)
+                return true;
+        return false;
+    }
+
+    QMessageBox& m_box;
+    i64 m_gezeigt_seit = -1;
+    bool m_zurueckgezogen = false;
+    std::vector<std::unique_ptr<QKeyEvent>> m_tasten;
+};
+
 class QtBoxen final : public Boxen {
 public:
     t_fehlerantwort zeige_box(std::string_view titel, std::string_view text, t_erwarte_fehlerantworten art) override {
+        return *zeige(titel, text, art, false);
+    }
+
+    std::optional<t_fehlerantwort> zeige_ungebetene_box(std::string_view titel, std::string_view text,
+                                                        t_erwarte_fehlerantworten art) override {
+        return zeige(titel, text, art, true);
+    }
+
+    std::optional<t_fehlerantwort> zeige(std::string_view titel, std::string_view text, t_erwarte_fehlerantworten art,
+                                         bool ungebeten) {
         if (!hat_fenster()) {
             std::fprintf(stderr, "%s\n", zu_utf8(text).c_str());
             return t_fehlerantwort::abbruch;
@@ -94,13 +161,24 @@ public:
             {QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel},
         };
         const auto [bild, knoepfe] = c_aussehen[static_cast<int>(art)];
+        QPointer<QWidget> fokus = QApplication::focusWidget();
         Meldungsbox box(bild, zu_qt(titel), zu_qt(text), knoepfe, aktives_fenster());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(knoepfe & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+        std::optional<Tastensperre> sperre;
+        if (ungebeten)
+            sperre.emplace(box);
         piepe();
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         const int knopf = box.exec();
         QApplication::restoreOverrideCursor();
+        if (sperre && sperre->zurueckgezogen()) {
+            // Posted, they reach the window once the caller is done.
+            for (std::unique_ptr<QKeyEvent>& taste : sperre->tasten())
+                if (fokus)
+                    QCoreApplication::postEvent(fokus, taste.release());
+            return std::nullopt;
+        }
         switch (knopf) {
         case QMessageBox::Yes:
             return t_fehlerantwort::ja;
@@ -136,6 +214,23 @@ Boxen& boxen() {
 
 void ersetze_boxen(Boxen* ersatz) {
     l_ersatz = ersatz;
+}
+
+void beobachte_tasten() {
+    static Tastenbeobachter* const beobachter = [] {
+        auto* const neu = new Tastenbeobachter;
+        qApp->installEventFilter(neu);
+        return neu;
+    }();
+    (void)beobachter;
+}
+
+void vergiss_tasten() {
+    l_letzte_taste = std::numeric_limits<i64>::min() / 2;
+}
+
+bool tastatur_ruht() {
+    return millisekunden() - l_letzte_taste >= c_tastenruhe_ms;
 }
 
 void KooperateYield() {

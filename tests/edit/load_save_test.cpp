@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <QTest>
 #include <QTreeWidget>
 #include <csignal>
 #include <filesystem>
@@ -459,6 +460,26 @@ TEST_F(LoadAndSave, AutosaveSavesMainDocumentsWhenTheirIntervalIsOver) {
     EXPECT_THAT(dateiinhalt(brief), HasSubstr("neuGr"));
     EXPECT_TRUE(dateiinhalt(kopftext) == musterdatei());
     EXPECT_EQ(g_cur_file, aktuelles.slot);
+}
+
+// The question must not come in mid-word, where the next blank would answer it.
+TEST_F(LoadAndSave, AutosaveWaitsUntilTheKeyboardRests) {
+    i64 uhr = 100000;
+    ersetze_stoppuhr([&] { return uhr; });
+    g_config.autosave_minuten = 1;
+    g_config.autosave_nachfragen = true;
+    ASSERT_TRUE(lade(brief));
+    stelle_uhr({1997, 3, 5, 10, 0});
+    aendere();
+    stelle_uhr({1997, 3, 5, 10, 5});
+    QWidget fenster;
+    QTest::keyClick(&fenster, Qt::Key_A);
+    uhr += c_tastenruhe_ms - 1;
+    ex_autosave();
+    EXPECT_THAT(testboxen().hole(), IsEmpty());
+    uhr += 1;
+    ex_autosave();
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::zeit_zum_speichern, brief)));
 }
 
 TEST_F(LoadAndSave, AutosaveAsksForTheNameOfAnImportedDocument) {

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QLineEdit>
+
+#include "platform/clock.h"
 #include "support/environment.h"
 
 namespace {
@@ -58,6 +61,35 @@ TEST(Boxes, OnlyABoxWithACancelOrASingleButtonClosesOnEscape) {
         else
             EXPECT_TRUE(antwort == t_fehlerantwort::ja || antwort == t_fehlerantwort::nein);
     }
+}
+
+// A box that comes by itself while the user types: the keys that were on their way to the text withdraw it and
+// reach the text; once it has been seen for a moment, a key answers it.
+TEST(Boxes, KeysTypedBeforeAnUnbiddenBoxCouldBeSeenGoOnToTheText) {
+    i64 uhr = 100000;
+    ersetze_stoppuhr([&] { return uhr; });
+    QLineEdit text;
+    text.show();
+    text.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
+    text.setFocus();
+    ersetze_boxen(nullptr);
+    const auto frage = [](int warten_ms, const QString& tasten, i64& uhr) {
+        QTimer::singleShot(0, [=, &uhr] {
+            auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            uhr += warten_ms;
+            QTest::keyClicks(box->focusWidget() ? box->focusWidget() : box, tasten);
+        });
+        return boxen().zeige_ungebetene_box("Morvek", "Speichern?", t_erwarte_fehlerantworten::ja_nein);
+    };
+    EXPECT_EQ(frage(c_tastensperre_ms - 1, " ab", uhr), std::nullopt);
+    QApplication::processEvents();
+    EXPECT_EQ(text.text(), " ab");
+    EXPECT_EQ(frage(c_tastensperre_ms, " ", uhr), t_fehlerantwort::ja);
+    QApplication::processEvents();
+    EXPECT_EQ(text.text(), " ab");
+    ersetze_boxen(&testboxen());
 }
 
 }  // namespace

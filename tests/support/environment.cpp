@@ -9,6 +9,7 @@
 
 #include "base/fatal.h"
 #include "platform/application.h"
+#include "platform/boxes.h"
 #include "platform/places.h"
 
 namespace fs = std::filesystem;
@@ -145,6 +146,7 @@ Testumgebung::~Testumgebung() {
     entferne_arbeitsordner();
     ersetze_uhr({});
     ersetze_stoppuhr({});
+    vergiss_tasten();
     std::error_code ignoriert;
     fs::current_path("/", ignoriert);
     fs::remove_all(l_wurzel.utf8(), ignoriert);

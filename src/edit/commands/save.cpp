@@ -107,14 +107,20 @@ void autosave_dokument(int slot) {
     const bool zeigen = speichern && slot != vorher && (g_config.autosave_nachfragen || braucht_namen());
     if (zeigen)
         ex_select_file(t_show::bildschirm, slot);
-    if (speichern && (!g_config.autosave_nachfragen || frage_ja_nein(Meldung::zeit_zum_speichern, g.dateiname))) {
+    std::optional<bool> antwort = true;
+    if (speichern && g_config.autosave_nachfragen)
+        antwort = frage_ungebeten_ja_nein(Meldung::zeit_zum_speichern, g.dateiname);
+    if (speichern && antwort == true) {
         setze_g(slot);
         ex_sichern();
     }
 
-    const Uhrzeit zeit = jetzt();
-    dokument_im_slot(slot).aenderung_stunde = zeit.stunde;
-    dokument_im_slot(slot).aenderung_minute = zeit.minute;
+    // A question withdrawn by the user's typing comes again when the keyboard rests, one answered after the interval.
+    if (antwort) {
+        const Uhrzeit zeit = jetzt();
+        dokument_im_slot(slot).aenderung_stunde = zeit.stunde;
+        dokument_im_slot(slot).aenderung_minute = zeit.minute;
+    }
     if (zeigen)
         ex_select_file(t_show::bildschirm, vorher);
     setze_g(vorher);
@@ -139,8 +145,9 @@ t_sicherung ex_sichern_unter(t_block_datei art) {
 }
 
 void ex_autosave() {
+    // What autosave shows, a question or the file dialog, must not take the keys that are being typed into the text.
     if (!g_autosave_erlaubt || RahmenSperre::aktiv() || g_config.autosave_minuten == 0 || !slot_belegt(g_cur_file) ||
-        g.dokumentenart != t_dokumentenart::hauptdokument)
+        g.dokumentenart != t_dokumentenart::hauptdokument || !tastatur_ruht())
         return;
     const AutosaveAus nicht_geschachtelt;
     const Voruebergehend aktiv(g_autosave_aktiv, true);
