@@ -8,6 +8,8 @@
 #include "base/messages/commands.h"
 #include "document/config.h"
 #include "document/modal_work.h"
+#include "platform/boxes.h"
+#include "platform/clock.h"
 #include "edit/dispatcher.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
@@ -109,9 +111,12 @@ TEST(Undo, MarksTheDocumentUnchangedOnlyWhenItEqualsItsFile) {
 
     programm.taste("Ctrl+S");
     stelle_uhr({2000, 1, 1, 10, 0});
+    i64 stoppuhr = 0;
+    ersetze_stoppuhr([&] { return stoppuhr; });
     programm.tippe("vor");
     g_config.autosave_nachfragen = false;
     stelle_uhr({2000, 1, 1, 10, 20});
+    stoppuhr += c_tastenruhe_ms;  // autosave waits until the keyboard rests
     programm.fenster().EvTimer();
     ASSERT_FALSE(g.geaendert);
     programm.tippe("nach");
