@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShortcut>
 #include <utility>
 
+#include "base/messages/dialogs.h"
 #include "dialogs/controls/form.h"
 #include "layout/pagination.h"
 #include "layout/paper.h"
@@ -26,13 +28,48 @@ void biete_hilfe_an(QDialog& dialog) {
         QObject::connect(knoepfe->addButton("&Hilfe", QDialogButtonBox::HelpRole), &QPushButton::clicked, hilfe);
 }
 
-// A file that the user has chosen is kept for as long as the same document is printed.
-void schlage_datei_vor(Drucker& drucker, const Pfad& dokument) {
+// The PDF file beside the document, whichever printer the dialog begins with; a file that the user has chosen is kept
+// for as long as the same document is printed.
+Pfad vorgeschlagene_datei(const Drucker& drucker, const Pfad& dokument) {
     static Pfad zuletzt_gedruckt;
     const bool anderes_dokument = std::exchange(zuletzt_gedruckt, dokument) != dokument;
-    if (drucker.druckt_in_datei() && (anderes_dokument || drucker.datei().empty()))
-        drucker.setze_datei(dokument.mit_endung(".pdf"));
+    if (!drucker.druckt_in_datei() || anderes_dokument || drucker.datei().empty())
+        return dokument.mit_endung(".pdf");
+    return drucker.datei();
 }
+
+// The print dialog, which takes a pipe, device or folder for its PDF file only to refuse it: the print system's own
+// test of the name opens it, and opening a pipe waits for a reader that may never come.
+class Druckdialog : public QPrintDialog {
+public:
+    Druckdialog(QPrinter* drucker, const Pfad& vorschlag)
+        : QPrintDialog(drucker, aktives_fenster()), m_vorschlag(zu_qt(vorschlag)) {
+        auto* const knoepfe = findChild<QDialogButtonBox*>();
+        if (knoepfe && QObject::disconnect(knoepfe, SIGNAL(accepted()), this, SLOT(_q_checkFields())))
+            QObject::connect(knoepfe, &QDialogButtonBox::accepted, this, [this] { pruefe_datei(); });
+    }
+
+    void setVisible(bool sichtbar) override {
+        QPrintDialog::setVisible(sichtbar);
+        // Showing the dialog fills in a name of its own in the home folder.
+        if (QLineEdit* const feld = dateifeld(); sichtbar && feld)
+            feld->setText(m_vorschlag);
+    }
+
+private:
+    QLineEdit* dateifeld() const { return findChild<QLineEdit*>("filename"); }
+
+    void pruefe_datei() {
+        const QLineEdit* const feld = dateifeld();
+        if (feld && feld->isEnabled() && !kann_druckdatei_sein(pfad_von_qt(feld->text()))) {
+            gib_fehler_aus(Meldung::zugriff_nicht_moeglich, pfad_von_qt(feld->text()));
+            return;
+        }
+        QMetaObject::invokeMethod(this, "_q_checkFields");
+    }
+
+    QString m_vorschlag;
+};
 
 // The PDF file is the printer without a name.
 QList<QPageSize> papierformate(const QString& druckername) {
@@ -59,14 +96,14 @@ void fuelle_papierliste(QComboBox* liste, const QList<QPageSize>& formate, const
 
 std::optional<t_druckoptionen> druckdialog(const Pfad& dokument, bool mit_auswahl, int seite) {
     QPrinter& drucker = g_PrinterObjekt().qt();
-    schlage_datei_vor(g_PrinterObjekt(), dokument);
+    const Pfad vorschlag = vorgeschlagene_datei(g_PrinterObjekt(), dokument);
     // Every print begins with one copy, not collated; the choices are the user's for this print only.
     drucker.setCopyCount(1);
     drucker.setCollateCopies(false);
     drucker.setPrintRange(seite != 0 ? QPrinter::PageRange : QPrinter::AllPages);
     drucker.setFromTo(std::max(seite, 1), std::max(seite, 1));
 
-    QPrintDialog dialog(&drucker, aktives_fenster());
+    Druckdialog dialog(&drucker, vorschlag);
     dialog.setWindowTitle("Drucken");
     dialog.setMinMax(1, c_max_seiten);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, mit_auswahl);

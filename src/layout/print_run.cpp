@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/messages/dialogs.h"
 #include "base/messages/pages.h"
 #include "document/cursor.h"
 #include "document/position_text.h"
@@ -27,7 +28,7 @@ Drucklauf::Drucklauf(t_druckoptionen optionen, Umgebung umgebung)
 }
 
 Drucklauf::~Drucklauf() {
-    beende_druckauftrag();
+    uebergib_druckauftraege();
     if (!m_dateien.empty())
         g_PrinterObjekt().setze_datei(m_dateien.front());
     g_druckabbruch = false;
@@ -90,12 +91,23 @@ TDC& Drucklauf::beginne_blatt(bool querformat) {
 bool Drucklauf::starte_druckauftrag(bool querformat) {
     if (m_auftrag && m_auftrag->querformat() == querformat)
         return true;
-    beende_druckauftrag();
+    if (m_auftrag && !m_auftrag->schliesse()) {
+        melde_druckerproblem();
+        return false;
+    }
+    if (m_auftrag)
+        m_fertige.push_back(*std::exchange(m_auftrag, std::nullopt));
     Drucker& drucker = g_PrinterObjekt();
     if (g_druckabbruch || (!m_dateien.empty() && !waehle_weitere_datei()))
         return false;
-    if (drucker.druckt_in_datei())
+    if (drucker.druckt_in_datei()) {
+        if (!kann_druckdatei_sein(drucker.datei())) {
+            g_druckabbruch = true;
+            gib_fehler_aus(Meldung::zugriff_nicht_moeglich, drucker.datei());
+            return false;
+        }
         m_dateien.push_back(drucker.datei());
+    }
 
     std::string name = "MORVEK IV - " + g.dateiname.dateiname().text();
     if (++m_auftraege > 1)
@@ -119,11 +131,20 @@ bool Drucklauf::waehle_weitere_datei() {
     return datei.has_value();
 }
 
-void Drucklauf::beende_druckauftrag() {
-    const bool gelungen = !m_auftrag || m_auftrag->beende();
-    m_auftrag.reset();
-    if (!gelungen)
-        melde_druckerproblem();
+// A print that was cancelled or went wrong anywhere hands nothing over. The jobs of a whole print go out one after the
+// other at its end, so the jobs of a cancelled print never reach the printer or the chosen files.
+void Drucklauf::uebergib_druckauftraege() {
+    std::vector<Druckauftrag> auftraege = std::exchange(m_fertige, {});
+    if (m_auftrag)
+        auftraege.push_back(*std::exchange(m_auftrag, std::nullopt));
+    if (g_druckabbruch)
+        return;
+    for (Druckauftrag& auftrag : auftraege) {
+        if (!auftrag.beende()) {
+            melde_druckerproblem();
+            return;
+        }
+    }
 }
 
 void Drucklauf::melde_druckerproblem() {

@@ -51,12 +51,13 @@ private:
     void drucke_seite(int seite);
     bool starte_druckauftrag(bool querformat);
     bool waehle_weitere_datei();
-    void beende_druckauftrag();
+    void uebergib_druckauftraege();
     void melde_druckerproblem();
 
     t_druckoptionen m_optionen;
     Umgebung m_umgebung;
     std::optional<Druckauftrag> m_auftrag;
+    std::vector<Druckauftrag> m_fertige;  // of other orientations, to be handed over with the last
     int m_auftraege = 0;
     std::vector<Pfad> m_dateien;  // of the jobs so far
     Leinwand m_nirgends{1, 1};

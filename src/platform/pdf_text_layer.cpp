@@ -1,8 +1,5 @@
 #include "platform/pdf_text_layer.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -402,7 +399,7 @@ std::optional<Ersatz> neue_zeichenliste(const QByteArray& pdf, int objekt, qsize
 
 }  // namespace
 
-std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
+std::optional<std::vector<QByteArray>> symbolzeichen_stuecke(const QByteArray& pdf) {
     const std::optional<Verweise> verweise = lies_verweise(pdf);
     if (!verweise)
         return std::nullopt;
@@ -425,20 +422,26 @@ std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
                 verschiebung += ersatz.bytes.size() - (ersatz.ende - ersatz.anfang);
         return ort + verschiebung;
     };
-    QByteArray neu;
-    neu.reserve(pdf.size() + pdf.size() / 8);
+    // The file's own bytes are not copied: they may be tens of megabytes.
+    const auto unveraendert = [&](qsizetype von, qsizetype bis) {
+        return QByteArray::fromRawData(pdf.constData() + von, bis - von);
+    };
+    std::vector<QByteArray> stuecke;
     qsizetype gelesen = 0;
     for (const Ersatz& ersatz : ersaetze) {
         if (ersatz.anfang < gelesen || ersatz.ende > verweise->eintraege)
             return std::nullopt;
-        neu += pdf.mid(gelesen, ersatz.anfang - gelesen) + ersatz.bytes;
+        stuecke.push_back(unveraendert(gelesen, ersatz.anfang));
+        stuecke.push_back(ersatz.bytes);  // shared, not copied
         gelesen = ersatz.ende;
     }
-    neu += pdf.mid(gelesen, verweise->eintraege - gelesen);
+    stuecke.push_back(unveraendert(gelesen, verweise->eintraege));
+    QByteArray tabelle;
+    tabelle.reserve(std::ssize(verweise->orte) * c_verweislaenge);
     for (std::size_t i = 0; i < verweise->orte.size(); ++i) {
         const qsizetype eintrag = verweise->eintraege + static_cast<qsizetype>(i) * c_verweislaenge;
-        neu += QByteArray::number(neuer_ort(verweise->orte[i])).rightJustified(c_ortlaenge, '0') +
-               pdf.mid(eintrag + c_ortlaenge, c_verweislaenge - c_ortlaenge);
+        tabelle += QByteArray::number(neuer_ort(verweise->orte[i])).rightJustified(c_ortlaenge, '0');
+        tabelle += QByteArrayView(pdf).sliced(eintrag + c_ortlaenge, c_verweislaenge - c_ortlaenge);
     }
     const qsizetype hinter_tabelle = verweise->eintraege + std::ssize(verweise->orte) * c_verweislaenge;
     const qsizetype start = pdf.lastIndexOf(bytes(c_startxref)) + laenge(c_startxref);
@@ -447,24 +450,19 @@ std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
     qsizetype zahlende = start;
     while (zahlende < pdf.size() && pdf[zahlende] >= '0' && pdf[zahlende] <= '9')
         ++zahlende;
-    neu += pdf.mid(hinter_tabelle, start - hinter_tabelle) + QByteArray::number(neuer_ort(verweise->tabelle)) +
-           pdf.mid(zahlende);
-    return neu;
+    stuecke.push_back(std::move(tabelle));
+    stuecke.push_back(unveraendert(hinter_tabelle, start));
+    stuecke.push_back(QByteArray::number(neuer_ort(verweise->tabelle)));
+    stuecke.push_back(unveraendert(zahlende, pdf.size()));
+    return stuecke;
 }
 
-void berichtige_symbolzeichen(const QString& pdf) noexcept {
-    try {
-        QFile datei(pdf);
-        if (!QFileInfo(pdf).isFile() || !datei.open(QFile::ReadOnly))
-            return;
-        const std::optional<QByteArray> neu = mit_symbolzeichen(datei.readAll());
-        datei.close();
-        if (!neu)
-            return;
-        QSaveFile ziel(pdf);
-        if (ziel.open(QFile::WriteOnly) && ziel.write(*neu) == neu->size())
-            ziel.commit();
-    } catch (...) {
-        // The file stays as Qt wrote it.
-    }
+std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf) {
+    const std::optional<std::vector<QByteArray>> stuecke = symbolzeichen_stuecke(pdf);
+    if (!stuecke)
+        return std::nullopt;
+    QByteArray neu;
+    for (const QByteArray& stueck : *stuecke)
+        neu += stueck;
+    return neu;
 }

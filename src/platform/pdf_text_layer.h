@@ -5,13 +5,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <optional>
+#include <vector>
 
-// The file with the glyphs of the Symbol and formula fonts standing for the characters that they show; nothing when
-// no character changes, or when the file is not laid out as Qt writes it.
+// The file with the glyphs of the Symbol and formula fonts standing for the characters that they show, as the pieces
+// that follow each other in it: the lists written anew, and between them the file's own bytes, which are not copied
+// and are valid as long as `pdf` is. Nothing when no character changes, or when the file is not laid out as Qt writes
+// it.
+std::optional<std::vector<QByteArray>> symbolzeichen_stuecke(const QByteArray& pdf);
+
+// The same pieces joined.
 std::optional<QByteArray> mit_symbolzeichen(const QByteArray& pdf);
-
-// The same for a regular file, which is replaced only when something changed. Whatever goes wrong leaves the file as
-// it is.
-void berichtige_symbolzeichen(const QString& pdf) noexcept;

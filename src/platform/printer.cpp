@@ -1,12 +1,23 @@
 #include "platform/printer.h"
 
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <cerrno>
 #include <optional>
+#include <vector>
 
+#include "platform/file_system.h"
 #include "platform/pdf_text_layer.h"
 #include "platform/qt_text.h"
 
@@ -74,30 +85,157 @@ QPrinter& Drucker::qt() const {
     return *drucker_;
 }
 
+namespace {
+
+constexpr int c_neue_datei = 0666;  // less the umask, as for any file the user makes
+
+// A file of a name that nobody else uses, beginning with `vorsatz` in that folder; empty when none can be made there.
+QString neue_nachbardatei(const Pfad& ordner, std::string_view vorsatz, int modus = c_neue_datei) {
+    constexpr int c_versuche = 100;
+    for (int versuch = 0; versuch < c_versuche; ++versuch) {
+        const QString name = zu_qt(
+            ordner / (std::string(vorsatz) + "." + std::to_string(QRandomGenerator::global()->generate() % 1000000)));
+        const int datei = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+        if (datei >= 0) {
+            ::close(datei);
+            return name;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// What the print dialog chose beyond paper, orientation and copies: the print system's own options.
+const auto c_druckoptionen = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The print system takes the file with the options that Qt would give it, so the job comes out as if Qt had sent it.
+bool an_drucker_senden(QPrinter& drucker, const QString& datei, bool querformat, const QString& titel) {
+    std::vector<std::pair<QByteArray, QByteArray>> optionen{{"media", drucker.pageLayout().pageSize().key().toUtf8()}};
+    switch (drucker.duplex()) {
+    case QPrinter::DuplexNone:
+        optionen.emplace_back("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        optionen.emplace_back("sides", querformat ? "two-sided-short-edge" : "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        optionen.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        optionen.emplace_back("sides", "two-sided-short-edge");
+        break;
+    }
+    if (querformat)
+        optionen.emplace_back("landscape", "");
+    const QStringList weitere = drucker.printEngine()->property(c_druckoptionen).toStringList();
+    for (qsizetype i = 0; i + 1 < weitere.size(); i += 2)
+        optionen.emplace_back(weitere[i].toUtf8(), weitere[i + 1].toUtf8());
+    std::vector<cups_option_t> liste;
+    for (auto& [name, wert] : optionen)
+        liste.push_back({name.data(), wert.data()});
+    // The name of a printer's instance follows its own after a slash.
+    const QByteArray ziel = drucker.printerName().section('/', 0, 0).toUtf8();
+    return cupsPrintFile2(CUPS_HTTP_DEFAULT, ziel.constData(), QFile::encodeName(datei).constData(),
+                          titel.toUtf8().constData(), static_cast<int>(liste.size()), liste.data()) > 0;
+}
+
+// The chosen file gets the pages with the character lists of the symbol and formula fonts written anew, as a
+// replacement in one step, and keeps its mode. `zwischen`, a file beside it, is taken as it stands when nothing
+// changes. Only the file and the lists that change are held.
+bool an_die_stelle_setzen(const QString& zwischen, bool ist_nachbar, const Pfad& ziel) {
+    QFile quelle(zwischen);
+    if (!quelle.open(QFile::ReadOnly))
+        return false;
+    const qint64 groesse = quelle.size();
+    uchar* const abbild = groesse > 0 ? quelle.map(0, groesse) : nullptr;
+    if (!abbild)
+        return false;
+    const QByteArray pdf = QByteArray::fromRawData(reinterpret_cast<const char*>(abbild), groesse);
+    const std::optional<std::vector<QByteArray>> stuecke = symbolzeichen_stuecke(pdf);
+    const Pfad datei = folge_links(ziel);
+    struct stat bisher {};
+    if (!stuecke && ist_nachbar) {
+        if (::stat(datei.c_str(), &bisher) == 0 &&
+            ::chmod(QFile::encodeName(zwischen).constData(), bisher.st_mode & 07777) != 0)
+            return false;
+        return ::rename(QFile::encodeName(zwischen).constData(), datei.c_str()) == 0;
+    }
+    QSaveFile neu(zu_qt(datei));
+    neu.setDirectWriteFallback(true);
+    if (!neu.open(QFile::WriteOnly))
+        return false;
+    for (const QByteArray& stueck : stuecke ? *stuecke : std::vector{pdf})
+        if (neu.write(stueck) != stueck.size())
+            return false;
+    return neu.commit();
+}
+
+}  // namespace
+
+bool kann_druckdatei_sein(const Pfad& datei) {
+    struct stat status {};
+    return ::stat(datei.c_str(), &status) != 0 ? errno == ENOENT : S_ISREG(status.st_mode);
+}
+
 struct Druckauftrag::Daten {
-    QPrinter& drucker;
+    QPrinter& einstellungen;
     bool querformat;
-    // The user's settings, for the next dialog.
-    QPageLayout::Orientation ausrichtung = drucker.pageLayout().orientation();
-    int kopien = drucker.copyCount();
+    Pfad datei;  // the chosen PDF file; empty for the printer
+    QString zwischen{};
+    bool zwischen_ist_nachbar = false;
+    QPrinter seiten{QPrinter::HighResolution};
     QPainter maler{};
     std::optional<TDC> seite{};
+    bool geschlossen = false;
+    bool fehlerhaft = false;
+    bool beschrieben = false;
+
+    ~Daten() {
+        seite.reset();
+        if (maler.isActive())
+            maler.end();
+        if (!zwischen.isEmpty())
+            QFile::remove(zwischen);
+    }
+
+    // The pages go to a file of the job's own: beside the chosen file, where it can replace it at once; in the
+    // temporary folder for the printer, or for a file that may be written but its folder may not.
+    void waehle_zwischendatei() {
+        if (datei.empty()) {
+            zwischen = neue_nachbardatei(pfad_von_qt(QDir::tempPath()), "morvek-druck");
+            return;
+        }
+        const Pfad ziel = folge_links(datei);
+        if (!kann_druckdatei_sein(ziel))
+            return;
+        zwischen = neue_nachbardatei(ziel.ordner().empty() ? Pfad(".") : ziel.ordner(), "." + ziel.dateiname().utf8());
+        zwischen_ist_nachbar = !zwischen.isEmpty();
+        if (zwischen.isEmpty() && ist_normale_datei(ziel) && ::access(ziel.c_str(), W_OK) == 0)
+            zwischen = neue_nachbardatei(pfad_von_qt(QDir::tempPath()), "morvek-druck");
+    }
 };
 
 Druckauftrag::Druckauftrag(Drucker& drucker, std::string_view name, bool querformat)
-    : daten_(new Daten{drucker.qt(), querformat}) {
-    QPrinter& geraet = drucker.qt();
-    geraet.setDocName(zu_qt(name));
-    geraet.setFullPage(true);
-    geraet.setCopyCount(1);
-    geraet.setPageOrientation(querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+    : daten_(new Daten{drucker.qt(), querformat, drucker.druckt_in_datei() ? drucker.datei() : Pfad()}) {
+    const QPrinter& von = drucker.qt();
+    QPrinter& seiten = daten_->seiten;
+    seiten.setOutputFormat(QPrinter::PdfFormat);
+    seiten.setResolution(von.resolution());
+    seiten.setPageLayout(von.pageLayout());
+    seiten.setFullPage(true);
+    seiten.setPageOrientation(querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+    seiten.setColorMode(von.colorMode());
+    seiten.setCreator(von.creator());
+    seiten.setDocName(zu_qt(name));
+    daten_->waehle_zwischendatei();
+    daten_->fehlerhaft = daten_->zwischen.isEmpty();
+    seiten.setOutputFileName(daten_->zwischen);
 }
 
-Druckauftrag::~Druckauftrag() {
-    beende();
-    daten_->drucker.setPageOrientation(daten_->ausrichtung);
-    daten_->drucker.setCopyCount(daten_->kopien);
-}
+Druckauftrag::~Druckauftrag() = default;
+Druckauftrag::Druckauftrag(Druckauftrag&&) noexcept = default;
+Druckauftrag& Druckauftrag::operator=(Druckauftrag&&) noexcept = default;
 
 bool Druckauftrag::querformat() const {
     return daten_->querformat;
@@ -105,10 +243,11 @@ bool Druckauftrag::querformat() const {
 
 TDC* Druckauftrag::beginne_seite() {
     QPainter& maler = daten_->maler;
-    QPrinter& drucker = daten_->drucker;
+    QPrinter& drucker = daten_->seiten;
     daten_->seite.reset();
-    if (maler.isActive() ? !drucker.newPage() : !maler.begin(&drucker))
+    if (daten_->fehlerhaft || daten_->geschlossen || (maler.isActive() ? !drucker.newPage() : !maler.begin(&drucker)))
         return nullptr;
+    daten_->beschrieben = true;
     maler.setClipping(false);
     maler.setWorldTransform(
         QTransform::fromScale(drucker.logicalDpiX() / c_twips_pro_zoll, drucker.logicalDpiY() / c_twips_pro_zoll));
@@ -116,15 +255,26 @@ TDC* Druckauftrag::beginne_seite() {
     return &daten_->seite.emplace(maler, Geraet::papier, c_twips_pro_zoll);
 }
 
+bool Druckauftrag::schliesse() {
+    Daten& d = *daten_;
+    d.seite.reset();
+    if (!d.geschlossen && d.maler.isActive())
+        d.fehlerhaft = !d.maler.end() || d.seiten.printerState() == QPrinter::Error || ist_abgeschnitten(d.zwischen) ||
+                       d.fehlerhaft;
+    d.geschlossen = true;
+    return !d.fehlerhaft;
+}
+
 bool Druckauftrag::beende() {
-    daten_->seite.reset();
-    if (!daten_->maler.isActive())
-        return true;
-    const QPrinter& drucker = daten_->drucker;
-    if (!daten_->maler.end() || drucker.printerState() == QPrinter::Error ||
-        ist_abgeschnitten(drucker.outputFileName()))
+    Daten& d = *daten_;
+    if (!schliesse())
         return false;
-    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
-        berichtige_symbolzeichen(drucker.outputFileName());
-    return true;
+    if (!d.beschrieben)
+        return true;
+    const bool gelungen = d.datei.empty()
+                              ? an_drucker_senden(d.einstellungen, d.zwischen, d.querformat, d.seiten.docName())
+                              : an_die_stelle_setzen(d.zwischen, d.zwischen_ist_nachbar, d.datei);
+    d.beschrieben = false;
+    d.fehlerhaft = !gelungen;
+    return gelungen;
 }

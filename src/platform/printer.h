@@ -36,20 +36,31 @@ private:
     std::unique_ptr<QPrinter> drucker_;
 };
 
-// One job has one orientation. It prints each page it is given once: copies and page ranges are the caller's.
+// One job has one orientation. It prints each page it is given once: copies and page ranges are the caller's. The
+// pages are written into a file of the job's own, beside the chosen PDF file or in the temporary folder, and reach the
+// printer or the chosen file only when the job is handed over: until then both stay as they were.
 class Druckauftrag {
 public:
     Druckauftrag(Drucker& drucker, std::string_view name, bool querformat);
+    // A job that was not handed over is dropped.
     ~Druckauftrag();
+    Druckauftrag(Druckauftrag&&) noexcept;
+    Druckauftrag& operator=(Druckauftrag&&) noexcept;
 
     bool querformat() const;
     // The new page's context, in twips from the paper's top left corner; null when the job or the page cannot be
     // started. It is valid until the next page begins or the job ends.
     TDC* beginne_seite();
-    // Hands the job over; false when that failed. The destructor does so too, without telling.
+    // Ends the last page; false when the pages could not all be written. No page follows.
+    bool schliesse();
+    // Ends the job and hands it to the print system, or puts it in place of the chosen file; false when that failed.
     bool beende();
 
 private:
     struct Daten;
     std::unique_ptr<Daten> daten_;
 };
+
+// Whether a PDF file can be written there: nothing by that name yet, or a regular file. A pipe, device or folder is
+// never opened.
+bool kann_druckdatei_sein(const Pfad& datei);

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/messages/dialogs.h"
 #include "base/messages/editing.h"
 #include "base/messages/pages.h"
 #include "base/units.h"
 #include "document/page_geometry.h"
 #include "edit/close_document.h"
 #include "edit/commands/load.h"
+#include "edit/commands/print.h"
 #include "edit/dispatcher.h"
 #include "edit/sub_documents.h"
 #include "edit/table_editing.h"
@@ -13,11 +15,29 @@
 #include "layout/line.h"
 #include "layout/paper.h"
 #include "layout/print_state.h"
+#include "platform/qt_text.h"
+#include "support/dialog_operator.h"
 #include "support/environment.h"
+#include "support/print_server.h"
 #include "support/test_pages.h"
 #include "support/test_window.h"
 
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 using namespace testing;
 using enum t_dokumentenart;
@@ -192,6 +212,157 @@ TEST(Printing, AJobThatCannotBeStartedIsReported) {
     drucke_pdf({}, "fehlt/druck.pdf");
     EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::druckerproblem, "PDF")));
     EXPECT_FALSE(g_druckabbruch);
+}
+
+// Prints the current document, cancelling before sheet `bis` when that is not 0, as the Esc key and "Ja" do.
+void drucke_bis(int bis) {
+    int blatt = 0;
+    Drucklauf lauf({}, {[&] { return bis == 0 || ++blatt < bis; }, [](const Pfad& vorschlag) { return vorschlag; }});
+    t_ext ext;
+    lauf.drucke_text(ext);
+}
+
+std::vector<std::string> dateien_im_testordner() {
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(testordner().utf8()))
+        namen.push_back(eintrag.path().filename());
+    std::ranges::sort(namen);
+    return namen;
+}
+
+// Of a file and, beside it, a link to it that is chosen for printing.
+TEST(Printing, TheChosenFileIsReplacedOnlyByAWholePrint) {
+    const Schreibfenster fenster(nummerierte_absaetze(130));
+    const Pfad alt = testdatei("alt.pdf", "alt");
+    ASSERT_EQ(chmod(alt.c_str(), 0640), 0);
+    fs::create_symlink("alt.pdf", (testordner() / "link.pdf").utf8());
+    g_PrinterObjekt().setze_datei(testordner() / "link.pdf");
+
+    drucke_bis(2);
+    EXPECT_EQ(dateiinhalt(alt), "alt");
+    EXPECT_THAT(dateien_im_testordner(), ElementsAre("alt.pdf", "link.pdf"));
+    EXPECT_THAT(testboxen().hole(), IsEmpty());
+
+    drucke_bis(0);
+    EXPECT_TRUE(fs::is_symlink((testordner() / "link.pdf").utf8()));
+    EXPECT_EQ(fs::status(alt.utf8()).permissions(), fs::perms(0640));
+    EXPECT_THAT(pdf_seiten(alt),
+                ElementsAre(StartsWith("Zeile 1 "), StartsWith("Zeile 62 "), StartsWith("Zeile 123 ")));
+    EXPECT_THAT(dateien_im_testordner(), ElementsAre("alt.pdf", "link.pdf"));
+}
+
+TEST(Printing, ACancelInALaterJobLeavesTheEarlierJobsFileUnwrittenToo) {
+    const Schreibfenster fenster("hoch\nquer{12}zwei\n");
+    beginne_bereich_bei(2).querformat = true;
+    g_PrinterObjekt().setze_datei(testordner() / "a.pdf");
+    drucke_bis(3);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::querdruckwechsel)));
+    EXPECT_THAT(dateien_im_testordner(), IsEmpty());
+}
+
+// Opens the pipe for reading after some seconds and takes all that comes: a print that waits for a reader fails
+// instead of waiting for good.
+class Pipenleser {
+public:
+    explicit Pipenleser(const Pfad& pipe) {
+        if (mkfifo(pipe.c_str(), 0600) != 0)
+            throw std::runtime_error("no pipe");
+        m_faden = std::thread([this, pipe] {
+            for (int zehntel = 0; zehntel < 30; ++zehntel) {
+                if (m_fertig)
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            m_gebraucht = true;
+            const int lesen = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            char puffer[65536];
+            pollfd warten{lesen, POLLIN, 0};
+            while (!m_fertig)
+                if (poll(&warten, 1, 100) > 0 && read(lesen, puffer, sizeof puffer) <= 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            close(lesen);
+        });
+    }
+    ~Pipenleser() {
+        m_fertig = true;
+        m_faden.join();
+    }
+
+    bool gebraucht() const { return m_gebraucht; }
+
+private:
+    std::atomic<bool> m_fertig{false};
+    std::atomic<bool> m_gebraucht{false};
+    std::thread m_faden;
+};
+
+TEST(Printing, APipeOrAFolderAsTheFileIsRefusedBeforeAnythingIsWritten) {
+    const Schreibfenster fenster("a\n");
+    const Pfad pipe = testordner() / "pipe.pdf";
+    const Pipenleser leser(pipe);
+    drucke_pdf({}, "pipe.pdf");
+    EXPECT_FALSE(leser.gebraucht()) << "the print waited for a reader";
+    fs::create_directory((testordner() / "ordner.pdf").utf8());
+    drucke_pdf({}, "ordner.pdf");
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::zugriff_nicht_moeglich, pipe),
+                                                txt(Meldung::zugriff_nicht_moeglich, testordner() / "ordner.pdf")));
+    EXPECT_FALSE(g_druckabbruch);
+}
+
+// The print server keeps the jobs that it receives.
+TEST(PrintServer, AJobThatTheServerRefusesOrCannotReachIsReportedAndACancelledOneSendsNothing) {
+    const Schreibfenster fenster(nummerierte_absaetze(130));
+    Druckserver server;
+    drucke_bis(0);
+    ASSERT_EQ(server.auftraege().size(), 1U);
+    EXPECT_THAT(pdf_seiten(server.auftraege()[0]), SizeIs(3));
+    drucke_bis(2);
+    EXPECT_EQ(server.auftraege().size(), 1U);
+    EXPECT_THAT(testboxen().hole(), IsEmpty());
+
+    server.verweigere();
+    drucke_bis(0);
+    server.beende();
+    drucke_bis(0);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::druckerproblem, Druckserver::c_warteschlange),
+                                                txt(Meldung::druckerproblem, Druckserver::c_warteschlange)));
+    EXPECT_EQ(server.auftraege().size(), 1U);
+}
+
+// With a printer chosen, the dialog's PDF file is beside the document as well, and a pipe there is not opened.
+TEST(PrintServer, TheDialogProposesThePdfFileBesideTheDocumentAndRefusesAPipe) {
+    const Schreibfenster fenster("a\n");
+    Druckserver server;
+    const Pfad pipe = testordner() / "pipe.pdf";
+    const Pipenleser leser(pipe);
+    QString vorschlag;
+    bool blieb_offen = false;
+    // The print system's own question whether to replace the file is not answered.
+    QTimer nein;
+    QObject::connect(&nein, &QTimer::timeout, [] {
+        if (auto* const frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            frage->reject();
+    });
+    nein.start(10);
+    {
+        const Dialogbediener bediener([&](Dialog& dialog) {
+            dialog.waehle("printers", dialog.eintraege("printers").back());
+            vorschlag = dialog.text("filename");
+            dialog.tippe("filename", zu_qt(pipe));
+            static_cast<QDialog*>(dialog.fenster())
+                ->findChild<QDialogButtonBox*>()
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+            blieb_offen = dialog.offen();
+            static_cast<QDialog*>(dialog.fenster())->reject();
+        });
+        EXPECT_FALSE(drucken_init(false));
+    }
+    EXPECT_EQ(vorschlag, zu_qt(g.dateiname.mit_endung(".pdf")));
+    EXPECT_TRUE(blieb_offen);
+    EXPECT_FALSE(leser.gebraucht()) << "the dialog waited for a reader";
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::zugriff_nicht_moeglich, pipe)));
+    EXPECT_THAT(server.auftraege(), IsEmpty());
 }
 
 }  // namespace

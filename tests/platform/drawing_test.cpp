@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -371,6 +373,31 @@ TEST(Printer, SymbolTextIsFoundInThePdfAsTheCharactersItShows) {
         std::getline(text, gelesen);
         EXPECT_EQ(gelesen, zeile.gefunden) << zeile.text;
     }
+}
+
+// Through a link, with a mode of its own; the rewritten character lists go in with the pages.
+TEST(Printer, TheChosenFileKeepsItsLinkAndModeAndIsReplacedOnlyWhenTheJobEnds) {
+    const Pfad ziel = testdatei("ziel.pdf", "alt");
+    ASSERT_EQ(chmod(ziel.c_str(), 0640), 0);
+    ASSERT_EQ(symlink("ziel.pdf", (testordner() / "link.pdf").c_str()), 0);
+    Drucker drucker;
+    drucker.setze_datei(testordner() / "link.pdf");
+    for (const bool beenden : {false, true}) {
+        Druckauftrag auftrag(drucker, "Probe", false);
+        auftrag.beginne_seite()->text({1440, 2880}, "apw", stil("Symbol", 240));
+        EXPECT_TRUE(auftrag.schliesse());
+        EXPECT_EQ(dateiinhalt(ziel), "alt");
+        if (beenden) {
+            ASSERT_TRUE(auftrag.beende());
+        }
+    }
+    EXPECT_EQ(ausgabe_von("pdftotext -raw link.pdf -"), "απω\n\f");
+    EXPECT_EQ(ausgabe_von("stat -c '%F %a' link.pdf ziel.pdf"), "symbolic link 777\nregular file 640\n");
+    EXPECT_EQ(ausgabe_von("ls -A"), "link.pdf\nziel.pdf\n");
+    EXPECT_TRUE(kann_druckdatei_sein(ziel));
+    EXPECT_TRUE(kann_druckdatei_sein(testordner() / "neu.pdf"));
+    for (const char* keine : {"/dev/null", "/tmp"})
+        EXPECT_FALSE(kann_druckdatei_sein(Pfad(keine))) << keine;
 }
 
 TEST(Printer, AFileThatCannotBeWrittenStartsNoPage) {

@@ -146,26 +146,4 @@ TEST(PdfTextLayer, MalformedFilesStayAsTheyAre) {
         EXPECT_FALSE(mit_symbolzeichen(pdf)) << pdf.toStdString();
 }
 
-// A file the user named through a link, with modes of its own, keeps them; a pipe is not read.
-TEST(PdfTextLayer, TheRewrittenFileKeepsItsLinkAndItsMode) {
-    const QByteArray pdf = pdf_aus(
-        {schrift("ABCDEF+ZazirEZ", 2), strom(zeichenliste("1 beginbfrange\n<0001> <0001> <00E9>\nendbfrange\n"))});
-    const QString ziel =
-        QString::fromStdString(testdatei("ziel.pdf", std::string_view(pdf.constData(), pdf.size())).utf8());
-    const auto modus = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(ziel, modus));
-    const QString link = QString::fromStdString((testordner() / "link.pdf").utf8());
-    ASSERT_TRUE(QFile::link(ziel, link));
-    berichtige_symbolzeichen(link);
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
-    QFile datei(ziel);
-    ASSERT_TRUE(datei.open(QFile::ReadOnly));
-    EXPECT_THAT(datei.readAll().toStdString(), testing::HasSubstr("<0001> <0393>"));
-    EXPECT_EQ(QFile::permissions(ziel) & ~(QFile::ReadUser | QFile::WriteUser), modus);
-
-    const Pfad roehre = testordner() / "roehre.pdf";
-    ASSERT_EQ(mkfifo(roehre.utf8().c_str(), 0600), 0);
-    berichtige_symbolzeichen(QString::fromStdString(roehre.utf8()));
-}
-
 }  // namespace

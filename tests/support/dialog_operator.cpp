@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +196,18 @@ void Dialogbediener::bediene_neues_fenster() {
     }
     if (dialog.offen())
         fenster->close();
+}
+
+Dateiantworten::Dateiantworten() {
+    QObject::connect(&m_takt, &QTimer::timeout, [] {
+        QWidget* const fenster = QApplication::activeModalWidget();
+        if (auto* const dateien = qobject_cast<QFileDialog*>(fenster))
+            static_cast<QDialog*>(dateien)->accept();
+        else if (auto* const frage = qobject_cast<QMessageBox*>(fenster);
+                 frage && qobject_cast<QFileDialog*>(frage->parent()))
+            frage->button(QMessageBox::Yes)->click();
+    });
+    m_takt.start(0);
 }
 
 Dialogbediener waehle_datei(const QString& name, const QString& dateityp) {

@@ -65,5 +65,15 @@ private:
     bool m_bedient = false;
 };
 
+// Accepts each file dialog that opens while it lives with the name that the dialog proposes, and says yes when the
+// dialog asks whether to replace that file.
+class Dateiantworten {
+public:
+    Dateiantworten();
+
+private:
+    QTimer m_takt;
+};
+
 // Types the name into the next file dialog and accepts it, with that file type if one is given.
 Dialogbediener waehle_datei(const QString& name, const QString& dateityp = {});

@@ -15,6 +15,7 @@
 #include "edit/typing.h"
 #include "layout/pagination.h"
 #include "layout/paper.h"
+#include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/test_document.h"
 
@@ -67,6 +68,8 @@ std::vector<std::string> seitenanfaenge() {
 Pfad drucke_pdf(const t_druckoptionen& optionen, std::string_view name) {
     const Pfad pdf = testordner() / name;
     g_PrinterObjekt().setze_datei(pdf);
+    // Each change of orientation asks for a further file.
+    const Dateiantworten weitere_dateien;
     if (drucken_init(optionen, false)) {
         drucke_dokument();
         drucken_endinit();

@@ -22,7 +22,8 @@ t_absatz_layout& lokales_layout(int absatznummer, t_komponenten komponenten);
 // Brings the pages up to date and returns, for each, the text from its opening break to the end of that line.
 std::vector<std::string> seitenanfaenge();
 
-// Prints the current document into a file of that name in the test's folder.
+// Prints the current document into a file of that name in the test's folder, and each job after a change of
+// orientation into the file that is proposed for it.
 Pfad drucke_pdf(const t_druckoptionen& optionen = {}, std::string_view name = "druck.pdf");
 
 // The words of each page as pdftotext finds them, in the order of printing and separated by blanks.
