@@ -89,13 +89,15 @@ namespace {
 
 constexpr int c_neue_datei = 0666;  // less the umask, as for any file the user makes
 
-// A file of a name that nobody else uses, beginning with `vorsatz` in that folder; empty when none can be made there.
-QString neue_nachbardatei(const Pfad& ordner, std::string_view vorsatz, int modus = c_neue_datei) {
+// A new file of a name that nobody else uses, beginning with `vorsatz`, in that folder; empty when none can be made
+// there.
+QString neue_nachbardatei(const Pfad& ordner, std::string_view vorsatz) {
     constexpr int c_versuche = 100;
     for (int versuch = 0; versuch < c_versuche; ++versuch) {
         const QString name = zu_qt(
             ordner / (std::string(vorsatz) + "." + std::to_string(QRandomGenerator::global()->generate() % 1000000)));
-        const int datei = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+        const int datei =
+            ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, c_neue_datei);
         if (datei >= 0) {
             ::close(datei);
             return name;
