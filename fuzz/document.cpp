@@ -1,10 +1,12 @@
 // Native files of all versions, plain text, and Word and Write documents. What loads is printed, which lays out and
 // draws every page with its headers, footnotes and embedded objects, and is then used as a user would.
 #include "edit/sub_documents.h"
+#include "files/writer.h"
 #include "seeds.h"
 #include "support/environment.h"
 #include "support/loaded_document.h"
 #include "support/native_files.h"
+#include "support/test_document.h"
 #include "support/test_pages.h"
 
 std::vector<std::string> saat() {
@@ -16,6 +18,15 @@ std::vector<std::string> saat() {
                                      "Seite 2"};
     for (const AlteVersion& version : c_alte_versionen)
         dateien.push_back(alte_datei(version));
+    {
+        // Its second page is landscape: a job of its own, whose file is asked for.
+        starte_qt_ohne_bildschirm();
+        static const Testumgebung umgebung;
+        Init_nebentexte();
+        const Testdokument dokument("hoch\nquer\n");
+        beginne_bereich_bei(2).querformat = true;
+        dateien.emplace_back(als_text(dokument_als_bytes()));
+    }
     for (const bool write : {false, true}) {
         // A header whose text and tables each fill one page, all of them empty but the text's.
         Satz kopf(128);

@@ -136,6 +136,11 @@ TEST(Printing, ALandscapeAreaGoesIntoAJobAndAFileOfItsOwn) {
     EXPECT_THAT(pdf_seiten(zweite), ElementsAre("quer"));
     EXPECT_THAT(ausgabe_von("pdfinfo " + zweite.utf8()), AllOf(HasSubstr("842 x 595"), HasSubstr("[2]")));
 
+    // As the fuzz target prints: the file dialog's own proposal is taken.
+    drucke_pdf();
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::querdruckwechsel)));
+    EXPECT_THAT(pdf_seiten(testordner() / "druck-2.pdf"), ElementsAre("quer"));
+
     markiere(1, 1, 2, 3);
     drucke_pdf({.block = true});
     EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::block_quer_und_hoch)));

@@ -201,11 +201,16 @@ void Dialogbediener::bediene_neues_fenster() {
 Dateiantworten::Dateiantworten() {
     QObject::connect(&m_takt, &QTimer::timeout, [] {
         QWidget* const fenster = QApplication::activeModalWidget();
-        if (auto* const dateien = qobject_cast<QFileDialog*>(fenster))
-            static_cast<QDialog*>(dateien)->accept();
-        else if (auto* const frage = qobject_cast<QMessageBox*>(fenster);
-                 frage && qobject_cast<QFileDialog*>(frage->parent()))
+        // Accepted from the event loop, so that the question whether to replace the file, which it may open, is
+        // answered by this timer too.
+        if (auto* const dateien = qobject_cast<QFileDialog*>(fenster);
+            dateien && !dateien->property("bedient").toBool()) {
+            dateien->setProperty("bedient", true);
+            QMetaObject::invokeMethod(static_cast<QDialog*>(dateien), &QDialog::accept, Qt::QueuedConnection);
+        } else if (auto* const frage = qobject_cast<QMessageBox*>(fenster);
+                   frage && qobject_cast<QFileDialog*>(frage->parent())) {
             frage->button(QMessageBox::Yes)->click();
+        }
     });
     m_takt.start(0);
 }
