@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/start_up.h"
+#include "base/files.h"
 #include "platform/application.h"
 #include "platform/icons.h"
 #include "platform/places.h"
@@ -14,10 +15,14 @@
 
 namespace {
 
-// The intro picture, for as long as start-up takes. Nothing waits for it, and a missing file is no error.
+// The intro picture, for as long as start-up takes. Nothing waits for it, not even a pipe of its name, and a missing
+// file is no error.
 std::unique_ptr<QWidget> xshow() {
     const QScreen& bildschirm = *QApplication::primaryScreen();
-    const QPixmap bild(zu_qt(pfad_morvek() / (bildschirm.depth() == 1 ? "INTRO16.BMP" : "INTRO256.BMP")), "BMP");
+    const Pfad datei = pfad_morvek() / (bildschirm.depth() == 1 ? "INTRO16.BMP" : "INTRO256.BMP");
+    QPixmap bild;
+    if (const std::optional<Bytes> inhalt = lies_datei_falls_moeglich(datei))
+        bild.loadFromData(inhalt->data(), static_cast<uint>(inhalt->size()), "BMP");
     if (bild.isNull())
         return nullptr;
     auto intro = std::make_unique<QLabel>(nullptr, Qt::SplashScreen | Qt::WindowDoesNotAcceptFocus);
