@@ -16,6 +16,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -65,9 +66,14 @@ TEST_F(AddressManager, ACustomerThatCannotBeStoredIsToldSoAndTheManagerGoesOn) {
         std::filesystem::remove(kundendatei(ordner).utf8());
         std::filesystem::create_directory(kundendatei(ordner).utf8());
         dialog.druecke("Nächster (5)");
-        EXPECT_THAT(testboxen().hole(), ElementsAre(AllOf(HasSubstr(kundendatei(ordner).text()),
-                                                          HasSubstr("Is a directory"), EndsWith("nicht gespeichert.")),
-                                                    "Kein weiterer Eintrag gefunden."));
+        const auto abgelehnt =
+            AllOf(HasSubstr(kundendatei(ordner).text()), HasSubstr("Is a directory"), EndsWith("nicht gespeichert."));
+        EXPECT_THAT(testboxen().hole(), ElementsAre(abgelehnt, "Kein weiterer Eintrag gefunden."));
+        dialog.druecke("Aufnehmen");
+        dialog.tippe("Name", "Neuer");
+        dialog.druecke("Erster");  // and the first one cannot be read either
+        EXPECT_THAT(testboxen().hole(), ElementsAre(abgelehnt, AllOf(HasSubstr(kundendatei(ordner).text()),
+                                                                     Not(EndsWith("gespeichert.")))));
     });
     EXPECT_TRUE(std::filesystem::is_directory(kundendatei(ordner).utf8()));
 }

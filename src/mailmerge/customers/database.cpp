@@ -37,12 +37,19 @@ t_kundenstamm Kundendatenbank::serv_liefere_neuen_kundendatensatz() {
     return kunde;
 }
 
-// The places of deleted customers first, then new ones at the end; fewer than asked for if the file is full.
-std::vector<Satznummer> Kundendatenbank::freie_saetze(std::size_t anzahl) const {
-    const std::size_t vorhandene = dateigroesse(m_datei).value_or(0) / c_kundensatzgroesse;
+// The places of deleted customers first, then new ones at the end; fewer than asked for if the file is full. Nothing
+// if the file cannot be read, which has been told: a guess would overwrite a customer.
+std::optional<std::vector<Satznummer>> Kundendatenbank::freie_saetze(std::size_t anzahl) const {
+    const std::optional<i64> groesse = dateigroesse(m_datei);
+    if (!groesse)
+        return std::nullopt;
+    const std::size_t vorhandene = *groesse / c_kundensatzgroesse;
     std::vector<Satznummer> freie;
     if (vorhandene != F_kundenzahl()) {
-        const Bytes daten = lies_datei(m_datei, c_hoechstzahl_kunden * c_kundensatzgroesse).value_or(Bytes{});
+        const std::optional<Bytes> gelesen = lies_datei(m_datei, c_hoechstzahl_kunden * c_kundensatzgroesse);
+        if (!gelesen)
+            return std::nullopt;
+        const Bytes& daten = *gelesen;
         for (std::size_t satz = 0; satz < daten.size() / c_kundensatzgroesse && freie.size() < anzahl; ++satz) {
             const bool belegt = daten[(satz + 1) * c_kundensatzgroesse - 1] != 0;
             if (!belegt)
@@ -68,7 +75,10 @@ bool Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
 
 std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(
     std::size_t anzahl, const std::function<t_kundenstamm(std::size_t)>& kunde) {
-    const std::vector<Satznummer> freie = freie_saetze(anzahl);
+    const std::optional<std::vector<Satznummer>> gefunden = freie_saetze(anzahl);
+    if (!gefunden)
+        return std::nullopt;
+    const std::vector<Satznummer>& freie = *gefunden;
     if (freie.size() < anzahl) {
         gib_fehler_aus(Meldung::speichermedium_voll);
         return std::nullopt;

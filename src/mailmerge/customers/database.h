@@ -53,7 +53,7 @@ private:
     const Kundenindex& index(t_suchvektor_kunde kriterium) const { return m_indizes[static_cast<int>(kriterium) - 1]; }
     std::optional<std::vector<t_kunde>> schreibe_in_freie_saetze(
         std::size_t anzahl, const std::function<t_kundenstamm(std::size_t)>& kunde);
-    std::vector<Satznummer> freie_saetze(std::size_t anzahl) const;
+    std::optional<std::vector<Satznummer>> freie_saetze(std::size_t anzahl) const;
     bool schreibe_saetze(std::span<const t_kunde> kunden) const;
     bool speichere(const Kundenindex& index) const;
     void trage_ein(Kundenindex& index, const t_kunde& kunde);
