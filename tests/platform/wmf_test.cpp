@@ -267,6 +267,50 @@ TEST(Wmf, APictureWithoutAWindowThatItsViewportEnlargesFillsItsFrame) {
     }
 }
 
+// What a picture without a window draws gives its area, pens included, and playing it fills the frame to the edges
+// that an independent player draws to: nothing is refused for want of a height, nor cut at a border's outer half.
+TEST(Wmf, APictureWithoutAWindowIsAsLargeAsWhatItDrawsWithItsPen) {
+    const auto stift = [](int breite) { return Satz{0x02FA, 0, breite, 0, 0, 0}; };
+    const Satz nach_0_0{0x0214, 0, 0};
+    const Satz region{0x06FF, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 100, 400, 50, 300, 2};
+    const Satz bitmap{0x0D33, 0, 1, 0, 0, 0, 4, 8, 100, 50, 40, 0, 8, 0, 4, 0, 1, 24, 0, 0, 0, 0,
+                      0,      0, 0, 0, 0, 0, 0, 0, 0,   0,  0,  0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0};
+    struct Fall {
+        const char* name;
+        std::vector<Satz> saetze;
+        int breite;
+        int hoehe;
+    };
+    const Fall faelle[] = {
+        {"thin line across", {stift(0), waehle(0), nach_0_0, {0x0213, 0, 2000}}, 2000, 1},
+        {"wide line across", {stift(400), waehle(0), nach_0_0, {0x0213, 0, 2000}}, 2400, 400},
+        {"wide line down", {stift(400), waehle(0), nach_0_0, {0x0213, 2000, 0}}, 400, 2400},
+        {"wide border", {{0x020B, 500, 500}, stift(400), waehle(0), rechteck(500, 500, 2500, 2500)}, 2400, 2400},
+        {"pattern block", {{0x061D, 0x0042, 0, 1000, 2000, 0, 0}}, 2000, 1000},
+        {"bitmap on the device", {bitmap}, 8, 4},
+        {"pixels", {{0x041F, 0xFF, 0, 30, 40}, {0x041F, 0xFF00, 0, 300, 400}}, 361, 271},
+        {"region", {region, roter_pinsel, {0x0228, 0, 1}}, 250, 300},
+        {"a move draws nothing", {{0x0214, 5000, 5000}, rechteck(0, 0, 20, 10)}, 20, 10},
+    };
+    for (const auto& [name, saetze, breite, hoehe] : faelle) {
+        const std::optional<WmfInfo> info = untersuche_wmf(metafile(saetze));
+        EXPECT_EQ((info ? std::vector{info->breite, info->hoehe} : std::vector<int>()), (std::vector{breite, hoehe}))
+            << name;
+    }
+
+    for (const Satz& linie : {Satz{0x0213, 0, 2000}, Satz{0x0213, 2000, 0}}) {
+        Leinwand leinwand(130, 130);
+        const Rechteck rahmen = linie[1] == 0 ? Rechteck{0, 0, 120, 20} : Rechteck{0, 0, 20, 120};
+        ASSERT_TRUE(spiele_wmf(leinwand.dc(), metafile({stift(400), waehle(0), nach_0_0, linie}), rahmen));
+        EXPECT_EQ(tinte(leinwand.bild()), rahmen) << linie[1];
+    }
+    Leinwand leinwand(130, 130);
+    ASSERT_TRUE(spiele_wmf(leinwand.dc(), metafile(faelle[3].saetze), {0, 0, 120, 120}));
+    EXPECT_EQ(tinte(leinwand.bild()), (Rechteck{0, 0, 120, 120}));
+    EXPECT_EQ(leinwand.bild().pixel(60, 0), (Farbe{0, 0, 0}));
+    EXPECT_EQ(leinwand.bild().pixel(60, 25), c_weiss);
+}
+
 // Where the shapes alone give the placeable header's area, the stored records need no window of their own.
 TEST(Wmf, APlaceableFileWhoseShapesGiveItsAreaIsStoredAsItIs) {
     const Bytes placeable = hex("D7CDC69A 0000 0000 0000 E803 E803 E803 00000000 0000");

@@ -1,4 +1,4 @@
-#include "platform/wmf/state.h"
+#include "platform/wmf/shapes.h"
 
 namespace {
 
@@ -6,15 +6,6 @@ namespace {
 constexpr u32 c_alles_schwarz = 0x00000042;
 constexpr u32 c_alles_weiss = 0x00FF0062;
 constexpr u32 c_muster_kopieren = 0x00F00021;
-
-Rechteck ab_ecke(Punkt ecke, Punkt groesse) {
-    return {ecke.x, ecke.y, ecke.x + groesse.x, ecke.y + groesse.y};
-}
-
-Rechteck lies_groesse_und_ecke(WmfParameter& p) {
-    const Punkt groesse = p.punkt_yx();
-    return ab_ecke(p.punkt_yx(), groesse);
-}
 
 void fuelle_block(TDC& dc, const WmfZustand& zustand, u32 operation, Rechteck ziel) {
     if (operation == c_alles_schwarz || operation == c_alles_weiss)
@@ -32,25 +23,16 @@ void zeichne_bild(TDC& dc, Rechteck ziel, const Bild& bild, Rechteck quelle) {
 
 }  // namespace
 
-void zeichne_wmf_block(TDC& dc, const WmfZustand& zustand, WmfFunktion funktion, WmfParameter p) {
-    // The high byte of a function code is its number of parameter words without a bitmap.
-    const bool ohne_bitmap = p.woerter() <= static_cast<u16>(funktion) >> 8u;
-    const bool mit_quellgroesse = funktion == WmfFunktion::dib_dehnen || funktion == WmfFunktion::dib_bits_dehnen;
-    const u32 operation = p.doppelwort();
-    if (ohne_bitmap) {
-        p.ueberspringe(std::max<std::size_t>(p.woerter(), 4) - 4);
-        fuelle_block(dc, zustand, operation, zustand.abgebildet(lies_groesse_und_ecke(p)));
+void zeichne_wmf_block(TDC& dc, const WmfZustand& zustand, const WmfBlock& block) {
+    if (!block.dib) {
+        fuelle_block(dc, zustand, block.operation, zustand.abgebildet(block.ziel));
         return;
     }
-
-    const bool zaehlt_von_unten = funktion == WmfFunktion::dib_bits_dehnen || funktion == WmfFunktion::dib_auf_geraet;
-    p.ueberspringe(zaehlt_von_unten ? 1 : 0);
-    const Punkt quellgroesse = mit_quellgroesse ? p.punkt_yx() : Punkt{};
-    Punkt quellecke = p.punkt_yx();
-    const Rechteck ziel = lies_groesse_und_ecke(p);
-    const Punkt groesse = mit_quellgroesse ? quellgroesse : Punkt{ziel.breite(), ziel.hoehe()};
-    const Bild bild = lies_wmf_dib(p.rest());
-    if (zaehlt_von_unten && groesse.y > 0)
-        quellecke.y = bild.hoehe() - quellecke.y - groesse.y;
-    zeichne_bild(dc, zustand.abgebildet(ziel), bild, ab_ecke(quellecke, groesse));
+    const Bild bild = lies_wmf_dib(*block.dib);
+    Rechteck quelle = block.quelle;
+    if (block.von_unten && quelle.hoehe() > 0) {
+        const int oben = bild.hoehe() - quelle.unten;
+        quelle = {quelle.links, oben, quelle.rechts, oben + block.quelle.hoehe()};
+    }
+    zeichne_bild(dc, zustand.abgebildet(block.ziel), bild, quelle);
 }

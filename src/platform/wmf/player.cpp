@@ -1,15 +1,10 @@
 #include <numbers>
-#include <utility>
 
 #include "platform/fonts.h"
 #include "platform/wmf.h"
-#include "platform/wmf/state.h"
+#include "platform/wmf/shapes.h"
 
 namespace {
-
-constexpr int c_mische_schwarz = 1;
-constexpr int c_mische_nichts = 11;
-constexpr int c_mische_weiss = 16;
 
 class Spieler {
 public:
@@ -21,7 +16,13 @@ public:
     void spiele(WmfFunktion funktion, WmfParameter p) {
         if (einstellungen_.stelle_ein(funktion, p))
             erneuere_clip();
-        zeichne(funktion, p);
+        if (funktion == WmfFunktion::text || funktion == WmfFunktion::erweiterter_text) {
+            if (familien_.empty())
+                familien_ = installierte_schriftfamilien();
+            zeichne_wmf_text(dc_, zustand_, funktion, p, familien_);
+        } else if (const std::optional<WmfForm> form = lies_wmf_form(funktion, p, zustand_, objekte_)) {
+            std::visit([this](const auto& f) { zeichne(f); }, *form);
+        }
     }
 
 private:
@@ -39,47 +40,42 @@ private:
             dc_.beschneide(schritt.bereich);
     }
 
-    Farbe gemischt(Farbe farbe) const {
-        return zustand_.mischmodus == c_mische_schwarz ? c_schwarz
-               : zustand_.mischmodus == c_mische_weiss ? c_weiss
-                                                       : farbe;
-    }
-
-    Stift stift() const {
-        const Stift& gewaehlt = zustand_.stift;
-        return {gemischt(gewaehlt.farbe), static_cast<int>(zustand_.x.laenge(gewaehlt.breite)),
-                zustand_.mischmodus == c_mische_nichts ? Strichart::keine : gewaehlt.art};
-    }
-
     // Calls `form` with pen and brush, and before that for the ground between a hatch's lines.
     void fuelle(auto form) {
-        if (zustand_.mischmodus == c_mische_nichts)
+        if (zustand_.zeichnet_nichts())
             return;
         if (zustand_.pinsel.art > Fuellart::hohl && zustand_.hintergrund_deckend)
             form(c_kein_stift, Pinsel{zustand_.hintergrund});
-        form(stift(), Pinsel{gemischt(zustand_.pinsel.farbe), zustand_.pinsel.art});
+        form(zustand_.wirksamer_stift(), Pinsel{zustand_.gemischt(zustand_.pinsel.farbe), zustand_.pinsel.art});
     }
 
-    std::vector<PunktF> lies_punkte(WmfParameter& p, std::size_t anzahl) const {
-        std::vector<PunktF> punkte(anzahl <= p.woerter() / 2 ? anzahl : 0);
-        for (PunktF& punkt : punkte)
-            punkt = zustand_.abgebildet(p.punkt_xy());
-        return punkte;
+    std::vector<PunktF> abgebildet(const std::vector<Punkt>& punkte) const {
+        std::vector<PunktF> ergebnis;
+        ergebnis.reserve(punkte.size());
+        for (const Punkt p : punkte)
+            ergebnis.push_back(zustand_.abgebildet(p));
+        return ergebnis;
     }
 
-    void zeichne_polygone(WmfParameter p, std::size_t polygone) {
-        std::vector<int> anzahlen(std::min(polygone, p.woerter()));
-        std::size_t summe = 0;
-        for (int& anzahl : anzahlen)
-            summe += anzahl = p.wort();
-        const std::vector<PunktF> punkte = lies_punkte(p, summe);
-        fuelle([&](auto stift, auto pinsel) { dc_.polygone(punkte, anzahlen, stift, pinsel, zustand_.fuellregel); });
+    void zeichne(const WmfPixel& pixel) { dc_.pixel(zustand_.gerundet(pixel.ort), pixel.farbe); }
+
+    void zeichne(const WmfLinie& linie) {
+        dc_.linie(zustand_.gerundet(linie.von), zustand_.gerundet(linie.nach), zustand_.wirksamer_stift());
     }
 
-    void zeichne_bogen(WmfParameter p, Bogenform form) {
-        const PunktF ende = zustand_.abgebildet(p.punkt_yx());
-        const PunktF anfang = zustand_.abgebildet(p.punkt_yx());
-        const Rechteck r = zustand_.abgebildet(p.rechteck()).geordnet();
+    void zeichne(const WmfLinienzug& zug) { dc_.linienzug(abgebildet(zug.punkte), zustand_.wirksamer_stift()); }
+
+    void zeichne(const WmfPolygone& polygone) {
+        const std::vector<PunktF> punkte = abgebildet(polygone.punkte);
+        fuelle([&](auto stift, auto pinsel) {
+            dc_.polygone(punkte, polygone.anzahlen, stift, pinsel, zustand_.fuellregel);
+        });
+    }
+
+    void zeichne(const WmfBogen& bogen) {
+        const PunktF ende = zustand_.abgebildet(bogen.ende);
+        const PunktF anfang = zustand_.abgebildet(bogen.anfang);
+        const Rechteck r = zustand_.abgebildet(bogen.rahmen).geordnet();
         const auto winkel = [&](PunktF punkt) {
             const double dx = punkt.x - (r.links + r.rechts) / 2.0;
             const double dy = punkt.y - (r.oben + r.unten) / 2.0;
@@ -87,81 +83,29 @@ private:
         };
         const double spanne = winkel(ende) - winkel(anfang);
         fuelle([&](auto stift, auto pinsel) {
-            dc_.bogen(r, winkel(anfang), spanne > 0 ? spanne : spanne + 360, stift, form, pinsel);
+            dc_.bogen(r, winkel(anfang), spanne > 0 ? spanne : spanne + 360, stift, bogen.form, pinsel);
         });
     }
 
-    void zeichne_figur(WmfFunktion funktion, WmfParameter p) {
-        const Punkt ecke = funktion == WmfFunktion::rundes_rechteck ? p.punkt_yx() : Punkt{};
-        const Rechteck r = zustand_.abgebildet(p.rechteck());
-        if (!p.vollstaendig())
-            return;
+    void zeichne(const WmfFigur& figur) {
+        const Rechteck r = zustand_.abgebildet(figur.rahmen);
         fuelle([&](auto stift, auto pinsel) {
-            if (funktion == WmfFunktion::ellipse)
+            if (figur.art == WmfFunktion::ellipse)
                 dc_.ellipse(r, stift, pinsel);
-            else if (funktion == WmfFunktion::rechteck)
+            else if (figur.art == WmfFunktion::rechteck)
                 dc_.rechteck(r, stift, pinsel);
             else
-                dc_.rundes_rechteck(r, static_cast<int>(zustand_.x.laenge(ecke.x)),
-                                    static_cast<int>(zustand_.y.laenge(ecke.y)), stift, pinsel);
+                dc_.rundes_rechteck(r, static_cast<int>(zustand_.x.laenge(figur.rundung.x)),
+                                    static_cast<int>(zustand_.y.laenge(figur.rundung.y)), stift, pinsel);
         });
     }
 
-    void zeichne_region(WmfFunktion funktion, WmfParameter p) {
-        const auto* region = objekte_.hole<WmfRegion>(p.wort());
-        const auto* pinsel =
-            funktion == WmfFunktion::fuelle_region ? objekte_.hole<Pinsel>(p.wort()) : &zustand_.pinsel;
-        if (region && pinsel)
-            for (const Rechteck teil : *region)
-                dc_.rechteck(zustand_.abgebildet(teil), c_kein_stift, *pinsel);
+    void zeichne(const WmfRegionsflaeche& flaeche) {
+        for (const Rechteck teil : *flaeche.region)
+            dc_.rechteck(zustand_.abgebildet(teil), c_kein_stift, flaeche.pinsel);
     }
 
-    void zeichne(WmfFunktion funktion, WmfParameter p) {
-        switch (funktion) {
-        case WmfFunktion::pixel: {
-            const Farbe farbe = lies_wmf_farbe(p, zustand_.palette);
-            return dc_.pixel(zustand_.gerundet(p.punkt_yx()), farbe);
-        }
-        case WmfFunktion::linie_nach: {
-            const Punkt von = std::exchange(zustand_.position, p.punkt_yx());
-            return dc_.linie(zustand_.gerundet(von), zustand_.gerundet(zustand_.position), stift());
-        }
-        case WmfFunktion::linienzug:
-            return dc_.linienzug(lies_punkte(p, p.wort()), stift());
-        case WmfFunktion::polygon:
-            return zeichne_polygone(p, 1);
-        case WmfFunktion::polygone: {
-            const std::size_t polygone = p.wort();
-            return zeichne_polygone(p, polygone);
-        }
-        case WmfFunktion::ellipse:
-        case WmfFunktion::rechteck:
-        case WmfFunktion::rundes_rechteck:
-            return zeichne_figur(funktion, p);
-        case WmfFunktion::bogen:
-            return zeichne_bogen(p, Bogenform::offen);
-        case WmfFunktion::sehne:
-            return zeichne_bogen(p, Bogenform::sehne);
-        case WmfFunktion::sektor:
-            return zeichne_bogen(p, Bogenform::sektor);
-        case WmfFunktion::male_region:
-        case WmfFunktion::fuelle_region:
-            return zeichne_region(funktion, p);
-        case WmfFunktion::text:
-        case WmfFunktion::erweiterter_text:
-            if (familien_.empty())
-                familien_ = installierte_schriftfamilien();
-            return zeichne_wmf_text(dc_, zustand_, funktion, p, familien_);
-        case WmfFunktion::musterblock:
-        case WmfFunktion::dib_kopieren:
-        case WmfFunktion::dib_dehnen:
-        case WmfFunktion::dib_bits_dehnen:
-        case WmfFunktion::dib_auf_geraet:
-            return zeichne_wmf_block(dc_, zustand_, funktion, p);
-        default:
-            return;
-        }
-    }
+    void zeichne(const WmfBlock& block) { zeichne_wmf_block(dc_, zustand_, block); }
 
     TDC& dc_;
     WmfEinstellungen einstellungen_;

@@ -8,7 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/wmf.h"
-#include "platform/wmf/state.h"
+#include "platform/wmf/shapes.h"
 
 namespace {
 
@@ -51,49 +51,11 @@ private:
     // The corners of what the record draws go into `form_`.
     void sammle(WmfFunktion funktion, WmfParameter p) {
         WmfZustand& zustand = einstellungen_.zustand();
-        switch (funktion) {
-        case WmfFunktion::text:
-        case WmfFunktion::erweiterter_text:
+        if (funktion == WmfFunktion::text || funktion == WmfFunktion::erweiterter_text)
             return dazu_text(funktion, p);
-        case WmfFunktion::linie_nach:
-        case WmfFunktion::gehe_nach:
-            zustand.position = p.punkt_yx();
-            return dazu(zustand.position);
-        case WmfFunktion::bogen:
-        case WmfFunktion::sektor:
-        case WmfFunktion::sehne:
-            p.ueberspringe(2);
-            [[fallthrough]];
-        case WmfFunktion::rundes_rechteck:
-            p.ueberspringe(2);
-            [[fallthrough]];
-        case WmfFunktion::ellipse:
-        case WmfFunktion::rechteck:
-            dazu(p.punkt_yx());
-            return dazu(p.punkt_yx());
-        case WmfFunktion::polygone:
-        case WmfFunktion::polygon:
-        case WmfFunktion::linienzug:
-            p.ueberspringe(funktion == WmfFunktion::polygone ? p.wort() : 1);
-            while (p.woerter() >= 2)
-                dazu(p.punkt_xy());
-            return;
-        case WmfFunktion::dib_bits_dehnen:
-            p.ueberspringe(1);
-            [[fallthrough]];
-        case WmfFunktion::dib_dehnen:
-            p.ueberspringe(2);
-            [[fallthrough]];
-        case WmfFunktion::dib_kopieren: {
-            p.ueberspringe(4);
-            const Punkt groesse = p.punkt_yx();
-            const Punkt ecke = p.punkt_yx();
-            dazu(ecke);
-            return dazu({ecke.x + groesse.x, ecke.y + groesse.y});
-        }
-        default:
-            return;
-        }
+        if (const std::optional<WmfForm> form = lies_wmf_form(funktion, p, zustand, einstellungen_.objekte()))
+            for (const PunktF ecke : wmf_formecken(*form, zustand))
+                dazu_abgebildet(ecke);
     }
 
     // Only what lies inside the clipping is drawn. An excluded rectangle leaves what is around it, which may reach as
@@ -111,8 +73,6 @@ private:
             bereich_ = {std::min(bereich_.links, form.links), std::min(bereich_.oben, form.oben),
                         std::max(bereich_.rechts, form.rechts), std::max(bereich_.unten, form.unten)};
     }
-
-    void dazu(Punkt logisch) { dazu_abgebildet(einstellungen_.zustand().abgebildet(logisch)); }
 
     void dazu_abgebildet(PunktF p) {
         form_ = {std::min(form_.links, static_cast<int>(std::floor(p.x))),

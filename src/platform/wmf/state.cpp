@@ -6,8 +6,24 @@ constexpr std::size_t c_max_gesichert = 256;
 constexpr std::size_t c_max_clipschritte = 32;
 constexpr int c_deckend = 2;
 constexpr int c_windung = 2;
+constexpr int c_mische_schwarz = 1;
+constexpr int c_mische_nichts = 11;
+constexpr int c_mische_weiss = 16;
 
 }  // namespace
+
+bool WmfZustand::zeichnet_nichts() const {
+    return mischmodus == c_mische_nichts;
+}
+
+Farbe WmfZustand::gemischt(Farbe farbe) const {
+    return mischmodus == c_mische_schwarz ? c_schwarz : mischmodus == c_mische_weiss ? c_weiss : farbe;
+}
+
+Stift WmfZustand::wirksamer_stift() const {
+    return {gemischt(stift.farbe), static_cast<int>(x.laenge(stift.breite)),
+            zeichnet_nichts() ? Strichart::keine : stift.art};
+}
 
 WmfAnfang wmf_anfang(const WmfFenster& fenster, PunktF rahmen) {
     const Rechteck& b = fenster.bereich;

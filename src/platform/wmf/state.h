@@ -78,6 +78,11 @@ struct WmfZustand {
         const Punkt b = gerundet({r.rechts, r.unten});
         return {a.x, a.y, b.x, b.y};
     }
+
+    // As the raster mix leaves them; the pen's width in the device's units.
+    bool zeichnet_nichts() const;
+    Farbe gemischt(Farbe farbe) const;
+    Stift wirksamer_stift() const;
 };
 
 // Follows the records that map the picture, clip it, create, select and delete objects, set what shapes and texts are
@@ -116,6 +121,3 @@ void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfPar
 // would.
 std::vector<PunktF> wmf_textumriss(WmfZustand& zustand, WmfFunktion funktion, WmfParameter p,
                                    std::span<const std::string> familien);
-
-// Draws one of the four bitmap records, or a pattern block.
-void zeichne_wmf_block(TDC& dc, const WmfZustand& zustand, WmfFunktion funktion, WmfParameter p);
