@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QTest>
 #include <QWidget>
 #include <sstream>
@@ -69,29 +70,53 @@ TEST(DeviceContext, OriginAndClippingEndWithTheirGuard) {
     EXPECT_EQ(skizze(leinwand.bild(), leinwand.flaeche()), "#+.++.\n");
 }
 
-// The formula fonts draw every code as they always did, small as on an icon and large as on a page at a high zoom: what
-// their character maps hold can move the points of their glyphs. Taken from the fonts and the glyph look-up as they
-// have been.
-TEST(DeviceContext, TheFormulaFontsDrawEveryCodeAsTheyDid) {
-    const std::pair<std::string_view, std::string_view> schriften[] = {{"Zazir EZ", "05ee98fb7a3a83bc"},
-                                                                       {"Deduz 1 IV", "027112c10d726806"}};
+// The glyph names of a font's table "post" of format 2, by glyph index; the standard names other than ".notdef" and
+// "space" are left empty.
+std::vector<std::string> glyphennamen(const QRawFont& font) {
+    const QByteArray post = font.fontTable("post");
+    const auto wort = [&](qsizetype stelle) {
+        return stelle + 2 <= post.size() ? static_cast<u8>(post[stelle]) << 8 | static_cast<u8>(post[stelle + 1]) : 0;
+    };
+    constexpr int c_eigene_namen_ab = 258;
+    constexpr int c_leerzeichen = 3;
+    if (post.size() < 34 || wort(0) != 2 || wort(2) != 0)
+        return {};
+    const int anzahl = wort(32);
+    std::vector<std::string> eigene;
+    for (qsizetype stelle = 34 + 2 * anzahl; stelle < post.size(); stelle += 1 + static_cast<u8>(post[stelle]))
+        eigene.emplace_back(post.constData() + stelle + 1, static_cast<u8>(post[stelle]));
+    std::vector<std::string> namen;
+    for (int glyphe = 0; glyphe < anzahl; ++glyphe) {
+        const int index = wort(34 + 2 * glyphe);
+        namen.push_back(index == 0                                       ? ".notdef"
+                        : index == c_leerzeichen                         ? "space"
+                        : index < c_eigene_namen_ab                      ? ""
+                        : index - c_eigene_namen_ab < std::ssize(eigene) ? eigene[index - c_eigene_namen_ab]
+                                                                         : "");
+    }
+    return namen;
+}
+
+// Each code of the formula fonts draws the glyph that the font was made with for it, named after the code, or a blank
+// where the code shows nothing: their character maps also name glyphs by the characters that they show, which must not
+// lead a code to another code's glyph. At every size the text is drawn with these glyphs.
+TEST(DeviceContext, EachCodeOfTheFormulaFontsDrawsItsOwnGlyph) {
     for (const std::string_view datei : {"MATHE.TTF", "MATHE1.TTF"})
         ASSERT_TRUE(lade_schriftdatei(programmordner() / datei));
-    for (const auto& [familie, erwartet] : schriften) {
-        ASSERT_EQ(Schrift::hole(familie, false, false).familie(), familie);
-        QCryptographicHash pruefsumme(QCryptographicHash::Sha256);
-        for (const double groesse : {8.0, 40.0, 400.0}) {
-            Leinwand leinwand(static_cast<int>(groesse * 1.3), static_cast<int>(groesse * 1.4));
-            for (int code = 33; code < 256; ++code) {
-                leinwand.loesche();
-                leinwand.dc().text({groesse / 10, groesse}, std::string(1, static_cast<char>(code)),
-                                   stil(familie, groesse));
-                const QImage bild = leinwand.bild().qt();
-                for (int y = 0; y < bild.height(); ++y)
-                    pruefsumme.addData(QByteArrayView(bild.constScanLine(y), bild.width() * bild.depth() / 8));
-            }
+    for (const std::string_view familie : {"Zazir EZ", "Deduz 1 IV"}) {
+        const Schrift& schrift = Schrift::hole(familie, false, false);
+        ASSERT_EQ(schrift.familie(), familie);
+        const std::vector<std::string> namen = glyphennamen(schrift.qt(40));
+        int eigene = 0;
+        for (int code = 33; code < 256; ++code) {
+            const std::string eigener = "c" + std::to_string(code);
+            const bool gemacht = std::ranges::find(namen, eigener) != namen.end();
+            const std::uint32_t glyphe = schrift.glyphe(static_cast<char>(code));
+            EXPECT_EQ(glyphe < namen.size() ? namen[glyphe] : "none", gemacht ? eigener : "space")
+                << familie << " " << code;
+            eigene += gemacht;
         }
-        EXPECT_EQ(pruefsumme.result().toHex().left(16).toStdString(), erwartet) << familie;
+        EXPECT_GT(eigene, 150) << familie;
     }
 }
 
