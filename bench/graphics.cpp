@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <array>
+#include <ctime>
 
 #include "graphics/pictures/picture_record.h"
 #include "graphics/pictures/storage.h"
@@ -113,16 +115,43 @@ Bytes metafile_aus_text(bool mit_fenstergroesse) {
     return datei;
 }
 
-// As a page that shows the picture draws it, from the document's stored record.
-void Metafile_zeichnen(benchmark::State& zustand, bool mit_fenstergroesse) {
-    const t_graphikkette kette = speichere_bmp_grafik(
-        {t_art_der_graphik::metafile, conv_meta_to_bmp(metafile_aus_text(mit_fenstergroesse), false)});
+double prozesszeit() {
+    timespec zeit{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &zeit);
+    return static_cast<double>(zeit.tv_sec) + static_cast<double>(zeit.tv_nsec) / 1e9;
+}
+
+// As a page that shows the picture draws it, from the document's stored record: with its window extent and without,
+// in turn and in either order, so that both see the same state of the process and of the machine. Measured one after
+// the other, each took what earlier benchmarks had left, such as freed memory or a busy machine, and their ratio
+// varied by a factor of two.
+void Metafile_zeichnen(benchmark::State& zustand) {
+    const auto gespeichert = [](bool mit_fenstergroesse) {
+        return speichere_bmp_grafik(
+            {t_art_der_graphik::metafile, conv_meta_to_bmp(metafile_aus_text(mit_fenstergroesse), false)});
+    };
+    const std::array<t_graphikkette, 2> ketten{gespeichert(true), gespeichert(false)};
     Leinwand leinwand(600, 200);
-    for (auto _ : zustand)
-        zeichne_bild(lade_bmp_grafik(kette).value(), leinwand.dc(), leinwand.flaeche());
-    const t_bmp_header bild = lade_bmp_grafik(kette).value().satz;
-    zustand.counters["breite"] = bild.breite;
-    zustand.counters["hoehe"] = bild.hoehe;
+    std::array<double, 2> sekunden{};
+    bool umgekehrt = false;
+    for (auto _ : zustand) {
+        for (const std::size_t welche :
+             umgekehrt ? std::array<std::size_t, 2>{1, 0} : std::array<std::size_t, 2>{0, 1}) {
+            const double anfang = prozesszeit();
+            zeichne_bild(lade_bmp_grafik(ketten[welche]).value(), leinwand.dc(), leinwand.flaeche());
+            sekunden[welche] += prozesszeit() - anfang;
+        }
+        umgekehrt = !umgekehrt;
+    }
+    const auto je_bild = [&](double summe) {
+        return benchmark::Counter(summe * 1000, benchmark::Counter::kAvgIterations);
+    };
+    zustand.counters["mit_fenstergroesse_ms"] = je_bild(sekunden[0]);
+    zustand.counters["ohne_fenstergroesse_ms"] = je_bild(sekunden[1]);
+    zustand.counters["ohne_durch_mit"] = sekunden[0] > 0 ? sekunden[1] / sekunden[0] : 0;
+    const t_bmp_header ohne = lade_bmp_grafik(ketten[1]).value().satz;
+    zustand.counters["ohne_breite"] = ohne.breite;
+    zustand.counters["ohne_hoehe"] = ohne.hoehe;
 }
 
 BENCHMARK(Grafikeditor_oeffnen_und_zeichnen);
@@ -132,7 +161,6 @@ BENCHMARK(Grafikeditor_geaendert_schliessen)->Iterations(5);
 BENCHMARK_CAPTURE(Bild_importieren_und_speichern, gif, "pamtogif");
 BENCHMARK_CAPTURE(Bild_importieren_und_speichern, pcx, "ppmtopcx");
 BENCHMARK_CAPTURE(Bild_importieren_und_speichern, bmp, "ppmtobmp");
-BENCHMARK_CAPTURE(Metafile_zeichnen, text_mit_fenstergroesse, true);
-BENCHMARK_CAPTURE(Metafile_zeichnen, text_ohne_fenstergroesse, false);
+BENCHMARK(Metafile_zeichnen)->MinWarmUpTime(0.5);
 
 }  // namespace
