@@ -81,6 +81,44 @@ class Pages(Journey):
         (desktop.texts / "NEU_1.pdf").unlink()
         self.assertEqual(self.printed_pages(copies=3, collated=True), [["Eins"], ["Zwei"]] * 3)
 
+    def cancel_print(self):
+        desktop = self.desktop
+        desktop.wait_for_window("^Morvek$")  # the progress of some 950 pages
+        desktop.key("Escape")
+        desktop.settle()
+        desktop.key("alt+j")
+        desktop.wait_for_window(r"NEU_1\.MVK")
+        # The pages written aside go when the print notices the cancel.
+        wait_until(lambda: not [path for path in desktop.texts.iterdir() if path.name.startswith(".NEU_1.pdf")],
+                   "the pages written aside to go")
+
+    def test_a_cancelled_print_leaves_the_chosen_file_as_it_was_and_the_text_takes_keys_again(self):
+        desktop = self.desktop
+        desktop.start_morvek(title=r"NEU_1\.MVK")
+        desktop.set_clipboard("".join(f"Zeile {n} mit etwas Text, damit die Seite voll wird\n" for n in range(60000)))
+        desktop.key("ctrl+v")
+        desktop.settle()
+        pdf = desktop.texts / "NEU_1.pdf"
+        desktop.key("ctrl+d")
+        desktop.wait_for_window("^Drucken")
+        desktop.key("Return")
+        self.cancel_print()
+        self.assertFalse(pdf.exists())
+
+        pdf.write_text("alt")
+        desktop.key("ctrl+d")
+        desktop.wait_for_window("^Drucken")
+        desktop.key("Return")
+        desktop.wait_for_window("^Drucken$")  # whether to replace the file
+        desktop.key("alt+j")
+        self.cancel_print()
+        self.assertEqual(pdf.read_text(), "alt")
+
+        desktop.key("ctrl+Home")
+        desktop.type("Neu ")
+        pdf.unlink()
+        self.assertEqual(self.printed_pages()[0][0], "Neu Zeile 0 mit etwas Text, damit die Seite voll wird")
+
     def test_a_macro_runs_until_its_first_bad_line(self):
         desktop = self.desktop
         desktop.config.mkdir(parents=True)

@@ -4,8 +4,10 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <optional>
 
 #include "base/messages/commands.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int c_wartezeit_ms = 300;  // quicker work shows no window
 constexpr int c_takt_ms = 30;
+constexpr int c_fokus_ms = 100;
 
 class Abbruchfenster : public TDialog_zentriert {
 public:
@@ -63,6 +66,7 @@ struct TAbbruchDialog_ZQ::Zustand {
     i64 beginn = millisekunden();
     Takt takt{c_takt_ms};
     std::unique_ptr<Abbruchfenster> fenster;
+    QPointer<QWidget> besitzer;  // the window that the dialog stands over
 };
 
 TAbbruchDialog_ZQ::TAbbruchDialog_ZQ() : zustand_(std::make_unique<Zustand>()) {
@@ -96,8 +100,10 @@ bool TAbbruchDialog_ZQ::Weiter() {
     if (!laeuft() || !qApp || !z.takt.faellig() || millisekunden() - z.beginn < c_wartezeit_ms)
         return laeuft();
 
-    if (!z.fenster)
+    if (!z.fenster) {
         z.fenster = std::make_unique<Abbruchfenster>([this] { CmCancel(); });
+        z.besitzer = z.fenster->parentWidget();
+    }
     z.fenster->zeige_text(z.text);
     z.fenster->show();
     KooperateYield();
@@ -118,6 +124,13 @@ void TAbbruchDialog_ZQ::CmRegularEnd() {
         return;
     zustand_->sperre.reset();
     zustand_->fenster.reset();
+    // A dialog that goes right after its question can leave the desktop without an active window, and the keys with
+    // nobody; the window manager tells so a moment later.
+    if (zustand_->besitzer)
+        QTimer::singleShot(c_fokus_ms, zustand_->besitzer, [fenster = zustand_->besitzer] {
+            if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
+                fenster->activateWindow();
+        });
     if (slot_belegt(zustand_->slot))
         dokument_im_slot(zustand_->slot).darf_zeichnen = zustand_->durfte_zeichnen;
     else if (zustand_->slot == g_cur_file)
