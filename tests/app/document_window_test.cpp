@@ -10,6 +10,7 @@
 #include "base/messages/clipboard.h"
 #include "document/effective_layout.h"
 #include "layout/block_marking.h"
+#include "layout/caret.h"
 #include "layout/line.h"
 #include "support/dialog_operator.h"
 #include "support/environment.h"
@@ -93,6 +94,7 @@ TEST(Window, ALineTallerThanTheWindowBesideAGraphicStaysPutUnderABlock) {
     ASSERT_TRUE(Block_definiert());
     ASSERT_TRUE(g.cur_para->absatzlayout->hat_graphik);
     ASSERT_GT(aktuelle_zeileninfo().hoehe, g.fenster_unten_zoll - g.fenster_oben_zoll);
+    EXPECT_EQ(Cursorzeile_oben_zoll(), g.fenster_oben_zoll);
 
     for (const char* menuepunkt : {"Layout/Zeichen", "Dokument/Statistik"}) {
         SCOPED_TRACE(menuepunkt);
