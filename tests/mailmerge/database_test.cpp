@@ -2,7 +2,10 @@
 #include "customer_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 
 using testing::ElementsAre;
@@ -197,6 +200,49 @@ TEST_F(CustomerDatabase, AnImportStoppedAtAnyCustomerKeepsThoseBeforeIt) {
             erwartet.push_back("Neu" + str1(i));
         EXPECT_EQ(gefunden, erwartet);
     }
+}
+
+// An index that this user may not read is no empty index: entering customers then would write the index anew with
+// them alone, and every customer before them could no longer be found. Root reads every file, so the entering runs as
+// an ordinary user in a process of its own.
+TEST_F(CustomerDatabase, AnIndexThatMayNotBeReadIsNotWrittenOver) {
+    namespace fs = std::filesystem;
+    trage_ein({"Alt", "Bleibt"});
+    for (fs::path stufe = ordner.utf8(); stufe.string().size() > 5; stufe = stufe.parent_path())
+        fs::permissions(stufe, fs::perms(0755));
+    fs::permissions(ordner.utf8(), fs::perms(0777));
+    fs::permissions(kundendatei(ordner).utf8(), fs::perms(0666));
+    const auto trage_neu_ein = [this] {
+        Kundendatenbank datenbank(ordner);
+        t_kundenstamm kunde = datenbank.serv_liefere_neuen_kundendatensatz();
+        kunde.name = "Neu";
+        EXPECT_FALSE(datenbank.trage_kunden_ein({&kunde, 1}));
+    };
+    if (geteuid() != 0) {
+        fs::permissions((ordner / "KND_NR.IDX").utf8(), fs::perms(0));
+        trage_neu_ein();
+    } else {
+        fs::permissions((ordner / "KND_NR.IDX").utf8(), fs::perms(0600));
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            constexpr uid_t c_niemand = 65534;
+            if (setgid(c_niemand) != 0 || setuid(c_niemand) != 0)
+                _exit(2);
+            trage_neu_ein();
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's run failed: " << status;
+    }
+    fs::permissions((ordner / "KND_NR.IDX").utf8(), fs::perms(0644));
+    Kundendatenbank datenbank(ordner);
+    datenbank.serv_definiere_suchkriterium_in_k_db("*", t_suchvektor_kunde::nummer);
+    std::vector<std::string> gefunden;
+    while (const std::optional<t_kunde> kunde = datenbank.serv_suche_naechsten_datensatz_in_k_db())
+        gefunden.push_back(kunde->daten.name.str());
+    EXPECT_THAT(gefunden, ElementsAre("Alt", "Bleibt"));
 }
 
 TEST_F(CustomerDatabase, BadBytesInsideTheFilesAreHarmless) {

@@ -14,8 +14,11 @@ Pfad kundendatei(const Pfad& ordner) {
 }
 
 Kundendatenbank::Kundendatenbank(const Pfad& ordner) : m_ordner(ordner), m_datei(kundendatei(ordner)) {
-    for (Kundenindex& index : m_indizes)
-        index.lies(lies_datei(datei_im_ordner(m_ordner, index.dateiname())).value_or(Bytes{}));
+    for (Kundenindex& index : m_indizes) {
+        const std::optional<Bytes> bytes = lies_datei(datei_im_ordner(m_ordner, index.dateiname()));
+        m_indizes_gelesen = m_indizes_gelesen && bytes;
+        index.lies(bytes.value_or(Bytes{}));
+    }
     for (const Kundenindex::Eintrag& eintrag : index(t_suchvektor_kunde::nummer).eintraege())
         m_hoechste_kundennummer = std::max<i64>(m_hoechste_kundennummer, hauptnummer(eintrag.schluessel.front()));
 }
@@ -62,6 +65,8 @@ std::optional<std::vector<Satznummer>> Kundendatenbank::freie_saetze(std::size_t
 }
 
 bool Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
+    if (!m_indizes_gelesen)
+        return false;
     file daten;
     if (!daten.reset_rewrite(m_datei, c_kundensatzgroesse))
         return false;
@@ -75,6 +80,8 @@ bool Kundendatenbank::schreibe_saetze(std::span<const t_kunde> kunden) const {
 
 std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(
     std::size_t anzahl, const std::function<t_kundenstamm(std::size_t)>& kunde) {
+    if (!m_indizes_gelesen)
+        return std::nullopt;
     const std::optional<std::vector<Satznummer>> gefunden = freie_saetze(anzahl);
     if (!gefunden)
         return std::nullopt;
@@ -101,7 +108,7 @@ std::optional<std::vector<t_kunde>> Kundendatenbank::schreibe_in_freie_saetze(
 }
 
 bool Kundendatenbank::speichere(const Kundenindex& index) const {
-    return schreibe_datei_sicher(datei_im_ordner(m_ordner, index.dateiname()), index.bytes());
+    return m_indizes_gelesen && schreibe_datei_sicher(datei_im_ordner(m_ordner, index.dateiname()), index.bytes());
 }
 
 void Kundendatenbank::trage_ein(Kundenindex& index, const t_kunde& kunde) {

@@ -65,4 +65,7 @@ private:
     std::array<Kundenindex, 4> m_indizes = neue_kundenindizes();
     t_kunde_such m_suche;
     i64 m_hoechste_kundennummer = 0;
+    // An index that could not be read, which has been told, leaves the database for reading only: written anew, it
+    // would list none of the customers before, and new numbers would repeat theirs.
+    bool m_indizes_gelesen = true;
 };
