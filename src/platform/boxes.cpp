@@ -137,6 +137,36 @@ private:
     std::vector<std::unique_ptr<QKeyEvent>> m_tasten;
 };
 
+// Keys that withdrew a box were meant for the window that the user was typing into. Whoever showed the box may have
+// brought another window to the front for it; once the caller is done and has put its windows back, the keys go
+// to the window that has the focus then.
+class Tastenbote final : public QObject {
+public:
+    // `besitzer` is the window that the box belonged to, which may not be active again yet.
+    static void schicke(std::vector<std::unique_ptr<QKeyEvent>> tasten, QWidget* besitzer) {
+        static Tastenbote* const bote = new Tastenbote;
+        QCoreApplication::postEvent(bote, new Sendung(std::move(tasten), besitzer));
+    }
+
+private:
+    struct Sendung final : QEvent {
+        Sendung(std::vector<std::unique_ptr<QKeyEvent>> inhalt, QWidget* fenster)
+            : QEvent(QEvent::User), tasten(std::move(inhalt)), besitzer(fenster) {}
+        std::vector<std::unique_ptr<QKeyEvent>> tasten;
+        QPointer<QWidget> besitzer;
+    };
+
+    void customEvent(QEvent* ereignis) override {
+        auto& sendung = *static_cast<Sendung*>(ereignis);
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus && sendung.besitzer)
+            fokus = sendung.besitzer->window()->focusWidget();
+        for (std::unique_ptr<QKeyEvent>& taste : sendung.tasten)
+            if (fokus)
+                QCoreApplication::sendEvent(fokus, taste.get());
+    }
+};
+
 class QtBoxen final : public Boxen {
 public:
     t_fehlerantwort zeige_box(std::string_view titel, std::string_view text, t_erwarte_fehlerantworten art) override {
@@ -161,7 +191,6 @@ public:
             {QMessageBox::Critical, QMessageBox::Ok | QMessageBox::Cancel},
         };
         const auto [bild, knoepfe] = c_aussehen[static_cast<int>(art)];
-        QPointer<QWidget> fokus = QApplication::focusWidget();
         Meldungsbox box(bild, zu_qt(titel), zu_qt(text), knoepfe, aktives_fenster());
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(knoepfe & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
@@ -173,10 +202,7 @@ public:
         const int knopf = box.exec();
         QApplication::restoreOverrideCursor();
         if (sperre && sperre->zurueckgezogen()) {
-            // Posted, they reach the window once the caller is done.
-            for (std::unique_ptr<QKeyEvent>& taste : sperre->tasten())
-                if (fokus)
-                    QCoreApplication::postEvent(fokus, taste.release());
+            Tastenbote::schicke(std::move(sperre->tasten()), box.parentWidget());
             return std::nullopt;
         }
         switch (knopf) {

@@ -480,6 +480,20 @@ TEST_F(LoadAndSave, AutosaveWaitsUntilTheKeyboardRests) {
     uhr += 1;
     ex_autosave();
     EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::zeit_zum_speichern, brief)));
+
+    // Withdrawn by the user's typing, the question comes again at the next rest, and the pass ends there: a
+    // second question now would take the same keys.
+    const Pfad zweiter = testdatei("ZWEI.MVK", musterdatei());
+    ASSERT_TRUE(lade(zweiter));
+    stelle_uhr({1997, 3, 5, 10, 6});
+    aendere();
+    stelle_uhr({1997, 3, 5, 10, 9});
+    testboxen().ungebetene_zurueckziehen = 1;
+    ex_autosave();
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::zeit_zum_speichern, brief)));
+    ex_autosave();
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre(txt(Meldung::zeit_zum_speichern, brief), txt(Meldung::zeit_zum_speichern, zweiter)));
 }
 
 TEST_F(LoadAndSave, AutosaveAsksForTheNameOfAnImportedDocument) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <QLineEdit>
+#include <QMainWindow>
 
 #include "platform/clock.h"
 #include "support/environment.h"
@@ -68,11 +69,15 @@ TEST(Boxes, OnlyABoxWithACancelOrASingleButtonClosesOnEscape) {
 TEST(Boxes, KeysTypedBeforeAnUnbiddenBoxCouldBeSeenGoOnToTheText) {
     i64 uhr = 100000;
     ersetze_stoppuhr([&] { return uhr; });
-    QLineEdit text;
-    text.show();
-    text.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
-    text.setFocus();
+    // The box belongs to the main window, as the program's do.
+    QMainWindow fenster;
+    fenster.setCentralWidget(new QWidget);
+    auto* const text = new QLineEdit(fenster.centralWidget());
+    auto* const anderer = new QLineEdit(fenster.centralWidget());
+    anderer->move(0, 40);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
     ersetze_boxen(nullptr);
     const auto frage = [](int warten_ms, const QString& tasten, i64& uhr) {
         QTimer::singleShot(0, [=, &uhr] {
@@ -83,12 +88,16 @@ TEST(Boxes, KeysTypedBeforeAnUnbiddenBoxCouldBeSeenGoOnToTheText) {
         });
         return boxen().zeige_ungebetene_box("Morvek", "Speichern?", t_erwarte_fehlerantworten::ja_nein);
     };
+    // Shown over another window, the keys go to the window that has the focus once the caller is done.
+    anderer->setFocus();
     EXPECT_EQ(frage(c_tastensperre_ms - 1, " ab", uhr), std::nullopt);
+    text->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(text.text(), " ab");
+    EXPECT_EQ(text->text(), " ab");
+    EXPECT_EQ(anderer->text(), "");
     EXPECT_EQ(frage(c_tastensperre_ms, " ", uhr), t_fehlerantwort::ja);
     QApplication::processEvents();
-    EXPECT_EQ(text.text(), " ab");
+    EXPECT_EQ(text->text(), " ab");
     ersetze_boxen(&testboxen());
 }
 

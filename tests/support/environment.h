@@ -27,11 +27,20 @@ public:
     std::deque<t_fehlerantwort> antworten;  // for the next questions; beyond them "Abbruch", or else "Nein"
     int pieptoene = 0;                      // not counting those of boxes
     std::function<void()> beim_zeigen;      // runs as each box comes up, to look at what it is shown over
+    int ungebetene_zurueckziehen = 0;       // so many boxes that come by themselves are withdrawn by typing
 
     // The texts so far, which are then forgotten.
     std::vector<std::string> hole() { return std::exchange(texte, {}); }
 
     t_fehlerantwort zeige_box(std::string_view titel, std::string_view text, t_erwarte_fehlerantworten art) override;
+    std::optional<t_fehlerantwort> zeige_ungebetene_box(std::string_view titel, std::string_view text,
+                                                        t_erwarte_fehlerantworten art) override {
+        if (ungebetene_zurueckziehen == 0)
+            return zeige_box(titel, text, art);
+        --ungebetene_zurueckziehen;
+        texte.emplace_back(text);
+        return std::nullopt;
+    }
     void piepe() override { ++pieptoene; }
     std::unique_ptr<Fortschrittsfenster> neues_fortschrittsfenster() override;
     void beende_prozess(int status) override;

@@ -100,8 +100,9 @@ bool autosave_faellig(int slot, const Uhrzeit& zeit) {
                g_config.autosave_minuten;
 }
 
-// Another document's window comes to the top only if there is something to ask about it.
-void autosave_dokument(int slot) {
+// Another document's window comes to the top only if there is something to ask about it. False when the user's
+// typing withdrew the question.
+bool autosave_dokument(int slot) {
     const int vorher = setze_g(slot);
     const bool speichern = g.absatzanzahl > 1;
     const bool zeigen = speichern && slot != vorher && (g_config.autosave_nachfragen || braucht_namen());
@@ -126,6 +127,7 @@ void autosave_dokument(int slot) {
     setze_g(vorher);
     if (g_rahmen)
         g_rahmen->aktualisiere_statuszeile();
+    return antwort.has_value();
 }
 
 }  // namespace
@@ -152,7 +154,8 @@ void ex_autosave() {
     const AutosaveAus nicht_geschachtelt;
     const Voruebergehend aktiv(g_autosave_aktiv, true);
     const Uhrzeit zeit = jetzt();
+    // The user is typing again: the next question would take the keys.
     for (int slot = 1; slot <= c_max_dokumente; ++slot)
-        if (autosave_faellig(slot, zeit))
-            autosave_dokument(slot);
+        if (autosave_faellig(slot, zeit) && !autosave_dokument(slot))
+            return;
 }
