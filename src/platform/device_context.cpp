@@ -565,6 +565,8 @@ void TDC::text(PunktF ursprung, std::string_view zeichen, const Textstil& stil, 
 
     QVarLengthArray<quint32, 256> glyphen;
     QVarLengthArray<QPointF, 256> orte;
+    glyphen.reserve(static_cast<qsizetype>(zeichen.size()));
+    orte.reserve(static_cast<qsizetype>(zeichen.size()));
     double x = 0;
     double links = 0;
     double rechts = 0;

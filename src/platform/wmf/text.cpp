@@ -87,7 +87,7 @@ double dehnung_von(const WmfZustand& zustand, const Textstil& stil) {
 
 // Glyphs are drawn in the frame's device units rather than in its finer ones: Qt thickens a family that has no bold
 // face by an amount that it takes from the size it is given, which the fineness would make eight times too much.
-void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, Textstil stil, std::vector<double> abstaende,
+void zeichne_gedehnt(TDC& dc, PunktF ursprung, std::string text, Textstil stil, std::vector<double>&& abstaende,
                      double dehnung) {
     std::ranges::replace_if(
         text, [](char c) { return c < ' '; }, ' ');
@@ -125,8 +125,11 @@ public:
         : stil(stil_von(zustand, familien)),
           dehnung(dehnung_von(zustand, stil)),
           breite(lege_zeichen(satz, zustand, stil, dehnung, [&](double abstand) {
-              if (zum_zeichnen)
-                  abstaende.push_back(abstand);
+              if (!zum_zeichnen)
+                  return;
+              if (abstaende.empty())
+                  abstaende.reserve(satz.text.size());
+              abstaende.push_back(abstand);
           })) {
         const Schriftmasse& masse = stil.schrift->masse();
         const u16 waagrecht = zustand.textausrichtung & Ausrichtung::waagrecht;
@@ -193,14 +196,14 @@ void zeichne_wmf_text(TDC& dc, WmfZustand& zustand, WmfFunktion funktion, WmfPar
     if (satz.text.empty())
         return;
 
-    const Textlage lage(zustand, satz, familien, true);
+    Textlage lage(zustand, satz, familien, true);
     const Schriftmasse& masse = lage.stil.schrift->masse();
     const auto streifen = [&](double oben, double dicke, Farbe farbe) {
         dc.polygon(lage.streifen(oben, dicke), c_kein_stift, {farbe});
     };
     if (zustand.hintergrund_deckend)
         dc.polygon(lage.zeichenzelle(), c_kein_stift, {zustand.hintergrund});
-    zeichne_gedehnt(dc, lage.punkt(0, 0), std::string(satz.text), lage.stil, lage.abstaende, lage.dehnung);
+    zeichne_gedehnt(dc, lage.punkt(0, 0), std::string(satz.text), lage.stil, std::move(lage.abstaende), lage.dehnung);
     if (zustand.schrift.unterstrichen)
         streifen(masse.unterstrich_lage, masse.unterstrich_dicke, lage.stil.farbe);
     if (zustand.schrift.durchgestrichen)
