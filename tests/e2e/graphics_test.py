@@ -82,6 +82,25 @@ class Graphics(Journey):
         self.enter_file(metafile, "Bitmapvorschau")
         self.open("Return", "MORVEK")
 
+    def test_a_metafile_of_one_wide_line_is_inserted_as_large_as_its_pen_draws_it(self):
+        desktop = self.desktop
+        records = struct.pack("<IH5H", 8, 0x02FA, 0, 400, 0, 0, 0) + struct.pack("<IHH", 4, 0x012D, 0)
+        records += struct.pack("<IHhh", 5, 0x0214, 0, 0) + struct.pack("<IHhh", 5, 0x0213, 0, 2000)
+        records += struct.pack("<IH", 3, 0)
+        metafile = desktop.home / "LINIE.WMF"
+        metafile.write_bytes(struct.pack("<HHHIHIH", 1, 9, 0x300, 9 + len(records) // 2, 1, 8, 0) + records)
+        document = desktop.home / "LINIE.MVK"
+        desktop.start_morvek()
+        self.open("alt+e g", "^Grafik")
+        self.enter_file(metafile, "Bitmapvorschau")
+        self.open("Return", "NEU_1")
+        self.open("ctrl+s", "^Datei")
+        self.enter_file(document, "Dokumenteninformation")
+        self.open("Return", "LINIE.MVK")
+        # The picture's size in the graphic header: the line and its round ends, 400 units wide.
+        wait_until(document.exists, "the document")
+        self.assertIn(struct.pack("<ii", 2400, 400), document.read_bytes())
+
     def test_a_plot_joins_a_drawing_that_was_to_be_kept_and_replaces_one_that_was_not(self):
         desktop = self.desktop
         plot = desktop.home / "LINIEN.PLT"
