@@ -273,6 +273,30 @@ TEST_F(LoadAndSave, WriteErrorLeavesTheOldFileWhole) {
     EXPECT_TRUE(dateiinhalt(brief) == musterdatei());
 }
 
+// Where only the backup's name is too long, the save is refused with the reason, by hand and by autosave alike: the
+// document stays changed, its file as it was, and nothing is left beside it.
+TEST_F(LoadAndSave, ASaveThatCannotSucceedIsRefusedAndTheDocumentStaysChanged) {
+    const Pfad datei = testdatei(std::string(252, 'a') + ".t", "Alter Stand\r\n");
+    ASSERT_TRUE(lade(datei));
+    testboxen().hole();
+    aendere();
+    g_config.backup = true;
+    const auto abgelehnt = testing::AllOf(HasSubstr("File name too long"), testing::EndsWith("nicht gespeichert."));
+    EXPECT_EQ(ex_sichern(), t_sicherung::gescheitert);
+    EXPECT_THAT(testboxen().hole(), ElementsAre(abgelehnt));
+    EXPECT_TRUE(g.geaendert);
+
+    g_config.autosave_minuten = 1;
+    stelle_uhr({1997, 3, 5, 10, 0});
+    aendere();
+    stelle_uhr({1997, 3, 5, 11, 0});
+    ex_autosave();
+    EXPECT_THAT(testboxen().hole(), ElementsAre(abgelehnt));
+    EXPECT_TRUE(g.geaendert);
+    EXPECT_EQ(dateiinhalt(datei), "Alter Stand\r\n");
+    EXPECT_EQ(liste_ordner(testordner()).size(), 2U);  // the file and the document of the fixture
+}
+
 // A "NEU_" name is reserved for new documents, but a file that somebody named so is still theirs: it is saved in place,
 // and saving it under another name leaves it and its backup alone.
 TEST_F(LoadAndSave, ALoadedFileWithANewDocumentsNameIsNeverRemoved) {
