@@ -1,6 +1,7 @@
 #include "base/locks.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "base/messages/base.h"
@@ -19,6 +20,18 @@ std::vector<Pfad>& eigene_sperren() {
 bool ist_eigene_sperre(const Pfad& sperrdatei) {
     return std::ranges::any_of(eigene_sperren(),
                                [&](const Pfad& eigene) { return ist_dieselbe_datei(eigene, sperrdatei); });
+}
+
+// A lock file that exists but that this user may not open at all was made by another user for himself alone, and may
+// be held; nobody can tell it from one that is held.
+bool ist_fremd_verschlossen(const Pfad& sperrdatei, int fehler) {
+    return fehler == EACCES && liefere_eintrag(sperrdatei).has_value();
+}
+
+bool ist_gesperrt(const Pfad& sperrdatei) {
+    Rohdatei datei;
+    const int fehler = datei.oeffne(sperrdatei, Zugriff::lesen);
+    return fehler == 0 ? datei.ist_anderswo_gesperrt() : ist_fremd_verschlossen(sperrdatei, fehler);
 }
 
 // Drives that nobody can share or write are never locked.
@@ -75,7 +88,12 @@ bool Dateisperre::nimm(const Pfad& sperrdatei) {
     // The previous holder removes the file as it lets go; a lock on a removed file is worth nothing.
     constexpr int hoechstens_versuche = 8;
     Rohdatei neu;
-    for (int versuch = 0; versuch < hoechstens_versuche && neu.oeffne(sperrdatei, Zugriff::sperre) == 0; ++versuch) {
+    for (int versuch = 0; versuch < hoechstens_versuche; ++versuch) {
+        if (const int fehler = neu.oeffne(sperrdatei, Zugriff::sperre)) {
+            if (ist_fremd_verschlossen(sperrdatei, fehler))
+                return false;
+            break;
+        }
         if (!neu.sperre())
             return false;
         if (neu.heisst(sperrdatei))
@@ -84,8 +102,11 @@ bool Dateisperre::nimm(const Pfad& sperrdatei) {
     gib_frei();
     m_sperrdatei = sperrdatei;
     m_datei = std::move(neu);
-    if (gehalten())
+    if (gehalten()) {
+        // Others who work in a shared folder must be able to test the lock.
+        m_datei.teile_mit_ordnergruppe(sperrdatei.absolut().ordner());
         eigene_sperren().push_back(sperrdatei);
+    }
     return true;
 }
 
@@ -118,7 +139,7 @@ bool zq_teste_und_sperre_datei_dauerhaft(Dateisperre& sperre, const Pfad& datei)
 }
 
 bool zq_teste_datei_dauerhaft(const Pfad& datei) {
-    return f_schreibgeschuetzt(datei) || !ist_file_gelockt(sperrdatei_fuer(datei, t_lock_kind::dauerhaft));
+    return f_schreibgeschuetzt(datei) || !ist_gesperrt(sperrdatei_fuer(datei, t_lock_kind::dauerhaft));
 }
 
 bool zq_versuche_datei_temporaer_zu_sperren(Dateisperre& sperre, const Pfad& datei) {

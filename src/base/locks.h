@@ -1,5 +1,6 @@
 // Lock files beside documents and databases. A lock is held through the operating system, so the file that a crashed
-// program leaves behind blocks nobody. Where no lock file can be made, the protected file is used without one.
+// program leaves behind blocks nobody. Where no lock file can be made, the protected file is used without one. A lock
+// file that exists but that this user may not open counts as held by its owner.
 #pragma once
 
 #include "platform/raw_file.h"
@@ -31,12 +32,12 @@ private:
 
 Pfad f_erzeuge_lock_fn(const Pfad& datei, t_lock_kind art);
 
-// Whether somebody, be it this program, holds that very file. Never creates or changes it.
+// Whether somebody, be it this program, holds that very file, which this user can open. Never creates or changes it.
 bool ist_file_gelockt(const Pfad& sperrdatei);
 
 bool zq_teste_und_sperre_datei_dauerhaft(Dateisperre& sperre, const Pfad& datei);
 
-// True if nobody holds the permanent lock of the file.
+// True if nobody holds the permanent lock of the file; false also where it is another user's that we may not open.
 bool zq_teste_datei_dauerhaft(const Pfad& datei);
 
 // Waits for as long as another program holds it. A lock that this program holds already is not taken again.

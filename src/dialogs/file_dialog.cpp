@@ -102,7 +102,7 @@ bool datei_nicht_zugreifbar(const Pfad& datei) {
 }
 
 bool ist_fremd_gesperrt(const Pfad& datei, const Pfad& vorschlag, t_ls_modus art) {
-    return ist_file_gelockt(f_erzeuge_lock_fn(datei, t_lock_kind::dauerhaft)) &&
+    return !zq_teste_datei_dauerhaft(datei) &&
            !ist_dieselbe_datei(datei, vorschlag) && !(art == t_ls_modus::datei && datei_schon_geladen(datei));
 }
 

@@ -46,6 +46,9 @@ public:
     // The same, but true only if the lock is taken: false also where the file system has no locks.
     bool sperre_gewiss() const;
     bool ist_anderswo_gesperrt() const;
+    // Grants the group of a folder shared with it what the folder grants it: reading where it may look in, writing
+    // where it may make files. Only for the owner's own files; never takes a right away.
+    void teile_mit_ordnergruppe(const Pfad& ordner) const;
     // False once the file has been removed or replaced under that name.
     bool heisst(const Pfad& datei) const;
 

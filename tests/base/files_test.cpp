@@ -17,6 +17,7 @@
 #include "base/retry.h"
 #include "platform/raw_file.h"
 #include "support/environment.h"
+#include "support/other_users.h"
 
 namespace fs = std::filesystem;
 using testing::AllOf;
@@ -309,4 +310,70 @@ TEST(LockFile, TemporaryLockWaitsForOthersButNotForItself) {
     EXPECT_TRUE(sperre.gehalten());
     EXPECT_FALSE(zq_warte_und_sperre_datei_temporaer(Pfad("A.MVK")).gehalten());
     anderer.waitForFinished();
+}
+
+// An office: two users of one group and a folder that only the group may enter, whose files stay in the group.
+class SharedFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!kann_als_andere_benutzer_handeln())
+            GTEST_SKIP() << "only root can act as other users";
+        buero = geteilter_ordner("buero", 0, 02770);
+        brief = buero / "BRIEF.MVK";
+    }
+
+    // The permanent lock of BRIEF.MVK, held by a program of the first user until it is killed.
+    void sperre_als_erster(QProcess& halter, mode_t umask) const {
+        starte_als(halter, c_nutzer1, umask, buero, "flock",
+                   {"--no-fork", "###BRIEF.MV$", "sh", "-c", "echo; exec sleep 300"});
+        ASSERT_TRUE(halter.waitForReadyRead());
+    }
+
+    Pfad buero;
+    Pfad brief;
+};
+
+TEST_F(SharedFolder, AnotherUsersLockHoldsWhateverHisUmask) {
+    // A lock file that the second user may not even open could still be held: nobody can tell, so it counts as held.
+    for (auto [umask, danach_frei] : {std::pair{0022, true}, {0002, true}, {0077, false}}) {
+        QProcess halter;
+        sperre_als_erster(halter, umask);
+        {
+            const AlsBenutzer zweiter(c_nutzer2, 0022);
+            Dateisperre sperre;
+            EXPECT_FALSE(zq_teste_datei_dauerhaft(brief)) << umask;
+            EXPECT_FALSE(zq_teste_und_sperre_datei_dauerhaft(sperre, brief)) << umask;
+            EXPECT_FALSE(sperre.gehalten());
+        }
+        halter.kill();
+        halter.waitForFinished();
+        {
+            const AlsBenutzer zweiter(c_nutzer2, 0022);
+            Dateisperre sperre;
+            EXPECT_EQ(zq_teste_und_sperre_datei_dauerhaft(sperre, brief), danach_frei) << umask;
+            EXPECT_EQ(sperre.gehalten(), danach_frei) << umask;
+        }
+        fs::remove(f_erzeuge_lock_fn(brief, t_lock_kind::dauerhaft).utf8());
+    }
+}
+
+TEST_F(SharedFolder, OurLockFileGrantsTheFolderGroupWhatTheFolderDoes) {
+    for (auto [ordnermodus, sperrmodus] : {std::pair{02770, 0660}, {02750, 0640}, {0700, 0600}}) {
+        const Pfad ordner = geteilter_ordner("eigen" + std::to_string(ordnermodus), c_nutzer1, ordnermodus);
+        const Pfad datei = ordner / "BRIEF.MVK";
+        const AlsBenutzer erster(c_nutzer1, 0077);
+        Dateisperre sperre;
+        ASSERT_TRUE(zq_teste_und_sperre_datei_dauerhaft(sperre, datei));
+        EXPECT_EQ(fs::status(sperre.sperrdatei().utf8()).permissions(), fs::perms(sperrmodus)) << ordnermodus;
+    }
+    // Where the group may make files, it can test the lock while the first user holds it.
+    Dateisperre erste;
+    {
+        const AlsBenutzer erster(c_nutzer1, 0077);
+        ASSERT_TRUE(zq_teste_und_sperre_datei_dauerhaft(erste, brief));
+    }
+    const AlsBenutzer zweiter(c_nutzer2, 0077);
+    Dateisperre zweite;
+    EXPECT_FALSE(zq_teste_und_sperre_datei_dauerhaft(zweite, brief));
+    EXPECT_FALSE(zq_teste_datei_dauerhaft(brief));
 }

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTest>
 #include <QTreeWidget>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "base/character_classes.h"
 #include "base/guards.h"
+#include "base/messages/dialogs.h"
 #include "base/messages/document_manager.h"
+#include "base/messages/editing.h"
 #include "base/messages/files.h"
 #include "dialogs/password.h"
 #include "document/config.h"
@@ -16,6 +21,7 @@
 #include "edit/commands/document_manager.h"
 #include "edit/commands/load.h"
 #include "edit/commands/save.h"
+#include "edit/commands/tools.h"
 #include "edit/dispatcher.h"
 #include "files/writer.h"
 #include "layout/new_document.h"
@@ -24,11 +30,13 @@
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/native_files.h"
+#include "support/other_users.h"
 #include "support/test_document.h"
 #include "support/test_pages.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -86,6 +94,27 @@ TEST_F(LoadAndSave, RefusalsLeaveNoDocumentAndNoLock) {
         EXPECT_EQ(zq_teste_datei_dauerhaft(datei), datei != brief && datei != belegt);
     }
     EXPECT_EQ(g_number_of_files, 1);
+}
+
+// The first user works with umask 077, so that his lock files are his alone.
+TEST_F(LoadAndSave, AnotherUsersLockFileThatWeMayNotOpenRefusesDocumentAndAddresses) {
+    if (!kann_als_andere_benutzer_handeln())
+        GTEST_SKIP() << "only root can act as other users";
+    const Pfad buero = geteilter_ordner("buero", 0, 02770);
+    const Pfad geteilt = buero / "BRIEF.MVK";
+    fs::copy_file(brief.utf8(), geteilt.utf8());
+    for (const Pfad& datei : {geteilt, buero / "###BRIEF.MV$", buero / "##KUNDEN.DA$"}) {
+        std::ofstream{datei.utf8(), std::ios::app};
+        ASSERT_EQ(::chown(datei.c_str(), c_nutzer1, c_buero), 0);
+        ::chmod(datei.c_str(), datei == geteilt ? 0660 : 0600);
+    }
+    g_config.pfad_datenbank = buero;
+    const AlsBenutzer zweiter(c_nutzer2, 0077);
+    EXPECT_FALSE(lade(geteilt));
+    EXPECT_EQ(g_number_of_files, 0);
+    Ex_adressverwaltung();
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::datei_in_bearbeitung, geteilt),
+                                                txt(Meldung::adressdaten_in_bearbeitung, buero)));
 }
 
 TEST_F(LoadAndSave, TextFileKeepsItsFormatAndGetsABackup) {

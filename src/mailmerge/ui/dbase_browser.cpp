@@ -191,7 +191,7 @@ private:
 };
 
 std::optional<DbfDatei> oeffne_datenbasis(const Pfad& name) {
-    if (ist_file_gelockt(f_erzeuge_lock_fn(name, t_lock_kind::dauerhaft))) {
+    if (!zq_teste_datei_dauerhaft(name)) {
         gib_fehler_aus(Meldung::datei_in_bearbeitung, name);
         return std::nullopt;
     }
