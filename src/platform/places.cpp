@@ -1,8 +1,18 @@
 #include "platform/places.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -10,6 +20,118 @@ namespace {
 
 Pfad l_programmordner;
 Pfad l_arbeitsordner;
+int l_ordnersperre = -1;  // held on the lock file in the work folder for as long as the folder is ours
+
+constexpr std::string_view c_arbeitsordner = "morvek-";
+constexpr const char* c_sperrdatei = ".lock";
+
+// Exactly what mkdtemp makes of our template.
+bool ist_arbeitsordnername(std::string_view name) {
+    const auto zufaellig = [](char zeichen) {
+        return (zeichen >= '0' && zeichen <= '9') || (zeichen >= 'A' && zeichen <= 'Z') ||
+               (zeichen >= 'a' && zeichen <= 'z');
+    };
+    return name.size() == c_arbeitsordner.size() + 6 && name.starts_with(c_arbeitsordner) &&
+           std::ranges::all_of(name.substr(c_arbeitsordner.size()), zufaellig);
+}
+
+// Opens or creates the lock file of a work folder and locks it; -1 if that fails or somebody holds it.
+int sperre_arbeitsordner(int ordner) {
+    const int sperre = ::openat(ordner, c_sperrdatei, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (sperre >= 0 && ::flock(sperre, LOCK_EX | LOCK_NB) == 0)
+        return sperre;
+    if (sperre >= 0)
+        ::close(sperre);
+    return -1;
+}
+
+// Removes everything in the folder but its lock file, through the descriptors alone: no link is followed, and no
+// folder is reached that somebody puts in place of one of ours meanwhile.
+void leere_ordner(int ordner) {
+    DIR* liste = ::fdopendir(::dup(ordner));
+    if (!liste)
+        return;
+    while (const dirent* eintrag = ::readdir(liste)) {
+        const std::string name = eintrag->d_name;
+        struct stat status {};
+        if (name == "." || name == ".." || name == c_sperrdatei ||
+            ::fstatat(ordner, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode)) {
+            if (const int unter = ::openat(ordner, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                unter >= 0) {
+                leere_ordner(unter);
+                ::close(unter);
+            }
+            ::unlinkat(ordner, name.c_str(), AT_REMOVEDIR);
+        } else {
+            ::unlinkat(ordner, name.c_str(), 0);
+        }
+    }
+    ::closedir(liste);
+}
+
+// A work folder of ours whose lock nobody holds is what a program that was killed has left behind. A folder of
+// another user is never touched, nor one on a file system that cannot tell for sure whether it is held.
+void entferne_verlassenen_arbeitsordner(int basis, const std::string& name) {
+    struct stat status {};
+    const int ordner = ::openat(basis, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (ordner < 0)
+        return;
+    if (::fstat(ordner, &status) == 0 && status.st_uid == ::geteuid()) {
+        if (const int sperre = sperre_arbeitsordner(ordner); sperre >= 0) {
+            leere_ordner(ordner);
+            // A program that makes this folder just now makes a new lock file, which keeps the folder.
+            ::unlinkat(ordner, c_sperrdatei, 0);
+            ::unlinkat(basis, name.c_str(), AT_REMOVEDIR);
+            ::close(sperre);
+        }
+    }
+    ::close(ordner);
+}
+
+void entferne_verlassene_arbeitsordner(const Pfad& basis) {
+    const int ordner = ::open(basis.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner < 0)
+        return;
+    std::vector<std::string> namen;
+    if (DIR* liste = ::fdopendir(::dup(ordner))) {
+        while (const dirent* eintrag = ::readdir(liste))
+            if (ist_arbeitsordnername(eintrag->d_name) && l_arbeitsordner != basis / eintrag->d_name)
+                namen.emplace_back(eintrag->d_name);
+        ::closedir(liste);
+    }
+    for (const std::string& name : namen)
+        entferne_verlassenen_arbeitsordner(ordner, name);
+    ::close(ordner);
+}
+
+// Makes a work folder below `basis` and takes its lock. The lock file is made in the new folder, which a program
+// that cleans up at the same moment may be removing: then it is made anew under another name.
+bool mache_arbeitsordner(const Pfad& basis) {
+    constexpr int hoechstens_versuche = 8;
+    for (int versuch = 0; versuch < hoechstens_versuche; ++versuch) {
+        std::string vorlage = (basis / (std::string(c_arbeitsordner) + "XXXXXX")).utf8();
+        if (!mkdtemp(vorlage.data()))
+            return false;
+        const Pfad ordner(vorlage);
+        const int sperre = ::open((ordner / c_sperrdatei).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (sperre < 0)
+            continue;
+        // Where the file system has no locks the folder is used without one, and nobody removes it.
+        const bool frei = ::flock(sperre, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        struct stat offen {};
+        struct stat benannt {};
+        if (frei && ::fstat(sperre, &offen) == 0 && ::lstat((ordner / c_sperrdatei).c_str(), &benannt) == 0 &&
+            offen.st_ino == benannt.st_ino && offen.st_dev == benannt.st_dev) {
+            l_arbeitsordner = ordner;
+            l_ordnersperre = sperre;
+            return true;
+        }
+        ::close(sperre);
+    }
+    return false;
+}
 
 // Relative paths in these variables count as unset.
 Pfad aus_umgebung(const char* variable, const Pfad& sonst) {
@@ -58,17 +180,17 @@ Pfad standardordner(std::string_view name) {
 bool lege_arbeitsordner_an(const Pfad& basis) {
     if (!l_arbeitsordner.empty())
         return true;
-    std::string vorlage = (basis.absolut() / "morvek-XXXXXX").utf8();
-    if (!mkdtemp(vorlage.data()))
+    if (!mache_arbeitsordner(basis.absolut()))
         return false;
-    l_arbeitsordner = Pfad(vorlage);
+    entferne_verlassene_arbeitsordner(basis.absolut());
     return true;
 }
 
 Pfad arbeitsdatei(std::string_view name) {
     // A cleaner of the temporary folder may have removed ours during a long run.
     if (!l_arbeitsordner.empty() && !ist_ordner(l_arbeitsordner)) {
-        const Pfad basis = std::exchange(l_arbeitsordner, {}).ordner();
+        const Pfad basis = l_arbeitsordner.ordner();
+        entferne_arbeitsordner();
         lege_arbeitsordner_an(basis);
     }
     if (!lege_arbeitsordner_an(pfad_system_temporaer()) && !lege_arbeitsordner_an(pfad_private()))
@@ -84,4 +206,6 @@ void entferne_arbeitsordner() {
     std::error_code ignoriert;
     if (!l_arbeitsordner.empty())
         std::filesystem::remove_all(std::exchange(l_arbeitsordner, {}).utf8(), ignoriert);
+    if (l_ordnersperre >= 0)
+        ::close(std::exchange(l_ordnersperre, -1));
 }

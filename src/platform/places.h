@@ -18,8 +18,9 @@ Pfad pfad_system_temporaer();  // $TMPDIR
 // $XDG_DATA_HOME/morvek, where it is created.
 Pfad standardordner(std::string_view name);
 
-// Work files keep their fixed names in a folder that is private to this process.
-// Makes that folder below `basis`, unless there is one already; false if it cannot be made.
+// Work files keep their fixed names in a folder that is private to this process, which holds a lock in it for as long
+// as it runs. Makes that folder below `basis`, unless there is one already; false if it cannot be made. Then removes
+// the work folders below `basis` that programs of this user which were killed have left behind.
 bool lege_arbeitsordner_an(const Pfad& basis);
 // The path of a work file. Without a work folder, one is made below the system's temporary folder.
 Pfad arbeitsdatei(std::string_view name);

@@ -1,13 +1,17 @@
 #include "platform/file_system.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/places.h"
 #include "support/environment.h"
 
 namespace fs = std::filesystem;
+using testing::UnorderedElementsAre;
 
 TEST(Path, SplitsIntoFolderNameAndExtension) {
     const char* faelle[][4] = {
@@ -61,4 +65,40 @@ TEST(Places, WorkFilesArePrivateAndRemoved) {
     EXPECT_TRUE(ist_arbeitsdatei(arbeitsdatei("$UNDO.MVK")));
     entferne_arbeitsordner();
     EXPECT_FALSE(datei_existiert(ordner));
+}
+
+TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
+    const Pfad basis = testordner() / "temp";
+    const auto ordner = [&](const char* name) { return (basis / name).utf8(); };
+    for (const char* name : {"morvek-tot123/unter", "morvek-lebt12", "morvek-notizen", "fremd"})
+        fs::create_directories(ordner(name));
+    for (const char* name : {"morvek-tot123/$CLIP.MVK", "morvek-tot123/unter/x", "fremd/wertvoll"})
+        std::ofstream(ordner(name)) << "Ablage";
+    fs::create_symlink(ordner("fremd"), ordner("morvek-tot123/verweis"));
+    fs::create_symlink(ordner("fremd"), ordner("morvek-link12"));
+    QProcess lebendig;
+    lebendig.start("flock", {"--no-fork", QString::fromStdString(ordner("morvek-lebt12/.lock")), "sh", "-c",
+                             "echo; exec sleep 300"});
+    ASSERT_TRUE(lebendig.waitForReadyRead());
+
+    ASSERT_TRUE(lege_arbeitsordner_an(basis));
+    std::vector<std::string> namen;
+    for (const Ordnereintrag& eintrag : liste_ordner(basis))
+        namen.push_back(eintrag.pfad.dateiname().utf8());
+    const std::string eigener = arbeitsdatei("$CLIP.MVK").ordner().utf8();
+    EXPECT_THAT(namen, UnorderedElementsAre("fremd", "morvek-lebt12", "morvek-link12", "morvek-notizen",
+                                            eigener.substr(eigener.size() - 14, 13)));
+    EXPECT_TRUE(fs::exists(ordner("fremd/wertvoll")));
+
+    // Our own folder is held for as long as it is ours, and goes when the program ends.
+    QProcess zweiter;
+    zweiter.start("flock", {"--nonblock", QString::fromStdString(eigener + ".lock"), "true"});
+    ASSERT_TRUE(zweiter.waitForFinished());
+    EXPECT_NE(zweiter.exitCode(), 0);
+    lebendig.kill();
+    lebendig.waitForFinished();
+    entferne_arbeitsordner();
+    ASSERT_TRUE(lege_arbeitsordner_an(basis));
+    EXPECT_FALSE(fs::exists(ordner("morvek-lebt12")));
+    EXPECT_EQ(liste_ordner(basis).size(), 4U);
 }
