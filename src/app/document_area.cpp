@@ -66,7 +66,7 @@ void Dokumentflaeche::ordne_symbole() {
     }
 }
 
-bool Dokumentflaeche::schliesse_alle_dokumente(bool programmende) {
+bool Dokumentflaeche::schliesse_alle_dokumente(bool programmende, bool fragen) {
     const AutosaveAus autosave;
     std::vector<Pfad>& namen = g_config.offene_dokumente;
     namen.clear();
@@ -75,7 +75,7 @@ bool Dokumentflaeche::schliesse_alle_dokumente(bool programmende) {
         const bool ist_hauptdokument = dokument.dokumentenart == t_dokumentenart::hauptdokument;
         Pfad name = dokument.dateiname;
         g_neue_datei_unter_diesem_namen_gespeichert = {};
-        const bool geschlossen = oberster->schliesse();
+        const bool geschlossen = oberster->schliesse(fragen);
         if (!g_neue_datei_unter_diesem_namen_gespeichert.empty())
             name = g_neue_datei_unter_diesem_namen_gespeichert;
         if (ist_hauptdokument && passt_in_konfiguration(name))

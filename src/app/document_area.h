@@ -18,6 +18,7 @@ public:
     void ordne_untereinander();
     void ordne_symbole();
 
-    // Top-most first, noting their names for the next start. False as soon as the user keeps one open.
-    bool schliesse_alle_dokumente(bool programmende);
+    // Top-most first, noting their names for the next start. False as soon as the user keeps one open. Without
+    // questions, what is unsaved is dropped.
+    bool schliesse_alle_dokumente(bool programmende, bool fragen = true);
 };

@@ -15,6 +15,7 @@
 #include "document/effective_layout.h"
 #include "document/open_documents.h"
 #include "document/page_geometry.h"
+#include "edit/close_document.h"
 #include "edit/dispatcher.h"
 #include "edit/history.h"
 #include "layout/caret.h"
@@ -60,12 +61,12 @@ void Cm_layout_von_ruler(const std::optional<t_absatz_layout>& layout) {
                                             : t_kommando::absatzlayout_anwenden);
 }
 
-bool schliesse_abhaengige_dokumente(int vater) {
+bool schliesse_abhaengige_dokumente(int vater, bool fragen) {
     for (int slot = 1; slot <= c_max_dokumente; ++slot) {
         if (!slot_belegt(slot) || dokument_im_slot(slot).vater_slot != vater)
             continue;
         auto* rahmen = dynamic_cast<TDokumentrahmen*>(dokument_im_slot(slot).fenster);
-        if (rahmen && !rahmen->schliesse())
+        if (rahmen && !rahmen->schliesse(fragen))
             return false;
     }
     return true;
@@ -175,12 +176,15 @@ void TDokumentrahmen::mache_aktuell() {
     Aktionen_nach_kommando();
 }
 
-bool TDokumentrahmen::schliesse() {
-    if (!schliesse_abhaengige_dokumente(slot_))
+bool TDokumentrahmen::schliesse(bool fragen) {
+    if (!schliesse_abhaengige_dokumente(slot_, fragen))
         return false;
     aktiviere();
     mache_aktuell();
-    ex(t_kommando::schliessen);
+    if (fragen)
+        ex(t_kommando::schliessen);
+    else
+        ex_datei_schliessen(t_show::nur_formatieren);
     Aktionen_nach_kommando();
     return slot_ == 0;
 }

@@ -25,8 +25,9 @@ public:
     // Makes its document the current one, with the cursor paragraph laid out.
     void mache_aktuell();
 
-    // Closes its sub-documents and then the document. False if the user keeps one of them open.
-    bool schliesse();
+    // Closes its sub-documents and then the document. False if the user keeps one of them open. Without questions,
+    // what is unsaved is dropped, and nothing is handed back to the parent.
+    bool schliesse(bool fragen = true);
 
     // Shows or hides ruler and scroll bars as the document's view says, and asks for `passe_an`.
     void uebernimm_einstellungen();

@@ -12,6 +12,7 @@
 #include "platform/icons.h"
 #include "platform/places.h"
 #include "platform/qt_text.h"
+#include "platform/termination.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
 
     Hauptfenster fenster;
     fenster.bei_ende = [] { QApplication::exit(); };
+    bei_beendigungssignal([&] { fenster.beende_ohne_fragen(); });
+    bei_sitzungsende([&](bool darf_fragen) { return fenster.sitzung_endet(darf_fragen); },
+                     [&] { fenster.beende_ohne_fragen(); });
     fenster.showMaximized();
     std::unique_ptr<QWidget> intro = xshow();
     QTimer::singleShot(0, [&] {

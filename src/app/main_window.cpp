@@ -184,13 +184,34 @@ void Hauptfenster::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
-    ereignis->ignore();
-    if (alles_initialisiert_)
+    ereignis->setAccepted(ohne_fragen_);
+    if (alles_initialisiert_ && !ohne_fragen_)
         fuehre_vorgang_aus([&] { ereignis->setAccepted(dokumente_->schliesse_alle_dokumente(true)); });
-    if (!ereignis->isAccepted())
+    if (ereignis->isAccepted())
+        beende();
+}
+
+bool Hauptfenster::sitzung_endet(bool darf_fragen) {
+    return !darf_fragen || close();
+}
+
+void Hauptfenster::beende_ohne_fragen() {
+    constexpr int pause_ms = 200;
+    if (beendet_)
         return;
+    if (!alles_initialisiert_ || beschaeftigt()) {
+        QTimer::singleShot(pause_ms, this, &Hauptfenster::beende_ohne_fragen);
+        return;
+    }
+    fuehre_vorgang_aus([&] { dokumente_->schliesse_alle_dokumente(true, false); });
+    ohne_fragen_ = true;
+    close();
+}
+
+void Hauptfenster::beende() {
     // Closing may be asked for again, and would then forget the documents just noted for the next start.
     alles_initialisiert_ = false;
+    beendet_ = true;
     uhr_.stop();
     schliesse_hilfe();
     if (bei_ende)

@@ -28,6 +28,13 @@ public:
     // Called when the window has closed, with all its documents.
     std::function<void()> bei_ende;
 
+    // The desktop session ends: as "Beenden" where the user may still be asked, else nothing yet. False if the user
+    // keeps the program running, or cannot be asked now since a command or dialog of his is under way.
+    bool sitzung_endet(bool darf_fragen);
+    // As "Beenden", but without questions, when the system asks the program to end: every document is closed
+    // unsaved. What the user is doing in a dialog is finished first.
+    void beende_ohne_fragen();
+
     Dokumentflaeche& dokumente() { return *dokumente_; }
 
     void oeffne_dokumentfenster(const Pfad& name) override;
@@ -50,7 +57,11 @@ private:
     void plane_abgleich();
     void gleiche_ab();
 
+    void beende();
+
     bool alles_initialisiert_ = false;
+    bool ohne_fragen_ = false;
+    bool beendet_ = false;
     std::optional<bool> mit_dokument_;  // the form that the menu has
     Aktionen aktionen_;
     Dokumentflaeche* dokumente_;

@@ -15,7 +15,9 @@
 #include "app/main_window.h"
 #include "app/recent_files.h"
 #include "app/start_up.h"
+#include "base/locks.h"
 #include "base/messages/commands.h"
+#include "base/messages/document.h"
 #include "document/config.h"
 #include "document/modal_work.h"
 #include "document/progress_dialog.h"
@@ -111,6 +113,34 @@ TEST(ShutDown, StopsAtARefusalAndReopensTheDocumentsNextTime) {
     Programm programm;
     EXPECT_EQ(g_number_of_files, 2);
     EXPECT_EQ(dokumenttext().substr(0, 4), "eins");
+}
+
+TEST(ShutDown, TheSessionEndAsksAsBeendenAndTheSystemsRequestAsksNothing) {
+    const Pfad eins = testdatei("EINS.TXT", "eins"), zwei = testdatei("ZWEI.TXT", "zwei");
+    const Pfad sperre = f_erzeuge_lock_fn(eins, t_lock_kind::dauerhaft);
+    Programm programm(eins);
+    g_config.dokumente_wieder_oeffnen = true;
+    programm.tippe("x");
+    lade_dokument(zwei);
+    programm.tippe("y");
+    testboxen().hole();
+    EXPECT_TRUE(programm.fenster().sitzung_endet(false));
+    testboxen().antworten = {t_fehlerantwort::abbruch};
+    EXPECT_FALSE(programm.fenster().sitzung_endet(true));
+    EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::geaenderte_datei_speichern, zwei)));
+    EXPECT_EQ(g_number_of_files, 2);
+
+    bool geendet = false;
+    programm.fenster().bei_ende = [&] { geendet = true; };
+    programm.fenster().beende_ohne_fragen();
+    programm.warte();
+    EXPECT_TRUE(geendet);
+    EXPECT_THAT(testboxen().hole(), IsEmpty());
+    EXPECT_EQ(g_number_of_files, 0);
+    EXPECT_EQ(dateiinhalt(eins), "eins");
+    EXPECT_EQ(dateiinhalt(zwei), "zwei");
+    EXPECT_FALSE(datei_existiert(sperre));
+    EXPECT_THAT(g_config.offene_dokumente, ElementsAre(zwei, eins));
 }
 
 TEST(RecentFiles, KeepTheLastEightAndDropWhatIsGone) {

@@ -1,5 +1,6 @@
 """Locks and failing disks in the real window: nothing of the user's is lost."""
 import shutil
+import signal
 import time
 import unittest
 
@@ -50,6 +51,42 @@ class Safety(Journey):
         self.assertEqual(sorted(path.name for path in desktop.home.glob("*UEBUNG*")),
                          ["!!UEBUNG.MV$", "##UEBUNG.MV$", "UEBUNG.MVK"])
 
+    def work_folders(self):
+        return sorted(path.name for path in self.desktop.config.glob("morvek-*"))
+
+    def test_the_systems_request_to_end_asks_nothing_and_overwrites_nothing(self):
+        desktop = self.desktop
+        document = self.copy_of_the_tour()
+        before = document.read_bytes()
+        for request in (signal.SIGTERM, signal.SIGHUP):
+            morvek = desktop.start_morvek(document, title=r"UEBUNG\.MVK")
+            self.assertEqual(len(self.work_folders()), 1)
+            desktop.type("Neu ")
+            desktop.settle()
+            morvek.send_signal(request)
+            self.assertEqual(morvek.wait(timeout=30), 0)
+            self.assertEqual(document.read_bytes(), before)
+            self.assertEqual(sorted(path.name for path in desktop.home.glob("*UEBUNG*")), ["UEBUNG.MVK"])
+            self.assertEqual(self.work_folders(), [])
+
+    def test_a_start_removes_the_work_folders_that_killed_programs_left(self):
+        desktop = self.desktop
+        desktop.start_morvek().kill()
+        left = self.work_folders()
+        self.assertEqual(len(left), 1)
+        running = desktop.start_morvek()
+        mine = self.work_folders()
+        self.assertEqual(len(mine), 1)
+        self.assertNotEqual(mine, left)
+        # One that is running keeps its folder.
+        second = desktop.start_morvek()
+        self.assertEqual(len(self.work_folders()), 2)
+        self.assertIn(mine[0], self.work_folders())
+        second.kill()
+        running.terminate()
+        self.assertEqual(running.wait(timeout=30), 0)
+        self.assertEqual(len(self.work_folders()), 1)
+        self.assertNotIn(mine[0], self.work_folders())
 
 if __name__ == "__main__":
     unittest.main()
