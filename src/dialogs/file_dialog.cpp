@@ -102,8 +102,8 @@ bool datei_nicht_zugreifbar(const Pfad& datei) {
 }
 
 bool ist_fremd_gesperrt(const Pfad& datei, const Pfad& vorschlag, t_ls_modus art) {
-    return !zq_teste_datei_dauerhaft(datei) &&
-           !ist_dieselbe_datei(datei, vorschlag) && !(art == t_ls_modus::datei && datei_schon_geladen(datei));
+    return !zq_teste_datei_dauerhaft(datei) && !ist_dieselbe_datei(datei, vorschlag) &&
+           !(art == t_ls_modus::datei && datei_schon_geladen(datei));
 }
 
 bool darf_gespeichert_werden(const Pfad& datei, const Pfad& vorschlag, t_ls_modus art) {

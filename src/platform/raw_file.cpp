@@ -206,8 +206,8 @@ bool Rohdatei::ist_anderswo_gesperrt() const {
 void Rohdatei::teile_mit_ordnergruppe(const Pfad& ordner) const {
     struct stat datei {};
     struct stat geteilt {};
-    if (::fstat(m_deskriptor, &datei) != 0 || ::stat(ordner.c_str(), &geteilt) != 0 ||
-        datei.st_uid != ::geteuid() || datei.st_gid != geteilt.st_gid || (geteilt.st_mode & S_IXGRP) == 0)
+    if (::fstat(m_deskriptor, &datei) != 0 || ::stat(ordner.c_str(), &geteilt) != 0 || datei.st_uid != ::geteuid() ||
+        datei.st_gid != geteilt.st_gid || (geteilt.st_mode & S_IXGRP) == 0)
         return;
     const mode_t gruppe = geteilt.st_mode & (S_IRGRP | S_IWGRP);
     if ((datei.st_mode & gruppe) != gruppe)

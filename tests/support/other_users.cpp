@@ -47,8 +47,8 @@ void starte_als(QProcess& prozess, uid_t benutzer, mode_t umask, const Pfad& ord
                 const QStringList& argumente) {
     prozess.setWorkingDirectory(QString::fromStdString(ordner.utf8()));
     const QString maske = QString::number(umask, 8);
-    prozess.start("setpriv", QStringList{"--reuid=" + QString::number(benutzer), "--regid=" + QString::number(c_buero),
-                                         "--clear-groups", "sh", "-c", "umask " + maske + "; exec \"$0\" \"$@\"",
-                                         programm} +
-                                 argumente);
+    prozess.start("setpriv",
+                  QStringList{"--reuid=" + QString::number(benutzer), "--regid=" + QString::number(c_buero),
+                              "--clear-groups", "sh", "-c", "umask " + maske + "; exec \"$0\" \"$@\"", programm} +
+                      argumente);
 }
