@@ -15,14 +15,17 @@
 #include "app/operation.h"
 #include "app/recent_files.h"
 #include "app/status_line.h"
+#include "base/locks.h"
 #include "document/config.h"
 #include "document/modal_work.h"
 #include "document/open_documents.h"
 #include "edit/commands/save.h"
 #include "edit/dispatcher.h"
 #include "layout/paragraph_format.h"
+#include "platform/boxes.h"
 #include "platform/help.h"
 #include "platform/icons.h"
+#include "platform/places.h"
 
 namespace {
 
@@ -196,10 +199,17 @@ bool Hauptfenster::sitzung_endet(bool darf_fragen) {
 }
 
 void Hauptfenster::beende_ohne_fragen() {
-    constexpr int pause_ms = 200;
+    constexpr int pause_ms = 100;
+    constexpr int hoechstens_ms = 2000;
     if (beendet_)
         return;
     if (!alles_initialisiert_ || beschaeftigt()) {
+        if (QApplication::activeModalWidget() || wartezeit_ms_ >= hoechstens_ms) {
+            entferne_eigene_sperrdateien();
+            entferne_arbeitsordner();
+            boxen().beende_prozess(0);
+        }
+        wartezeit_ms_ += pause_ms;
         QTimer::singleShot(pause_ms, this, &Hauptfenster::beende_ohne_fragen);
         return;
     }

@@ -32,7 +32,8 @@ public:
     // keeps the program running, or cannot be asked now since a command or dialog of his is under way.
     bool sitzung_endet(bool darf_fragen);
     // As "Beenden", but without questions, when the system asks the program to end: every document is closed
-    // unsaved. What the user is doing in a dialog is finished first.
+    // unsaved. A command that runs may finish first; one that waits for the user in a dialog ends with the program,
+    // which then only removes its lock files and its work folder.
     void beende_ohne_fragen();
 
     Dokumentflaeche& dokumente() { return *dokumente_; }
@@ -62,6 +63,7 @@ private:
     bool alles_initialisiert_ = false;
     bool ohne_fragen_ = false;
     bool beendet_ = false;
+    int wartezeit_ms_ = 0;              // for a command to finish before the program ends
     std::optional<bool> mit_dokument_;  // the form that the menu has
     Aktionen aktionen_;
     Dokumentflaeche* dokumente_;

@@ -147,6 +147,13 @@ bool zq_versuche_datei_temporaer_zu_sperren(Dateisperre& sperre, const Pfad& dat
     return f_schreibgeschuetzt(datei) || ist_eigene_sperre(sperrdatei) || sperre.nimm(sperrdatei);
 }
 
+void entferne_eigene_sperrdateien() {
+    for (const Pfad& sperrdatei : eigene_sperren())
+        if (const std::optional<Ordnereintrag> eintrag = liefere_eintrag(sperrdatei);
+            eintrag && !eintrag->ist_link && !eintrag->ist_ordner && eintrag->groesse == 0)
+            system_loeschen(sperrdatei);
+}
+
 Dateisperre zq_warte_und_sperre_datei_temporaer(const Pfad& datei) {
     constexpr int pause_ms = 100;
     const Pfad sperrdatei = sperrdatei_fuer(datei, t_lock_kind::temporaer);

@@ -47,6 +47,10 @@ bool zq_teste_datei_dauerhaft(const Pfad& datei);
 // `sperre` then does not.
 bool zq_versuche_datei_temporaer_zu_sperren(Dateisperre& sperre, const Pfad& datei);
 
+// Removes the lock files that this program holds, for an end that leaves no time to close what holds them. The locks
+// themselves end with the process.
+void entferne_eigene_sperrdateien();
+
 inline void zq_gib_datei_frei(Dateisperre& sperre) {
     sperre.gib_frei();
 }

@@ -13,6 +13,7 @@
 #include "app/document_frame.h"
 #include "app/document_ruler.h"
 #include "app/main_window.h"
+#include "app/operation.h"
 #include "app/recent_files.h"
 #include "app/start_up.h"
 #include "base/locks.h"
@@ -141,6 +142,20 @@ TEST(ShutDown, TheSessionEndAsksAsBeendenAndTheSystemsRequestAsksNothing) {
     EXPECT_EQ(dateiinhalt(zwei), "zwei");
     EXPECT_FALSE(datei_existiert(sperre));
     EXPECT_THAT(g_config.offene_dokumente, ElementsAre(zwei, eins));
+}
+
+TEST(ShutDown, TheSystemsRequestWhileADialogWaitsEndsAtOnceAndLeavesNoLockFile) {
+    const Pfad eins = testdatei("EINS.TXT", "eins");
+    Programm programm(eins);
+    programm.tippe("x");
+    const Pfad ordner = arbeitsdatei("$CLIP.MVK").ordner();
+    QDialog dialog(&programm.fenster());
+    dialog.setModal(true);
+    dialog.show();
+    fuehre_vorgang_aus([&] { EXPECT_THROW(programm.fenster().beende_ohne_fragen(), FatalerFehler); });
+    EXPECT_EQ(dateiinhalt(eins), "eins");
+    EXPECT_FALSE(datei_existiert(f_erzeuge_lock_fn(eins, t_lock_kind::dauerhaft)));
+    EXPECT_FALSE(datei_existiert(ordner));
 }
 
 TEST(RecentFiles, KeepTheLastEightAndDropWhatIsGone) {
