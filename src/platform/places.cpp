@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,30 +46,25 @@ int sperre_arbeitsordner(int ordner) {
     return -1;
 }
 
-// Removes everything in the folder but its lock file, through the descriptors alone: no link is followed, and no
-// folder is reached that somebody puts in place of one of ours meanwhile.
-void leere_ordner(int ordner) {
+// The files of the folder but its lock file; none if it holds anything else, which this program never puts there.
+std::optional<std::vector<std::string>> arbeitsdateien_in(int ordner) {
     DIR* liste = ::fdopendir(::dup(ordner));
     if (!liste)
-        return;
+        return std::nullopt;
+    ::rewinddir(liste);  // the copy shares its place with the descriptor, which an earlier listing has moved
+    std::vector<std::string> namen;
+    bool nur_dateien = true;
     while (const dirent* eintrag = ::readdir(liste)) {
         const std::string name = eintrag->d_name;
         struct stat status {};
-        if (name == "." || name == ".." || name == c_sperrdatei ||
-            ::fstatat(ordner, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (name == "." || name == ".." || name == c_sperrdatei)
             continue;
-        if (S_ISDIR(status.st_mode)) {
-            if (const int unter = ::openat(ordner, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                unter >= 0) {
-                leere_ordner(unter);
-                ::close(unter);
-            }
-            ::unlinkat(ordner, name.c_str(), AT_REMOVEDIR);
-        } else {
-            ::unlinkat(ordner, name.c_str(), 0);
-        }
+        nur_dateien = nur_dateien && ::fstatat(ordner, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
+        namen.push_back(name);
     }
     ::closedir(liste);
+    return nur_dateien ? std::optional(std::move(namen)) : std::nullopt;
 }
 
 // A work folder of ours whose lock nobody holds is what a program that was killed has left behind. A folder of
@@ -78,12 +74,18 @@ void entferne_verlassenen_arbeitsordner(int basis, const std::string& name) {
     const int ordner = ::openat(basis, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (ordner < 0)
         return;
-    if (::fstat(ordner, &status) == 0 && status.st_uid == ::geteuid()) {
+    // Made by mkdtemp, and never opened to others: a folder of that name but of another kind is somebody's own.
+    if (::fstat(ordner, &status) == 0 && status.st_uid == ::geteuid() && (status.st_mode & 07777) == 0700 &&
+        arbeitsdateien_in(ordner)) {
         if (const int sperre = sperre_arbeitsordner(ordner); sperre >= 0) {
-            leere_ordner(ordner);
-            // A program that makes this folder just now makes a new lock file, which keeps the folder.
-            ::unlinkat(ordner, c_sperrdatei, 0);
-            ::unlinkat(basis, name.c_str(), AT_REMOVEDIR);
+            if (const std::optional<std::vector<std::string>> dateien = arbeitsdateien_in(ordner)) {
+                // Links are removed, not followed.
+                for (const std::string& datei : *dateien)
+                    ::unlinkat(ordner, datei.c_str(), 0);
+                // A program that makes this folder just now makes a new lock file, which keeps the folder.
+                ::unlinkat(ordner, c_sperrdatei, 0);
+                ::unlinkat(basis, name.c_str(), AT_REMOVEDIR);
+            }
             ::close(sperre);
         }
     }

@@ -70,9 +70,12 @@ TEST(Places, WorkFilesArePrivateAndRemoved) {
 TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
     const Pfad basis = testordner() / "temp";
     const auto ordner = [&](const char* name) { return (basis / name).utf8(); };
-    for (const char* name : {"morvek-tot123/unter", "morvek-lebt12", "morvek-notizen", "fremd"})
+    for (const char* name :
+         {"morvek-tot123", "morvek-lebt12", "morvek-notizen", "morvek-briefe/2026", "morvek-offen1", "fremd"})
         fs::create_directories(ordner(name));
-    for (const char* name : {"morvek-tot123/$CLIP.MVK", "morvek-tot123/unter/x", "fremd/wertvoll"})
+    for (const char* name : {"morvek-tot123", "morvek-lebt12", "morvek-briefe"})
+        fs::permissions(ordner(name), fs::perms::owner_all);
+    for (const char* name : {"morvek-tot123/$CLIP.MVK", "morvek-briefe/2026/x", "morvek-offen1/y", "fremd/wertvoll"})
         std::ofstream(ordner(name)) << "Ablage";
     fs::create_symlink(ordner("fremd"), ordner("morvek-tot123/verweis"));
     fs::create_symlink(ordner("fremd"), ordner("morvek-link12"));
@@ -82,13 +85,19 @@ TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
     ASSERT_TRUE(lebendig.waitForReadyRead());
 
     ASSERT_TRUE(lege_arbeitsordner_an(basis));
-    std::vector<std::string> namen;
-    for (const Ordnereintrag& eintrag : liste_ordner(basis))
-        namen.push_back(eintrag.pfad.dateiname().utf8());
     const std::string eigener = arbeitsdatei("$CLIP.MVK").ordner().utf8();
-    EXPECT_THAT(namen, UnorderedElementsAre("fremd", "morvek-lebt12", "morvek-link12", "morvek-notizen",
-                                            eigener.substr(eigener.size() - 14, 13)));
+    const auto namen = [&] {
+        std::vector<std::string> namen;
+        for (const Ordnereintrag& eintrag : liste_ordner(basis))
+            namen.push_back(eintrag.pfad.dateiname().utf8());
+        return namen;
+    };
+    // A folder that holds a folder, or that others may enter, is not one that the program made.
+    EXPECT_THAT(namen(),
+                UnorderedElementsAre("fremd", "morvek-lebt12", "morvek-link12", "morvek-notizen", "morvek-briefe",
+                                     "morvek-offen1", eigener.substr(eigener.size() - 14, 13)));
     EXPECT_TRUE(fs::exists(ordner("fremd/wertvoll")));
+    EXPECT_FALSE(fs::exists(ordner("morvek-briefe/.lock")));
 
     // Our own folder is held for as long as it is ours, and goes when the program ends.
     QProcess zweiter;
@@ -100,5 +109,5 @@ TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
     entferne_arbeitsordner();
     ASSERT_TRUE(lege_arbeitsordner_an(basis));
     EXPECT_FALSE(fs::exists(ordner("morvek-lebt12")));
-    EXPECT_EQ(liste_ordner(basis).size(), 4U);
+    EXPECT_EQ(namen().size(), 6U);
 }
