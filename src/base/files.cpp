@@ -60,7 +60,9 @@ int sichere_als_backup(const Pfad& datei) {
     return system_umbenennen(kopie, backup);
 }
 
-int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
+// `betroffen` names the file that a failure is about: the target, or its backup.
+int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung, Pfad& betroffen) {
+    betroffen = datei;
     const Pfad ziel = folge_links(datei);
     if (datei_existiert(ziel) && !ist_normale_datei(ziel))
         return ist_ordner(ziel) ? EISDIR : c_keine_normale_datei;
@@ -68,8 +70,8 @@ int ersetze(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
     const Pfad neu = temporaerer_nachbar(ziel);
     Rohdatei neue;  // held, and so locked, until it has its name
     int fehler = schreibe_neu(neue, neu, inhalt, ziel);
-    if (!fehler && sicherung == Sicherung::mit_backup)
-        fehler = sichere_als_backup(datei);
+    if (!fehler && sicherung == Sicherung::mit_backup && (fehler = sichere_als_backup(datei)) != 0)
+        betroffen = backup_name(datei);
     if (!fehler)
         fehler = system_umbenennen(neu, ziel);
     if (fehler)
@@ -105,11 +107,13 @@ bool schreibe_datei(const Pfad& datei, Bytesicht inhalt) {
 }
 
 bool schreibe_datei_sicher(const Pfad& datei, Bytesicht inhalt, Sicherung sicherung) {
-    return pruefe_dateizugriff(datei, [&] { return ersetze(datei, inhalt, sicherung); });
+    Pfad betroffen = datei;
+    return pruefe_dateizugriff(betroffen, [&] { return ersetze(datei, inhalt, sicherung, betroffen); });
 }
 
 bool versuche_datei_zu_schreiben(const Pfad& datei, Bytesicht inhalt) {
-    return ersetze(datei, inhalt, Sicherung::ohne) == 0;
+    Pfad betroffen;
+    return ersetze(datei, inhalt, Sicherung::ohne, betroffen) == 0;
 }
 
 void entferne_reste_abgebrochener_sicherungen(const Pfad& datei) {

@@ -44,7 +44,7 @@ bool lade(std::optional<Buch>& buch, std::string_view name, t_pruefung pruefung)
     if (!ist_normale_datei(datei))
         return melde_fehlende_datei(pruefung, name);
     {
-        // A dictionary that is there but cannot be read goes through the retry prompt like any other file.
+        // A dictionary that is there but cannot be read is refused or retried as any other file is.
         Fortschrittsbox fortschritt(Meldung::woerterbuch_wird_geladen);
         const std::optional<Bytes> inhalt = lies_datei(datei);
         if (!inhalt)

@@ -215,7 +215,9 @@ TEST(Files, WhatRepeatingCannotMendIsRefusedWithAMessage) {
 TEST(Files, ABackupNameTooLongRefusesTheSaveAndKeepsTheFile) {
     const Pfad datei = testdatei(std::string(252, 'a') + ".t", "alt");
     EXPECT_FALSE(schreibe_datei_sicher(datei, als_bytes("neu"), Sicherung::mit_backup));
-    EXPECT_THAT(testboxen().hole(), ElementsAre(HasSubstr("File name too long")));
+    // The message names the backup, whose name is the one that does not fit.
+    EXPECT_THAT(testboxen().hole(),
+                ElementsAre(AllOf(HasSubstr(backup_name(datei).text()), HasSubstr("File name too long"))));
     EXPECT_EQ(dateiinhalt(datei), "alt");
     EXPECT_EQ(liste_ordner(testordner()).size(), 1U);
     EXPECT_TRUE(schreibe_datei_sicher(datei, als_bytes("neu")));
