@@ -87,17 +87,17 @@ QPrinter& Drucker::qt() const {
 
 namespace {
 
-constexpr int c_neue_datei = 0666;  // less the umask, as for any file the user makes
+constexpr int c_neue_datei = 0666;     // less the umask, as for any file the user makes
+constexpr int c_private_datei = 0600;  // in the temporary folder, which other users share
 
 // A new file of a name that nobody else uses, beginning with `vorsatz`, in that folder; empty when none can be made
 // there.
-QString neue_nachbardatei(const Pfad& ordner, std::string_view vorsatz) {
+QString neue_nachbardatei(const Pfad& ordner, std::string_view vorsatz, int modus = c_neue_datei) {
     constexpr int c_versuche = 100;
     for (int versuch = 0; versuch < c_versuche; ++versuch) {
         const QString name = zu_qt(
             ordner / (std::string(vorsatz) + "." + std::to_string(QRandomGenerator::global()->generate() % 1000000)));
-        const int datei =
-            ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, c_neue_datei);
+        const int datei = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
         if (datei >= 0) {
             ::close(datei);
             return name;
@@ -205,7 +205,7 @@ struct Druckauftrag::Daten {
     // temporary folder for the printer, or for a file that may be written but its folder may not.
     void waehle_zwischendatei() {
         if (datei.empty()) {
-            zwischen = neue_nachbardatei(pfad_von_qt(QDir::tempPath()), "morvek-druck");
+            zwischen = neue_nachbardatei(pfad_von_qt(QDir::tempPath()), "morvek-druck", c_private_datei);
             return;
         }
         const Pfad ziel = folge_links(datei);
@@ -214,7 +214,7 @@ struct Druckauftrag::Daten {
         zwischen = neue_nachbardatei(ziel.ordner().empty() ? Pfad(".") : ziel.ordner(), "." + ziel.dateiname().utf8());
         zwischen_ist_nachbar = !zwischen.isEmpty();
         if (zwischen.isEmpty() && ist_normale_datei(ziel) && ::access(ziel.c_str(), W_OK) == 0)
-            zwischen = neue_nachbardatei(pfad_von_qt(QDir::tempPath()), "morvek-druck");
+            zwischen = neue_nachbardatei(pfad_von_qt(QDir::tempPath()), "morvek-druck", c_private_datei);
     }
 };
 

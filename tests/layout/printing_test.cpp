@@ -23,6 +23,7 @@
 #include "support/test_window.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -331,6 +332,27 @@ TEST(PrintServer, AJobThatTheServerRefusesOrCannotReachIsReportedAndACancelledOn
     drucke_bis(0);
     EXPECT_THAT(testboxen().hole(), ElementsAre(txt(Meldung::druckerproblem, Druckserver::c_warteschlange),
                                                 txt(Meldung::druckerproblem, Druckserver::c_warteschlange)));
+    EXPECT_EQ(server.auftraege().size(), 1U);
+}
+
+// The pages wait in the temporary folder, which other users share, for the end of the print.
+TEST(PrintServer, TheWaitingPagesAreTheUsersAlone) {
+    const Schreibfenster fenster(nummerierte_absaetze(130));
+    Druckserver server;
+    const mode_t bisher = umask(022);
+    std::vector<fs::perms> rechte;
+    {
+        Drucklauf lauf({}, {[&] {
+                                for (const auto& eintrag : fs::directory_iterator(QDir::tempPath().toStdString()))
+                                    rechte.push_back(eintrag.status().permissions());
+                                return true;
+                            },
+                            [](const Pfad& vorschlag) { return vorschlag; }});
+        t_ext ext;
+        lauf.drucke_text(ext);
+    }
+    umask(bisher);
+    EXPECT_THAT(rechte, AllOf(Not(IsEmpty()), Each(fs::perms::owner_read | fs::perms::owner_write)));
     EXPECT_EQ(server.auftraege().size(), 1U);
 }
 
