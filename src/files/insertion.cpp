@@ -231,12 +231,13 @@ bool fuege_am_cursor_ein(t_gespeichertes_dokument inhalt, t_show show) {
 
     deaktiviere_evtl_block(t_show::nur_formatieren);
     g.dos_kastenzeichen |= inhalt.dos_kastenzeichen;
+    const bool zeile_geteilt = inhalt.zeile_geteilt;
     Einfuegung einfuegung(std::move(inhalt));
     einfuegung.ausfuehren();
     substituiere_evtl_umbrueche_und_tabs_wenn_tabelle(false);
     markiere_bis_zum_cursor(einfuegung.anfang());
     zeige_eingefuegtes(einfuegung.anfang().absatz == g.cur_para, show);
-    if (einfuegung.umbruch_eingefuegt())
+    if (einfuegung.umbruch_eingefuegt() || zeile_geteilt)
         gib_fehler_aus(Meldung::umbruch_wird_eingefuegt, c_max_absatzlaenge);
     return true;
 }

@@ -42,14 +42,17 @@ bool ist_rohtext_in_dos(std::string_view text) {
     return dateiformat(als_bytes(zeichen)) == t_dateiformate::dos_text;
 }
 
-// Where the paragraph that starts `text` ends: at its line end, or where it has to be cut.
-std::size_t absatzlaenge(std::string_view text, char zeilenende, bool mit_codes) {
+// Where the paragraph that starts `text` ends: at its line end, or where it has to be cut. `voll` tells whether it
+// was cut because no more would fit.
+std::size_t absatzlaenge(std::string_view text, char zeilenende, bool mit_codes, bool& voll) {
     std::size_t laenge = 0;
     int umbrueche = 0;
     while (laenge < text.size() && text[laenge] != zeilenende && umbrueche < c_max_umbrueche_je_absatz) {
         const std::size_t schritt = mit_codes ? laenge_an(text, laenge) : 1;
-        if (laenge + schritt >= c_max_absatzlaenge)
+        if (laenge + schritt >= c_max_absatzlaenge) {
+            voll = true;
             break;
+        }
         if (g_array_zeilen_terminatoren[text[laenge]] || text[laenge] == c_vt)
             ++umbrueche;
         laenge += schritt;
@@ -62,7 +65,7 @@ t_gespeichertes_dokument zerlege_in_absaetze(std::string_view text, bool mit_cod
     const char zeilenende = mit_codes || text.find('\r') != text.npos ? '\r' : '\n';
     t_gespeichertes_dokument dokument = leeres_gespeichertes_dokument();
     do {
-        const std::size_t laenge = absatzlaenge(text, zeilenende, mit_codes);
+        const std::size_t laenge = absatzlaenge(text, zeilenende, mit_codes, dokument.zeile_geteilt);
         std::string& absatz = dokument.absaetze.emplace_back().text;
         absatz.reserve(laenge + 1);
         absatz = text.substr(0, laenge);

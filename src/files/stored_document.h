@@ -54,6 +54,8 @@ struct t_gespeichertes_dokument {
     std::vector<t_gespeicherter_absatz> absaetze;  // at least one
     // Read from a DOS text that held box characters whose Windows codes are „ or ‘ (see `KlartextSchreiber`).
     bool dos_kastenzeichen = false;
+    // A line of a plain text was longer than a paragraph may be, and was cut where the paragraph was full.
+    bool zeile_geteilt = false;
 
     const t_absatz_layout& layout_von(const t_gespeicherter_absatz& absatz) const;
     // The paragraph's layout for changing it; a base or shared one is first replaced by a local one.

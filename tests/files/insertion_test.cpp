@@ -104,6 +104,31 @@ TEST(Insertion, OverlongJoinsAreBroken) {
     }
 }
 
+// The reader cuts a line that no paragraph could hold, and the cut is a break like the one a join makes.
+TEST(Insertion, AnOverlongLineIsBrokenWithAMessage) {
+    const std::string voll(10239, 'x');
+    std::string umbrueche;
+    for (int i = 0; i < 50; ++i)
+        umbrueche += "{10}";
+    const struct {
+        std::string text;
+        std::string ergebnis;
+        bool meldung;
+    } faelle[] = {
+        {voll, voll, false},
+        {voll + "y", voll + "\ny", true},
+        {voll + "yz\r\n", voll + "\nyz\n", true},
+        {std::string(50, '\v') + "y", umbrueche + "\ny", false},
+    };
+    for (const auto& fall : faelle) {
+        const Testdokument dokument("");
+        ASSERT_TRUE(fuege_text_ein(fall.text));
+        EXPECT_TRUE(dokumenttext() == fall.ergebnis) << fall.text.size();
+        const std::vector<std::string> meldungen = {txt(Meldung::umbruch_wird_eingefuegt, 10240)};
+        EXPECT_EQ(testboxen().hole(), fall.meldung ? meldungen : std::vector<std::string>{}) << fall.text.size();
+    }
+}
+
 TEST(Insertion, ACellIsNeverBrokenToMakeRoom) {
     const Testdokument dokument("oben");
     lege_neue_zeile_an(2);
