@@ -39,6 +39,9 @@ struct t_zeileninfo {
     i16 fussnoten = 0;
     bool umbruchzeile = false;  // it holds a page or column break
     bool neben_graphik = false;
+    // How far the line was moved down to below the graphic, since beside it its text had no room. Its space above
+    // the text, as a paragraph's space before.
+    i32 unter_graphik = 0;
 };
 
 // Line n is element n - 1.

@@ -223,7 +223,8 @@ void invertiere_block(const t_zeilenbild& zeile) {
         const i32 links = bis_zum_rand(&block.front() == &zeile.eintraege.front()) ? 0 : block.front().x;
         const i32 rechts =
             bis_zum_rand(&block.back() == &zeile.eintraege.back()) ? rechter_fensterrand_zoll() : block.back().x_ende;
-        zeile.gdi.reverse_fenster_zoll(links, zeile.oben, rechts, zeile.unten());
+        // Not over the graphic that a line moved below it leaves above its text.
+        zeile.gdi.reverse_fenster_zoll(links, zeile.oben + zeile.info.unter_graphik, rechts, zeile.unten());
     });
 }
 

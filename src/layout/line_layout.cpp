@@ -342,6 +342,11 @@ private:
     std::vector<Feldstelle> felder_;  // formulas and footnotes
 };
 
+// Beside a graphic that leaves too little room, the limits coincide and even the first character reaches past them.
+bool erstes_zeichen_passt(const Grenzen& grenzen) {
+    return grenzen.rechts > grenzen.links && g_zeile[1].x + g_zeile[1].breite <= grenzen.rechts;
+}
+
 // Gives the limits that the line was set between.
 Grenzen setze_zeile(t_zeileninfo& zeile) {
     const Grenzen spalte = grenzen_der_spalte();
@@ -362,7 +367,17 @@ Grenzen setze_zeile(t_zeileninfo& zeile) {
     }
     const Grenzen grenzen = auf_dem_papier(neben_der_graphik(spalte));
     Zeilensatz(zeile, grenzen).setze();
-    return grenzen;
+    // A break line stays beside the graphic, whose top it brings onto the page or into the column.
+    if (zeile.umbruchzeile || erstes_zeichen_passt(grenzen))
+        return grenzen;
+    // Set there, the text would cover the graphic or stand in the next column.
+    zeile.neben_graphik = false;
+    zeile.unter_graphik = g.gdi->screenquant_y(unten - y);
+    zeile.y += zeile.unter_graphik;
+    zeile.y_korrigiert = unten;
+    const Grenzen darunter = auf_dem_papier(spalte);
+    Zeilensatz(zeile, darunter).setze();
+    return darunter;
 }
 
 }  // namespace
@@ -391,6 +406,7 @@ t_zeilenhoehe liefere_zeilenhoehe_zoll(const t_zeileninfo& zeile) {
     t_zeilenhoehe hoehe;
     if (zeile.erstes_zeichen == g_para_info_zeilenbasis.front().erstes_zeichen)
         hoehe.davor = g.gdi->screenquant_y(layout.abstand_vor_zoll + layout.graphik_freiraum_oben_zoll);
+    hoehe.davor += zeile.unter_graphik;
     if (zeile.erstes_zeichen == g_para_info_zeilenbasis.back().erstes_zeichen)
         hoehe.danach = g.gdi->screenquant_y(layout.abstand_nach_zoll + layout.graphik_freiraum_unten_zoll);
     hoehe.gesamt = hoehe.davor + zgsum(zeile.hoehe, layout.zeilenabstand_zoll) + hoehe.danach;

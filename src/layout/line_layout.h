@@ -28,7 +28,7 @@ i32 zgsum(i32 hoehe, int zeilenabstand);
 
 struct t_zeilenhoehe {
     i32 gesamt = 0;
-    i32 davor = 0;   // the space before the paragraph, on its first line
+    i32 davor = 0;   // the space before the paragraph, on its first line; the graphic's, above a line moved below it
     i32 danach = 0;  // the space after it, on its last
 };
 

@@ -101,8 +101,9 @@ t_zeileninfo formatiere_zeilen(GesetzteZeilen* gesetzt) {
         if (gesetzt)
             gesetzt->merke();
         const i32 hoehe = zgsum(zeile.hoehe, layout.zeilenabstand_zoll);
-        naechste.y += hoehe;
-        naechste.y_korrigiert += hoehe - g_screenquant_fehler_zoll;
+        // The line may have moved down below the graphic.
+        naechste.y = zeile.y + hoehe;
+        naechste.y_korrigiert = zeile.y_korrigiert + hoehe - g_screenquant_fehler_zoll;
         naechste.start_layout = g_zeile[zeile.anzahl].layout;
         naechste.erstes_zeichen = static_cast<i16>(zeile.letztes_zeichen + 1);
         merke_umbruchzeile(zeile, hoehe);

@@ -1,6 +1,7 @@
 #include "laid_out.h"
 
 #include <gmock/gmock.h>
+#include "document/page_geometry.h"
 #include "layout/gdi.h"
 
 namespace {
@@ -133,6 +134,37 @@ TEST(LineLayout, FlowsAroundTheGraphicAlikeAtEveryZoom) {
     g.gdi->scale_to_twips();
     baue_zeilenbasis_auf(t_show::nur_formatieren);
     EXPECT_EQ(g_para_info.hoehe, 5100);
+}
+
+// Set beside such a graphic, the text stood one character to a line over the graphic or in the next column.
+TEST(LineLayout, TextWithoutRoomBesideTheGraphicGoesBelowIt) {
+    struct Fall {
+        const char* name;
+        int spalten;
+        i32 graphik_links;
+        Texte zeilen;
+    };
+    const std::string sieben = mal(7, "wort ");
+    for (const auto& [name, spalten, graphik_links, erwartet] :
+         {Fall{"wider than its column", 2, 0, {sieben, sieben, mal(6, "wort ") + "\r"}},
+          Fall{"less than a character left of it", 1, 500, {mal(15, "wort "), mal(5, "wort ") + "\r"}}}) {
+        SCOPED_TRACE(name);
+        const Courierdokument dokument(mal(20, "wort "));
+        aktueller_bereich().s_spalten = {static_cast<i16>(spalten), 4252};
+        ermittle_effektives_absatzlayout(true);
+        g_eff.hat_graphik = true;
+        g_eff.graphik = {.oben = 0, .unten = 21600, .links = graphik_links, .rechts = 34560};
+        schreibe_effektives_absatzlayout(t_layout_anwendung::graphik, true);
+
+        EXPECT_THAT(zeilen(), testing::ElementsAreArray(erwartet));
+        EXPECT_EQ(x_von('w'), c_links);
+        EXPECT_GE(zeileninfo(1).y_korrigiert, g_formatiertes_layout.abstand_vor_zoll + 21600);
+        // Pagination and printing add up the lines.
+        i32 summe = 0;
+        for (const t_zeileninfo& zeile : g_para_info_zeilenbasis)
+            summe += liefere_zeilenhoehe_zoll(zeile).gesamt;
+        EXPECT_EQ(summe, g_para_info.hoehe);
+    }
 }
 
 TEST(LineLayout, TextBeyondLine2048IsKeptAndReportedOnce) {
