@@ -191,6 +191,8 @@ Bild als_bild(const t_bmp_header& bild) {
 }
 
 t_bmp_header conv_meta_to_bmp(Bytesicht metafile, bool echte_groesse) {
+    // The picture keeps the whole file as one block, whose length a drawing stores as a signed 32-bit number.
+    verlange(metafile.size() <= c_groesste_metadatei, "metafile too large to keep");
     auto info = untersuche_wmf(metafile);
     verlange(info.has_value(), "no metafile, or one without a size");
     t_bmp_header bild{.breite = info->breite, .hoehe = info->hoehe, .daten = std::move(info->daten)};

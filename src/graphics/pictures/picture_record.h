@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "base/bytes.h"
 #include "platform/image.h"
@@ -46,5 +47,9 @@ t_bmp_header lies_bmp_datei(Bytesicht datei);
 Bytes conv_bmp_to_dib(const t_bmp_header& bild);
 Bild als_bild(const t_bmp_header& bild);
 
-// With `echte_groesse` a placeable header's size counts before the window extent.
+// A larger metafile would not fit its drawing block together with the block's record header.
+constexpr std::size_t c_groesste_metadatei = std::numeric_limits<i32>::max() - 4096;
+
+// With `echte_groesse` a placeable header's size counts before the window extent. A metafile beyond
+// `c_groesste_metadatei` is refused as no picture.
 t_bmp_header conv_meta_to_bmp(Bytesicht metafile, bool echte_groesse);
