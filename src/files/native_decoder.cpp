@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "document/codes.h"
+#include "document/graphic_header.h"
 #include "files/native_format.h"
 #include "files/scrambling.h"
 #include "files/stored_layouts.h"
@@ -189,6 +190,8 @@ private:
             const Bytesicht stueck = m_leser.nimm(kurz ? m_leser.lies<u16>() : m_leser.lies<u32>());
             entschluessele(absatz.graphik.emplace_back(stueck.begin(), stueck.end()));
         }
+        // A drawing that could not be stored again whole is no sound document.
+        verlange(ist_speicherbar(absatz.graphik), "graphic too large to keep");
         layout.beginnt_bereich = kopf.beginnt_bereich;
         if (kopf.beginnt_bereich)
             pruefe_kopf_fusstexte(absatz.bereich.emplace(lies_bereich_nach_version(m_leser, m_dokument.version)));
