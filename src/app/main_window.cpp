@@ -29,6 +29,13 @@
 
 namespace {
 
+// Without waiting for what runs: what others could stumble over goes, and the documents stay as they were saved.
+void beende_sofort() {
+    entferne_eigene_sperrdateien();
+    entferne_arbeitsordner();
+    boxen().beende_prozess(0);
+}
+
 using enum t_menue_id;
 
 constexpr int c_uhrtakt_ms = 10000;
@@ -204,18 +211,25 @@ void Hauptfenster::beende_ohne_fragen() {
     if (beendet_)
         return;
     if (!alles_initialisiert_ || beschaeftigt()) {
-        if (QApplication::activeModalWidget() || wartezeit_ms_ >= hoechstens_ms) {
-            entferne_eigene_sperrdateien();
-            entferne_arbeitsordner();
-            boxen().beende_prozess(0);
-        }
+        if (QApplication::activeModalWidget() || wartezeit_ms_ >= hoechstens_ms)
+            beende_sofort();
         wartezeit_ms_ += pause_ms;
         QTimer::singleShot(pause_ms, this, &Hauptfenster::beende_ohne_fragen);
         return;
     }
+    beende_sobald_gefragt();
     fuehre_vorgang_aus([&] { dokumente_->schliesse_alle_dokumente(true, false); });
     ohne_fragen_ = true;
     close();
+}
+
+// Nobody answers once the system has asked the program to end, so a box that closing the documents or keeping the
+// settings still brings ends it at once.
+void Hauptfenster::beende_sobald_gefragt() {
+    constexpr int pause_ms = 100;
+    if (QApplication::activeModalWidget())
+        beende_sofort();
+    QTimer::singleShot(pause_ms, this, &Hauptfenster::beende_sobald_gefragt);
 }
 
 void Hauptfenster::beende() {

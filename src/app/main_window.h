@@ -59,6 +59,7 @@ private:
     void gleiche_ab();
 
     void beende();
+    void beende_sobald_gefragt();
 
     bool alles_initialisiert_ = false;
     bool ohne_fragen_ = false;

@@ -68,6 +68,14 @@ class Safety(Journey):
             self.assertEqual(document.read_bytes(), before)
             self.assertEqual(sorted(path.name for path in desktop.home.glob("*UEBUNG*")), ["UEBUNG.MVK"])
             self.assertEqual(self.work_folders(), [])
+        # Nobody is there to read that the settings cannot be kept: the end waits for no answer.
+        (desktop.config / "MORVEK.CFG").unlink()
+        (desktop.config / "MORVEK.CFG").mkdir()
+        morvek = desktop.start_morvek(document, title=r"UEBUNG\.MVK")
+        morvek.send_signal(signal.SIGTERM)
+        self.assertEqual(morvek.wait(timeout=30), 0)
+        self.assertEqual(document.read_bytes(), before)
+        self.assertEqual(self.work_folders(), [])
 
     def test_a_start_removes_the_work_folders_that_killed_programs_left(self):
         desktop = self.desktop
