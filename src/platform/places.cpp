@@ -36,9 +36,10 @@ bool ist_arbeitsordnername(std::string_view name) {
            std::ranges::all_of(name.substr(c_arbeitsordner.size()), zufaellig);
 }
 
-// Opens or creates the lock file of a work folder and locks it; -1 if that fails or somebody holds it.
+// Opens the lock file of a work folder and locks it; -1 if that fails or somebody holds it. A folder without one is
+// not known to be ours, nor known to be unused: the user's own, or one of a program that takes no lock.
 int sperre_arbeitsordner(int ordner) {
-    const int sperre = ::openat(ordner, c_sperrdatei, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int sperre = ::openat(ordner, c_sperrdatei, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (sperre >= 0 && ::flock(sperre, LOCK_EX | LOCK_NB) == 0)
         return sperre;
     if (sperre >= 0)

@@ -70,12 +70,14 @@ TEST(Places, WorkFilesArePrivateAndRemoved) {
 TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
     const Pfad basis = testordner() / "temp";
     const auto ordner = [&](const char* name) { return (basis / name).utf8(); };
-    for (const char* name :
-         {"morvek-tot123", "morvek-lebt12", "morvek-notizen", "morvek-briefe/2026", "morvek-offen1", "fremd"})
+    // Among them a user's own private folder of letters, and one that a program which takes no lock works in.
+    for (const char* name : {"morvek-tot123", "morvek-lebt12", "morvek-notizen", "morvek-briefe/2026", "morvek-offen1",
+                             "morvek-Kunden", "morvek-alt123", "fremd"})
         fs::create_directories(ordner(name));
-    for (const char* name : {"morvek-tot123", "morvek-lebt12", "morvek-briefe"})
+    for (const char* name : {"morvek-tot123", "morvek-lebt12", "morvek-briefe", "morvek-Kunden", "morvek-alt123"})
         fs::permissions(ordner(name), fs::perms::owner_all);
-    for (const char* name : {"morvek-tot123/$CLIP.MVK", "morvek-briefe/2026/x", "morvek-offen1/y", "fremd/wertvoll"})
+    for (const char* name : {"morvek-tot123/$CLIP.MVK", "morvek-tot123/.lock", "morvek-briefe/2026/x", "morvek-offen1/y",
+                             "morvek-Kunden/MEIER.MVK", "morvek-alt123/$CLIP.MVK", "fremd/wertvoll"})
         std::ofstream(ordner(name)) << "Ablage";
     fs::create_symlink(ordner("fremd"), ordner("morvek-tot123/verweis"));
     fs::create_symlink(ordner("fremd"), ordner("morvek-link12"));
@@ -95,7 +97,10 @@ TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
     // A folder that holds a folder, or that others may enter, is not one that the program made.
     EXPECT_THAT(namen(),
                 UnorderedElementsAre("fremd", "morvek-lebt12", "morvek-link12", "morvek-notizen", "morvek-briefe",
-                                     "morvek-offen1", eigener.substr(eigener.size() - 14, 13)));
+                                     "morvek-offen1", "morvek-Kunden", "morvek-alt123",
+                                     eigener.substr(eigener.size() - 14, 13)));
+    EXPECT_TRUE(fs::exists(ordner("morvek-Kunden/MEIER.MVK")));
+    EXPECT_FALSE(fs::exists(ordner("morvek-Kunden/.lock")));
     EXPECT_TRUE(fs::exists(ordner("fremd/wertvoll")));
     EXPECT_FALSE(fs::exists(ordner("morvek-briefe/.lock")));
 
@@ -109,5 +114,5 @@ TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
     entferne_arbeitsordner();
     ASSERT_TRUE(lege_arbeitsordner_an(basis));
     EXPECT_FALSE(fs::exists(ordner("morvek-lebt12")));
-    EXPECT_EQ(namen().size(), 6U);
+    EXPECT_EQ(namen().size(), 8U);
 }
