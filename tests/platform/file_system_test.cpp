@@ -76,8 +76,8 @@ TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
         fs::create_directories(ordner(name));
     for (const char* name : {"morvek-tot123", "morvek-lebt12", "morvek-briefe", "morvek-Kunden", "morvek-alt123"})
         fs::permissions(ordner(name), fs::perms::owner_all);
-    for (const char* name : {"morvek-tot123/$CLIP.MVK", "morvek-tot123/.lock", "morvek-briefe/2026/x", "morvek-offen1/y",
-                             "morvek-Kunden/MEIER.MVK", "morvek-alt123/$CLIP.MVK", "fremd/wertvoll"})
+    for (const char* name : {"morvek-tot123/$CLIP.MVK", "morvek-tot123/.lock", "morvek-briefe/2026/x",
+                             "morvek-offen1/y", "morvek-Kunden/MEIER.MVK", "morvek-alt123/$CLIP.MVK", "fremd/wertvoll"})
         std::ofstream(ordner(name)) << "Ablage";
     fs::create_symlink(ordner("fremd"), ordner("morvek-tot123/verweis"));
     fs::create_symlink(ordner("fremd"), ordner("morvek-link12"));
@@ -95,10 +95,9 @@ TEST(Places, AStartRemovesTheWorkFoldersOfKilledProgramsOnly) {
         return namen;
     };
     // A folder that holds a folder, or that others may enter, is not one that the program made.
-    EXPECT_THAT(namen(),
-                UnorderedElementsAre("fremd", "morvek-lebt12", "morvek-link12", "morvek-notizen", "morvek-briefe",
-                                     "morvek-offen1", "morvek-Kunden", "morvek-alt123",
-                                     eigener.substr(eigener.size() - 14, 13)));
+    EXPECT_THAT(namen(), UnorderedElementsAre("fremd", "morvek-lebt12", "morvek-link12", "morvek-notizen",
+                                              "morvek-briefe", "morvek-offen1", "morvek-Kunden", "morvek-alt123",
+                                              eigener.substr(eigener.size() - 14, 13)));
     EXPECT_TRUE(fs::exists(ordner("morvek-Kunden/MEIER.MVK")));
     EXPECT_FALSE(fs::exists(ordner("morvek-Kunden/.lock")));
     EXPECT_TRUE(fs::exists(ordner("fremd/wertvoll")));
