@@ -4,6 +4,7 @@
 #include "base/messages/editing.h"
 #include "base/messages/pages.h"
 #include "base/units.h"
+#include "document/effective_layout.h"
 #include "document/page_geometry.h"
 #include "edit/close_document.h"
 #include "edit/commands/load.h"
@@ -19,6 +20,7 @@
 #include "support/dialog_operator.h"
 #include "support/environment.h"
 #include "support/print_server.h"
+#include "support/test_document.h"
 #include "support/test_pages.h"
 #include "support/test_window.h"
 
@@ -82,6 +84,22 @@ TEST(Printing, HeadersAndFootersAreCutToTheirZonesAndFollowTheArea) {
     EXPECT_THAT(pdf_seiten(pdf),
                 ElementsAre("Seite 1 K2 a F2 F3", "Seite 2 K2 b F2 F3", "", "c", "Rechts d", "Seite 6 K2 e F2 F3"));
     EXPECT_NEAR(finde_im_pdf(pdf, 1, "a").links - finde_im_pdf(pdf, 2, "b").links, 72, 0.1);
+}
+
+// Beside a graphic as wide as its column, a caption stood one letter to a line over the next column.
+TEST(Printing, ACaptionWithoutRoomBesideItsGraphicStandsBelowItInItsColumn) {
+    const Schreibfenster fenster("Abendstimmung am Weiher\n" + nummerierte_absaetze(120, "z"));
+    aktueller_bereich().s_spalten = {2, c_ein_cm};
+    stelle_cursor(1);
+    ermittle_effektives_absatzlayout(true);
+    g_eff.hat_graphik = true;
+    g_eff.graphik = {.oben = 0, .unten = 2 * c_ein_zoll, .links = 0, .rechts = 4 * c_ein_zoll};
+    schreibe_effektives_absatzlayout(t_layout_anwendung::graphik, true);
+
+    const Pfad pdf = drucke_pdf();
+    EXPECT_NEAR(finde_im_pdf(pdf, 1, "Abendstimmung").links, 70.9, 0.1);
+    EXPECT_GT(finde_im_pdf(pdf, 1, "Abendstimmung").oben, 70.9 + 144 - 0.5);  // below the graphic
+    EXPECT_THAT(pdf_seiten(pdf).front(), StartsWith("Abendstimmung am Weiher z1 z2"));
 }
 
 TEST(Printing, FootnotesStandAtTheFootOfTheirColumnsAlsoAfterSavingAndLoading) {
