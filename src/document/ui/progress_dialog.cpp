@@ -67,6 +67,7 @@ struct TAbbruchDialog_ZQ::Zustand {
     Takt takt{c_takt_ms};
     std::unique_ptr<Abbruchfenster> fenster;
     QPointer<QWidget> besitzer;  // the window that the dialog stands over
+    bool hatte_fokus = false;    // a window of ours was active at the last look, or the user answered our question
 };
 
 TAbbruchDialog_ZQ::TAbbruchDialog_ZQ() : zustand_(std::make_unique<Zustand>()) {
@@ -107,6 +108,7 @@ bool TAbbruchDialog_ZQ::Weiter() {
     z.fenster->zeige_text(z.text);
     z.fenster->show();
     KooperateYield();
+    z.hatte_fokus = z.abgebrochen || QApplication::activeWindow() != nullptr;
     return laeuft();
 }
 
@@ -115,6 +117,7 @@ void TAbbruchDialog_ZQ::CmCancel() {
         return;
     // The frame stays locked: the operation still has to notice, and to clean up.
     zustand_->abgebrochen = true;
+    zustand_->hatte_fokus = true;
     if (zustand_->fenster)
         zustand_->fenster->hide();
 }
@@ -125,8 +128,9 @@ void TAbbruchDialog_ZQ::CmRegularEnd() {
     zustand_->sperre.reset();
     zustand_->fenster.reset();
     // A dialog that goes right after its question can leave the desktop without an active window, and the keys with
-    // nobody; the window manager tells so a moment later.
-    if (zustand_->besitzer)
+    // nobody; the window manager tells so a moment later. Where the user went on in another program meanwhile, the
+    // focus stays there.
+    if (zustand_->besitzer && zustand_->hatte_fokus)
         QTimer::singleShot(c_fokus_ms, zustand_->besitzer, [fenster = zustand_->besitzer] {
             if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
                 fenster->activateWindow();
