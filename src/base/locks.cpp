@@ -6,6 +6,7 @@
 
 #include "base/messages/base.h"
 #include "base/progress_box.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -154,6 +155,20 @@ void entferne_eigene_sperrdateien() {
             system_loeschen(sperrdatei);
 }
 
+// A temporary lock is held only while a file is read or written. One that this user may not even open, and that
+// stays far longer than that, was left by another user's program that was killed: it is not waited for, and the file
+// is used without a lock, as where no lock file can be made.
+namespace {
+
+constexpr i64 c_laengste_fremde_sperre_ms = 10000;
+
+bool darf_nicht_geoeffnet_werden(const Pfad& sperrdatei) {
+    Rohdatei datei;
+    return datei.oeffne(sperrdatei, Zugriff::lesen) == EACCES;
+}
+
+}  // namespace
+
 Dateisperre zq_warte_und_sperre_datei_temporaer(const Pfad& datei) {
     constexpr int pause_ms = 100;
     const Pfad sperrdatei = sperrdatei_fuer(datei, t_lock_kind::temporaer);
@@ -161,7 +176,10 @@ Dateisperre zq_warte_und_sperre_datei_temporaer(const Pfad& datei) {
     if (f_schreibgeschuetzt(datei) || sperre.nimm(sperrdatei) || ist_eigene_sperre(sperrdatei))
         return sperre;
     Fortschrittsbox box(Meldung::warten_auf_netzwerk);
+    const i64 beginn = millisekunden();
     while (!sperre.nimm(sperrdatei)) {
+        if (millisekunden() - beginn >= c_laengste_fremde_sperre_ms && darf_nicht_geoeffnet_werden(sperrdatei))
+            break;
         asm_delay(pause_ms);
         box.weiter();
     }

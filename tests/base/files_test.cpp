@@ -359,6 +359,20 @@ TEST_F(SharedFolder, AnotherUsersLockHoldsWhateverHisUmask) {
     }
 }
 
+// Left by the first user's program, killed while it saved under umask 077: nobody can hold it for longer than a save.
+TEST_F(SharedFolder, ATemporaryLockThatWeMayNotOpenIsNotWaitedForEver) {
+    const Pfad sperrdatei = f_erzeuge_lock_fn(brief, t_lock_kind::temporaer);
+    {
+        const AlsBenutzer erster(c_nutzer1, 0077);
+        ASSERT_TRUE(schreibe_datei(sperrdatei, Bytes{}));
+    }
+    lass_zeit_verfliegen();
+    const AlsBenutzer zweiter(c_nutzer2, 0022);
+    const Dateisperre sperre = zq_warte_und_sperre_datei_temporaer(brief);
+    EXPECT_FALSE(sperre.gehalten());
+    EXPECT_TRUE(datei_existiert(sperrdatei));
+}
+
 TEST_F(SharedFolder, OurLockFileGrantsTheFolderGroupWhatTheFolderDoes) {
     for (auto [ordnermodus, sperrmodus] : {std::pair{02770, 0660}, {02750, 0640}, {0700, 0600}}) {
         const Pfad ordner = geteilter_ordner("eigen" + std::to_string(ordnermodus), c_nutzer1, ordnermodus);
