@@ -1,8 +1,8 @@
 #include "customer_folder.h"
 #include "mailmerge/mailmerge.h"
 #include "support/dialog_operator.h"
+#include "support/other_users.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -111,18 +111,7 @@ TEST_F(AddressManager, WhereTheDatabaseMayOnlyBeReadChangesAreRefusedFromTheStar
     }
     for (std::filesystem::path stufe = ordner.utf8(); stufe.string().size() > 5; stufe = stufe.parent_path())
         std::filesystem::permissions(stufe, std::filesystem::perms(0755));
-    const pid_t kind = fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        constexpr uid_t c_niemand = 65534;
-        if (setgid(c_niemand) != 0 || setuid(c_niemand) != 0)
-            _exit(2);
-        pruefe();
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(kind, &status, 0), kind);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's run failed: " << status;
+    pruefe_als_niemand(pruefe);
     EXPECT_THAT(namen(), ElementsAre("A/1"));
 }
 

@@ -1,8 +1,8 @@
 #include "base/files.h"
 #include "customer_folder.h"
+#include "support/other_users.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -223,18 +223,8 @@ TEST_F(CustomerDatabase, AnIndexThatMayNotBeReadIsNotWrittenOver) {
         trage_neu_ein();
     } else {
         fs::permissions((ordner / "KND_NR.IDX").utf8(), fs::perms(0600));
-        const pid_t kind = fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            constexpr uid_t c_niemand = 65534;
-            if (setgid(c_niemand) != 0 || setuid(c_niemand) != 0)
-                _exit(2);
-            trage_neu_ein();
-            _exit(testing::Test::HasFailure() ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's run failed: " << status;
+        pruefe_als_niemand(trage_neu_ein);
+        ASSERT_FALSE(testing::Test::HasFailure());
     }
     fs::permissions((ordner / "KND_NR.IDX").utf8(), fs::perms(0644));
     Kundendatenbank datenbank(ordner);

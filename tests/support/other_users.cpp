@@ -2,7 +2,10 @@
 
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -41,6 +44,21 @@ Pfad geteilter_ordner(std::string_view name, uid_t besitzer, mode_t modus) {
     fs::create_directories(ordner.utf8());
     pruefe(::chown(ordner.c_str(), besitzer, c_buero) == 0 && ::chmod(ordner.c_str(), modus) == 0, "share a folder");
     return ordner;
+}
+
+void pruefe_als_niemand(const std::function<void()>& pruefe) {
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        constexpr uid_t c_niemand = 65534;
+        if (::setgid(c_niemand) != 0 || ::setuid(c_niemand) != 0)
+            ::_exit(2);
+        pruefe();
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's run failed: " << status;
 }
 
 void starte_als(QProcess& prozess, uid_t benutzer, mode_t umask, const Pfad& ordner, const QString& programm,

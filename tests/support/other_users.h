@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 #include <QProcess>
 #include <QStringList>
 
@@ -30,6 +32,10 @@ private:
 // A folder in testordner() that belongs to `besitzer` and `c_buero`, with exactly that mode. Others may pass through
 // the folders above it.
 Pfad geteilter_ordner(std::string_view name, uid_t besitzer, mode_t modus);
+
+// Runs `pruefe` in a child process that is the unprivileged user nobody for good, which no right of root's hides
+// from; its failures fail the calling test.
+void pruefe_als_niemand(const std::function<void()>& pruefe);
 
 // Starts the program as that user with that mask, in `ordner`.
 void starte_als(QProcess& prozess, uid_t benutzer, mode_t umask, const Pfad& ordner, const QString& programm,
