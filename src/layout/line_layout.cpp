@@ -367,8 +367,10 @@ Grenzen setze_zeile(t_zeileninfo& zeile) {
     }
     const Grenzen grenzen = auf_dem_papier(neben_der_graphik(spalte));
     Zeilensatz(zeile, grenzen).setze();
-    // A break line stays beside the graphic, whose top it brings onto the page or into the column.
-    if (zeile.umbruchzeile || erstes_zeichen_passt(grenzen))
+    // A break line stays beside the graphic, whose top it brings onto the page or into the column; so does the end
+    // of a paragraph that holds nothing else, which would otherwise make it a line taller than its graphic.
+    const bool nur_absatzende = zeile.anzahl == 1 && g_zeile[1].zeichen == Steuerzeichen::absatzende;
+    if (zeile.umbruchzeile || nur_absatzende || erstes_zeichen_passt(grenzen))
         return grenzen;
     // Set there, the text would cover the graphic or stand in the next column.
     zeile.neben_graphik = false;

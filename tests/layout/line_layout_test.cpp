@@ -167,6 +167,21 @@ TEST(LineLayout, TextWithoutRoomBesideTheGraphicGoesBelowIt) {
     }
 }
 
+// A paragraph that holds nothing but its graphic is as tall as the graphic, however wide the graphic is.
+TEST(LineLayout, AnEmptyParagraphIsAsTallAsItsGraphicAlsoWhenNothingFitsBesideIt) {
+    const auto hoehe = [](i32 rechts) {
+        const Courierdokument dokument("");
+        aktueller_bereich().s_spalten = {2, 4252};
+        ermittle_effektives_absatzlayout(true);
+        g_eff.hat_graphik = true;
+        g_eff.graphik = {.oben = 0, .unten = 21600, .links = 0, .rechts = rechts};
+        schreibe_effektives_absatzlayout(t_layout_anwendung::graphik, true);
+        baue_zeilenbasis_auf(t_show::nur_formatieren);
+        return g_para_info.hoehe;
+    };
+    EXPECT_EQ(hoehe(34560), hoehe(10000));
+}
+
 TEST(LineLayout, TextBeyondLine2048IsKeptAndReportedOnce) {
     const Courierdokument dokument(mal(2047, "{10}") + "\n" + mal(2050, "{10}") + "\n" + mal(2050, "{10}"));
     for (const int nummer : {1, 2, 2, 3, 2, 3}) {
