@@ -198,6 +198,16 @@ TEST(CursorAtBreaks, TheKeysInATableRowAtAPagesTopMoveAsInTheMiddleOfAPage) {
     }
 }
 
+// Up, then "#T": it must stand at the start of row `zeile`'s first cell, in sight, with no message.
+void tippe_nach_hoch_in_die_zeile(Schreibfenster& fenster, int zeile) {
+    ex(hoch);
+    ex_text("#T");
+    EXPECT_EQ(testboxen().hole(), std::vector<std::string>{});
+    EXPECT_EQ(klartext(g.cur_para), "#TA" + std::to_string(zeile));
+    erwarte_sichtbar_vor_dem_cursor("#T");
+    EXPECT_TRUE(fenster.zeigt_den_text());
+}
+
 TEST(CursorAtBreaks, WhatIsTypedAfterUpFromAPagesTopInOrBehindATableGoesIntoTheRowAbove) {
     int oben = 0;
     {
@@ -206,12 +216,7 @@ TEST(CursorAtBreaks, WhatIsTypedAfterUpFromAPagesTopInOrBehindATableGoesIntoTheR
         ex_goto_seite(2);
         Aktionen_nach_kommando();
         oben = std::stoi(klartext(g.cur_para).substr(1));
-        ex(hoch);
-        ex_text("#T");
-        EXPECT_EQ(testboxen().hole(), std::vector<std::string>{});
-        EXPECT_EQ(klartext(g.cur_para), "#TA" + std::to_string(oben - 1));
-        erwarte_sichtbar_vor_dem_cursor("#T");
-        EXPECT_TRUE(fenster.zeigt_den_text());
+        tippe_nach_hoch_in_die_zeile(fenster, oben - 1);
     }
     // The rows that fill the first page, and a paragraph behind them that opens the second.
     Schreibfenster fenster(nummerierte_absaetze(55));
@@ -221,12 +226,7 @@ TEST(CursorAtBreaks, WhatIsTypedAfterUpFromAPagesTopInOrBehindATableGoesIntoTheR
     ex_goto_seite(2);
     Aktionen_nach_kommando();
     ASSERT_EQ(klartext(g.cur_para), "Danach");
-    ex(hoch);
-    ex_text("#T");
-    EXPECT_EQ(testboxen().hole(), std::vector<std::string>{});
-    EXPECT_EQ(klartext(g.cur_para), "#TA" + std::to_string(oben - 1));
-    erwarte_sichtbar_vor_dem_cursor("#T");
-    EXPECT_TRUE(fenster.zeigt_den_text());
+    tippe_nach_hoch_in_die_zeile(fenster, oben - 1);
 }
 
 TEST(CursorAtBreaks, APageMarkAtTheTitleIsPassedAsWithoutPages) {
